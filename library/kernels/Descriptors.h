@@ -134,6 +134,19 @@ extern const KernelDescriptor HighAboveEarlierHighs;
 extern const KernelDescriptor LowBelowEarlierLows;
 extern const KernelDescriptor HighMovementPotential;
 extern const KernelDescriptor LowMovementPotential;
+// Further kernels of the catalogue.
+extern const KernelDescriptor SwingTrend;
+extern const KernelDescriptor MacdSignal;
+extern const KernelDescriptor LinRegAngle14;
+extern const KernelDescriptor LinRegLineN;
+extern const KernelDescriptor WilderAdx;
+extern const KernelDescriptor BarHour;
+extern const KernelDescriptor BarWeekHour;
+extern const KernelDescriptor CloseRangeAgainstHigh;
+extern const KernelDescriptor CloseRangeWithLow;
+extern const KernelDescriptor MedianPrice;
+extern const KernelDescriptor DisplacedAverageState;
+extern const KernelDescriptor EfficiencyRatios;
 }  // namespace descriptors
 
 }  // namespace zentrik
