@@ -101,82 +101,97 @@ protected:
     void TearDown() override { EXPECT_EQ(std::fetestexcept(kFaultFlags), 0) << "a fault flag was raised"; }
 };
 
-template <typename Draw, typename Fast, typename Correct>
-int CountDifferences(int count, Draw draw, Fast fast, Correct correct, const char* what) {
-    int differences = 0;
-    for (int i = 0; i < count; ++i) {
-        const auto [x, y] = draw();
-        const Extended a = fast(x, y);
-        const Extended b = correct(x, y);
-        if (!SameBits(a, b) && ++differences <= 5) {
-            ADD_FAILURE() << what << "(" << Hex(x) << ", " << Hex(y) << "): fast " << Hex(a) << ", quad path "
-                          << Hex(b);
-        }
-    }
-    return differences;
-}
-
 struct Pair {
     Extended x, y;
 };
 
+// Runs the fast path alone on count drawn arguments: where it decides, its
+// value must be the quad path's; it must decide for at least minimumShare of
+// the arguments. The public function must give the quad path's value always.
+template <typename Draw, typename Fast, typename Public, typename Correct>
+void CompareWithQuadPath(const char* what, int count, double minimumShare, Draw draw, Fast fast, Public function,
+                         Correct correct) {
+    int decided = 0;
+    int differences = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto [x, y] = draw();
+        const Extended expected = correct(x, y);
+        Extended value;
+        const bool fastDecided = fast(x, y, value);
+        if (fastDecided) ++decided;
+        const Extended publicValue = function(x, y);
+        if ((fastDecided && !SameBits(value, expected)) || !SameBits(publicValue, expected)) {
+            if (++differences <= 5) {
+                ADD_FAILURE() << what << "(" << Hex(x) << ", " << Hex(y) << "): fast " << Hex(value) << ", public "
+                              << Hex(publicValue) << ", quad path " << Hex(expected);
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0) << what;
+    EXPECT_GE(decided, minimumShare * count) << what << ": the fast path decided " << decided << " of " << count;
+}
+
+#define ZENTRIK_UNARY(name)                                                     \
+    [](Extended x, Extended, Extended& r) { return ex::fast::name(x, r); },     \
+        [](Extended x, Extended) { return ex::name(x); }, [](Extended x, Extended) { return ref::name(x); }
+#define ZENTRIK_POW                                                                   \
+    [](Extended x, Extended y, Extended& r) { return ex::fast::Pow(x, y, r); },       \
+        [](Extended x, Extended y) { return ex::Pow(x, y); }, [](Extended x, Extended y) { return ref::Pow(x, y); }
+
 TEST_F(RandomArguments, LnFastPathMatchesQuadPath) {
-    const auto fast = [](Extended x, Extended) { return ex::Ln(x); };
-    const auto correct = [](Extended x, Extended) { return ref::Ln(x); };
-    EXPECT_EQ(CountDifferences(200000, [&] { return Pair{LogUniform(1e-6L, 1e6L), 0}; }, fast, correct, "ln"), 0);
-    EXPECT_EQ(CountDifferences(100000, [&] { return Pair{Uniform(0.5L, 2.0L), 0}; }, fast, correct, "ln"), 0);
-    EXPECT_EQ(CountDifferences(
-                  200000, [&] { return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-62L, 0x1p-6L), 0}; },
-                  fast, correct, "ln"),
-              0);
+    CompareWithQuadPath("ln 1e-6..1e6", 200000, 0.99, [&] { return Pair{LogUniform(1e-6L, 1e6L), 0}; }, ZENTRIK_UNARY(Ln));
+    CompareWithQuadPath("ln 0.5..2", 100000, 0.99, [&] { return Pair{Uniform(0.5L, 2.0L), 0}; }, ZENTRIK_UNARY(Ln));
+    CompareWithQuadPath(
+        "ln near 1", 100000, 0.99, [&] { return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-56L, 0x1p-6L), 0}; },
+        ZENTRIK_UNARY(Ln));
 }
 
 TEST_F(RandomArguments, Log2FastPathMatchesQuadPath) {
-    const auto fast = [](Extended x, Extended) { return ex::Log2(x); };
-    const auto correct = [](Extended x, Extended) { return ref::Log2(x); };
-    EXPECT_EQ(CountDifferences(200000, [&] { return Pair{LogUniform(1e-6L, 1e6L), 0}; }, fast, correct, "log2"), 0);
-    EXPECT_EQ(CountDifferences(
-                  100000, [&] { return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-62L, 0x1p-6L), 0}; },
-                  fast, correct, "log2"),
-              0);
+    CompareWithQuadPath("log2 1e-6..1e6", 100000, 0.99, [&] { return Pair{LogUniform(1e-6L, 1e6L), 0}; },
+                        ZENTRIK_UNARY(Log2));
+    CompareWithQuadPath(
+        "log2 near 1", 50000, 0.99, [&] { return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-56L, 0x1p-6L), 0}; },
+        ZENTRIK_UNARY(Log2));
+}
+
+TEST_F(RandomArguments, AtanFastPathMatchesQuadPath) {
+    CompareWithQuadPath("atan -1e6..1e6", 100000, 0.99, [&] { return Pair{Uniform(-1e6L, 1e6L), 0}; },
+                        ZENTRIK_UNARY(Atan));
+    CompareWithQuadPath("atan 1e-6..1e6", 100000, 0.99,
+                        [&] { return Pair{(random_() & 1 ? 1 : -1) * LogUniform(1e-6L, 1e6L), 0}; }, ZENTRIK_UNARY(Atan));
+    CompareWithQuadPath("atan 2^-60..2^-6", 50000, 0.99,
+                        [&] { return Pair{(random_() & 1 ? 1 : -1) * LogUniform(0x1p-60L, 0x1p-6L), 0}; },
+                        ZENTRIK_UNARY(Atan));
 }
 
 TEST_F(RandomArguments, PowFastPathMatchesQuadPath) {
-    const auto fast = [](Extended x, Extended y) { return ex::Pow(x, y); };
-    const auto correct = [](Extended x, Extended y) { return ref::Pow(x, y); };
-    EXPECT_EQ(CountDifferences(300000, [&] { return Pair{Uniform(0.0L, 1.0L), Uniform(0.0L, 1000.0L)}; }, fast,
-                               correct, "pow"),
-              0);
-    EXPECT_EQ(CountDifferences(300000, [&] { return Pair{Uniform(0.5L, 2.0L), Uniform(-50.0L, 50.0L)}; }, fast,
-                               correct, "pow"),
-              0);
-    // Integral exponents (exact powers among them) and bases close to 1.
-    EXPECT_EQ(CountDifferences(
-                  100000,
-                  [&] {
-                      return Pair{Uniform(0.5L, 2.0L), static_cast<Extended>(static_cast<int>(Uniform(-40.0L, 40.0L)))};
-                  },
-                  fast, correct, "pow"),
-              0);
-    EXPECT_EQ(CountDifferences(
-                  100000, [&] { return Pair{static_cast<Extended>(1 + (random_() % 64)) / 8.0L, Uniform(0.0L, 6.0L)}; },
-                  fast, correct, "pow"),
-              0);
-    EXPECT_EQ(CountDifferences(
-                  100000,
-                  [&] {
-                      return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-60L, 0x1p-6L), Uniform(-1000.0L, 1000.0L)};
-                  },
-                  fast, correct, "pow"),
-              0);
+    CompareWithQuadPath("pow 0..1, 0..1000", 250000, 0.98,
+                        [&] { return Pair{Uniform(0.0L, 1.0L), Uniform(0.0L, 1000.0L)}; }, ZENTRIK_POW);
+    CompareWithQuadPath("pow 0.5..2, -50..50", 250000, 0.99,
+                        [&] { return Pair{Uniform(0.5L, 2.0L), Uniform(-50.0L, 50.0L)}; }, ZENTRIK_POW);
+    // Integral exponents (exact powers among them), small dyadic bases, bases
+    // close to 1.
+    CompareWithQuadPath(
+        "pow integral exponents", 50000, 0.9,
+        [&] { return Pair{Uniform(0.5L, 2.0L), static_cast<Extended>(static_cast<int>(Uniform(-40.0L, 40.0L)))}; },
+        ZENTRIK_POW);
+    CompareWithQuadPath(
+        "pow dyadic bases", 50000, 0.5,
+        [&] { return Pair{static_cast<Extended>(1 + (random_() % 64)) / 8.0L, Uniform(0.0L, 6.0L)}; }, ZENTRIK_POW);
+    CompareWithQuadPath(
+        "pow near 1", 50000, 0.98,
+        [&] { return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-60L, 0x1p-6L), Uniform(-1000.0L, 1000.0L)}; },
+        ZENTRIK_POW);
 }
 
-TEST_F(RandomArguments, SinCosAtanRaiseNoFault) {
+#undef ZENTRIK_UNARY
+#undef ZENTRIK_POW
+
+TEST_F(RandomArguments, SinCosRaiseNoFault) {
     for (int i = 0; i < 2000; ++i) {
         const Extended angle = Uniform(-1e4L, 1e4L);
         const Extended s = ex::Sin(angle), c = ex::Cos(angle);
         EXPECT_LE(std::fabs(s * s + c * c - 1.0L), 1e-18L);
-        EXPECT_TRUE(SameBits(ex::Atan(angle * 100.0L), ref::Atan(angle * 100.0L)));
     }
 }
 

@@ -6,12 +6,12 @@
 //     within about 2^-112 of the exact one, so the rounding is the correct
 //     one unless the exact value lies that close to a boundary between two
 //     extended values.
-//   - a fast path (ln, log2, pow) evaluates the function as a pair of
+//   - a fast path (ln, log2, pow, atan) evaluates the function as a pair of
 //     extended values (hi + lo, about 128 bits) together with a bound on the
 //     error of that pair. Ziv's test then asks whether every value within the
 //     bound rounds to the same extended value; if so that value is the
 //     correctly rounded result, otherwise the correct path decides.
-// sin, cos and atan take the correct path only.
+// sin and cos take the correct path only.
 //
 // The quad routines work in software and may leave floating-point flags
 // behind (or not raise the ones the standard asks for), so the correct path
@@ -141,13 +141,15 @@ inline ExtendedPair TwoProduct(Extended a, Extended b) {
 inline bool RoundingDecided(Extended hi, Extended lo, Extended err) {
     const Bits bits = BitsOf(hi);
     const int exponent = bits.signExponent & 0x7FFF;
-    // Half the distance to the neighbours: 2^(e - 64) in biased terms; below
-    // a power of two the neighbour is twice as near.
-    int halfExponent = exponent - 64;
-    if (bits.mantissa == 0x8000000000000000ULL) --halfExponent;
+    // Half the distance to the neighbours: 2^(e - 64) in biased terms.
+    const int halfExponent = exponent - 65;
     if (halfExponent < 1) return false;
-    const Extended half = FromBits(0x8000000000000000ULL, static_cast<std::uint16_t>(halfExponent));
-    return std::fabs(lo) + err < half;
+    const Extended half = FromBits(0x8000000000000000ULL, static_cast<std::uint16_t>(halfExponent + 1));
+    if (bits.mantissa != 0x8000000000000000ULL) return std::fabs(lo) + err < half;
+    // A power of two: the neighbour of smaller magnitude is twice as near.
+    const Extended outward = hi > 0.0L ? lo : -lo;
+    const Extended quarter = FromBits(0x8000000000000000ULL, static_cast<std::uint16_t>(halfExponent));
+    return outward + err < half && err - outward < quarter;
 }
 
 // ---------------------------------------------------------------------------
@@ -337,6 +339,77 @@ constexpr Extended k64ByLn2 = 0xb8aa3b295c17f0bcp-57L;
 constexpr Extended kInvLn2Hi = 0xb8aa3b295c17f0bcp-63L;
 constexpr Extended kInvLn2Lo = -0x82f0025f2dc582eep-128L;
 
+// atan(i/64) for i = 0..64 as hi + lo.
+constexpr ExtendedPair kAtanTable[65] = {
+    {0.0L, 0.0L},
+    {0xfffaaadddb94d5bcp-70L, -0xc39d4dff5044fdbfp-137L},
+    {0xffeaaddd4bb12542p-69L, 0xef3aeedbb518c427p-134L},
+    {0xbfdc0c2186d14fcfp-68L, 0x8838435877d5bb1cp-134L},
+    {0xffaaddb967ef4e37p-68L, -0xd361b48fc747cabbp-134L},
+    {0x9facf873e2aceb59p-67L, -0xcc75e881ee326413p-132L},
+    {0xbf70c13017887461p-67L, -0xd953030f660f9313p-132L},
+    {0xdf1cf5f3783e1befp-67L, 0xe3ca681661cbb3ddp-132L},
+    {0xfeadd4d5617b6e33p-67L, -0xdda19d8305ddc422p-133L},
+    {0x8f0fd7d821b93726p-66L, -0x85914dacf8bea0ccp-131L},
+    {0x9eb77746331362c3p-66L, 0x8ec33a4a06c1fd0bp-131L},
+    {0xae4c08f1f6134efbp-66L, -0x95658021e7a42cd8p-131L},
+    {0xbdcbda5e72d81134p-66L, 0xf6169f103938e90fp-131L},
+    {0xcd35474b643130e8p-66L, -0x9fe184bcb722298bp-131L},
+    {0xdc86ba9493051023p-66L, -0x9de5a3e34aad0fd8p-134L},
+    {0xebbeaef902b9b38dp-66L, -0xdcbab2e9a0850e31p-131L},
+    {0xfadbafc96406eb15p-66L, 0xdb8f3debef442fcbp-131L},
+    {0x84ee2cbec31b12c6p-65L, -0xdc6379a3cd50b175p-131L},
+    {0x8c5fad185f8bc131p-65L, -0xd6e2dd3901df59ccp-131L},
+    {0x93c1b902bf7a2df1p-65L, 0xc8b2480dfc288f49p-134L},
+    {0x9b13b9b83f5e5e6ap-65L, -0xe9512d9cb6143360p-131L},
+    {0xa25521b615784d45p-65L, 0x86f0ea931171b3c7p-130L},
+    {0xa9856cca8e6a4edbp-65L, -0xcc901108104c2e7ep-130L},
+    {0xb0a420184e7f0cb2p-65L, -0x95c55c47bfebe07bp-130L},
+    {0xb7b0ca0f26f78474p-65L, -0xeab9bdba460376fap-130L},
+    {0xbeab025b1d9fbad4p-65L, -0xdde8f536d97ddfb4p-130L},
+    {0xc59269ca50d92b6ep-65L, -0xbd1722dc15ebae44p-130L},
+    {0xcc66aa2a6b58c33dp-65L, -0x9b3b817ac49920f2p-131L},
+    {0xd327761e611fe5b6p-65L, 0x84f92bd2003ce26dp-130L},
+    {0xd9d488ed32e3635cp-65L, 0xc3d8e5282018d175p-131L},
+    {0xe06da64a764f7c68p-65L, -0xe73849a619cd1ff1p-131L},
+    {0xe6f29a19609a84bap-65L, 0xc16ef9c394db8591p-130L},
+    {0xed63382b0dda7b45p-65L, 0xdfc88bd978751a07p-130L},
+    {0xf3bf5bf8bad1a21dp-65L, -0xb08f9032f2a4180cp-130L},
+    {0xfa06e85aa0a0be5cp-65L, 0xcda478fabb91d984p-130L},
+    {0x801ce39e0d205c9ap-64L, -0xb252727564d8f4d3p-129L},
+    {0x832bf4a6d9867e2ap-64L, 0x96d41396c34a2b82p-129L},
+    {0x8630a2dada1ed066p-64L, -0xb05ec4abfb0d720ap-130L},
+    {0x892aecdfde9547b5p-64L, 0x94478fc472b4afb9p-132L},
+    {0x8c1ad445f3e09b8cp-64L, 0x873b0030c040b242p-129L},
+    {0x8f005d5ef7f59f9bp-64L, 0xb906bc2ccb886e8fp-129L},
+    {0x91db8f1664f350e2p-64L, 0x8727ce08937010ffp-131L},
+    {0x94ac72c9847186f6p-64L, 0xc6279c9fbc5197c8p-131L},
+    {0x97731420365e538cp-64L, -0xa85803cc1ca2929bp-129L},
+    {0x9a2f80e671bdda20p-64L, 0x844df1c4409fe77ap-129L},
+    {0x9ce1c8e6a0b8cdbap-64L, -0x8663b17e8b30ee3ap-132L},
+    {0x9f89fdc4f4b7a1edp-64L, -0xe96db3761f1fc40cp-133L},
+    {0xa22832dbcadaae09p-64L, -0xda02c7ef390a1e34p-129L},
+    {0xa4bc7d1934f70924p-64L, 0xcd43f9522bed64f7p-131L},
+    {0xa746f2ddb7602294p-64L, 0xcf6facde5ae9c032p-129L},
+    {0xa9c7abdc4830f5c9p-64L, -0xdd2af694830d9814p-129L},
+    {0xac3ec0fb997dd6a2p-64L, -0xb93b18b52a0ae218p-129L},
+    {0xaeac4c38b4d8c080p-64L, 0xa392f179f2903850p-131L},
+    {0xb110688aebdc6f6ap-64L, 0x87acaf1173ed4f6ap-129L},
+    {0xb36b31c91f043691p-64L, 0xb20282e888c5f274p-129L},
+    {0xb5bcc49059ecc4b0p-64L, -0xe186231438df0551p-133L},
+    {0xb8053e2bc2319e74p-64L, -0xd3496ab7bd6eef0bp-130L},
+    {0xba44bc7dd470782fp-64L, 0xca9859621285c70cp-129L},
+    {0xbc7b5deae98af281p-64L, -0xafbb3fe45fc135c0p-130L},
+    {0xbea94144fd049aacp-64L, 0x821e2f3aa94173e8p-131L},
+    {0xc0ce85b8ac526641p-64L, -0xec453a7722da0bb6p-129L},
+    {0xc2eb4abb661628b6p-64L, -0x9918037473c88c0ap-129L},
+    {0xc4ffaffabf8fbd55p-64L, -0xe69785de86c3fbbdp-129L},
+    {0xc70bd54ce602ee14p-64L, -0xc1558217b06a0e40p-131L},
+    {0xc90fdaa22168c235p-64L, -0xece675d1fc8f8cbbp-130L},
+};
+constexpr Extended kHalfPiHi = 0xc90fdaa22168c235p-63L;
+constexpr Extended kHalfPiLo = -0xece675d1fc8f8cbbp-129L;
+
 // ---------------------------------------------------------------------------
 // Natural logarithm as a pair of extended values.
 //
@@ -348,8 +421,9 @@ constexpr Extended kInvLn2Lo = -0x82f0025f2dc582eep-128L;
 // Error of the pair (absolute): the cubic and higher terms in plain extended,
 // about 5 roundings of |r|^3/3, < 2^-78.2 |r|; the low part of r left out of
 // them, < 2^-79 |r|; the last addition of the small terms, < 2^-80.5 |r|; the
-// constants and tables, < 2^-110 (|k| + 1). Bound used, with room to spare:
-// 2^-76 |r| + 2^-100 (|k| + 1).
+// constants and tables, < 2^-110 (|k| + 1) and nothing for k = 0 and j = 0;
+// the exact sums' tails, < 2^-120 |ln x|. Bound used, with room to spare:
+// 2^-76 |r| + 2^-100 (|k| + [j != 0]) + 2^-110 |ln x|.
 // ---------------------------------------------------------------------------
 struct LogResult {
     ExtendedPair value;
@@ -400,7 +474,10 @@ inline LogResult LogCore(Extended x, bool withExponent) {
     const Extended tail =
         (((((kf * kLn2Mid + entry.lo) + a.lo) + b.lo) + c.lo) + (rLo - halfSquareLo)) + cubic;
     const ExtendedPair sum = TwoSum(c.hi, tail);
-    const Extended error = 0x1p-76L * std::fabs(r) + 0x1p-100L * (std::fabs(kf) + 1.0L);
+    // The constants and tables contribute nothing for k = 0 and j = 0
+    // (x near 1), where the result is about r.
+    const Extended constants = std::fabs(kf) + (j != 0 ? 1.0L : 0.0L);
+    const Extended error = 0x1p-76L * std::fabs(r) + 0x1p-100L * constants + 0x1p-110L * std::fabs(sum.hi);
     return {sum, error, k};
 }
 
@@ -500,6 +577,68 @@ bool FastPowPositive(Extended x, Extended y, Extended& result) {
 }
 
 // ---------------------------------------------------------------------------
+// Arctangent as a pair of extended values.
+//
+// For |x| > 1, atan |x| = pi/2 - atan(1/|x|), 1/|x| as a pair (error below
+// 2^-126 relative). For a in [0, 1]: i = 64 a rounded, c = i/64,
+// d = (a - c) / (1 + a c) as a pair (|d| <= 2^-7, relative error below
+// 2^-120), atan a = atan c + atan d, the last by its series to d^13
+// (truncation below 2^-98 |d|). Error of the pair: the cubic and higher
+// terms in plain extended, about 5 roundings of |d|^3/3, < 2^-77.2 |d|; the
+// low part of d left out of them, < 2^-78 |d|; the last addition of the
+// small terms, < 2^-79.6 |d|; the tables and pi/2 below 2^-110, nothing for
+// i = 0 and |x| <= 1; the exact sums' tails below 2^-120 |atan x|. Bound
+// used: 2^-75 |d| + 2^-100 [i != 0 or |x| > 1] + 2^-110 |atan x|.
+// ---------------------------------------------------------------------------
+// |x| in (0, 2^1000]; false where the test does not decide.
+bool FastAtanPositive(Extended x, Extended& result) {
+    Extended aHi = x;
+    Extended aLo = 0.0L;
+    const bool inverted = x > 1.0L;
+    if (inverted) {
+        aHi = 1.0L / x;
+        const ExtendedPair product = TwoProduct(aHi, x);  // 1 - aHi x exactly, divided by x
+        aLo = ((1.0L - product.hi) - product.lo) / x;
+    }
+    const int i = static_cast<int>(aHi * 64.0L + 0.5L);  // 0 .. 64
+    const Extended c = static_cast<Extended>(i) * 0x1p-6L;
+    // d = (a - c) / (1 + a c)
+    const ExtendedPair numerator = TwoSum(aHi - c, aLo);  // aHi - c exact
+    const ExtendedPair ac = TwoProduct(aHi, c);
+    const ExtendedPair one = TwoSum(1.0L, ac.hi);
+    const Extended denominatorLo = one.lo + (ac.lo + aLo * c);
+    const ExtendedPair denominator = TwoSum(one.hi, denominatorLo);
+    const Extended q1 = numerator.hi / denominator.hi;
+    const ExtendedPair q1d = TwoProduct(q1, denominator.hi);
+    const Extended remainder = ((numerator.hi - q1d.hi) - q1d.lo) + numerator.lo - q1 * denominator.lo;
+    const Extended q2 = remainder / denominator.hi;
+    const ExtendedPair d = TwoSum(q1, q2);
+
+    constexpr Extended a3 = -1.0L / 3.0L, a5 = 1.0L / 5.0L, a7 = -1.0L / 7.0L, a9 = 1.0L / 9.0L,
+                       a11 = -1.0L / 11.0L, a13 = 1.0L / 13.0L;
+    const Extended z = d.hi * d.hi;
+    const Extended cubic = d.hi * z * (a3 + z * (a5 + z * (a7 + z * (a9 + z * (a11 + z * a13)))));
+    const ExtendedPair& table = kAtanTable[i];
+    ExtendedPair sum;
+    if (inverted) {
+        // pi/2 - atan c - d - (cubic)
+        const ExtendedPair a = TwoSum(kHalfPiHi, -table.hi);
+        const ExtendedPair b = TwoSum(a.hi, -d.hi);
+        const Extended tail = (((kHalfPiLo - table.lo) + a.lo) + b.lo - d.lo) - cubic;
+        sum = TwoSum(b.hi, tail);
+    } else {
+        const ExtendedPair b = TwoSum(table.hi, d.hi);
+        const Extended tail = ((table.lo + b.lo) + d.lo) + cubic;
+        sum = TwoSum(b.hi, tail);
+    }
+    const Extended tables = (i != 0 || inverted) ? 0x1p-100L : 0.0L;
+    const Extended error = 0x1p-75L * std::fabs(d.hi) + tables + 0x1p-110L * std::fabs(sum.hi);
+    if (!RoundingDecided(sum.hi, sum.lo, error)) return false;
+    result = sum.hi;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
 // The correct path.
 // ---------------------------------------------------------------------------
 Extended QuadSin(Extended x) {
@@ -548,6 +687,37 @@ inline bool IsOddInteger(Extended y) {
     return static_cast<Extended>(n) == y && (n & 1) != 0;
 }
 
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The fast paths for ordinary arguments (positive normal x for ln and log2,
+// |x| up to 2^1000 for atan, positive normal bases and results far inside
+// the normal range for pow); anything else is left to the correct path.
+// ---------------------------------------------------------------------------
+namespace fast {
+bool Ln(Extended x, Extended& result) {
+    if (!IsPositiveNormal(x) || x == 1.0L) return false;
+    return FastLn(x, result);
+}
+bool Log2(Extended x, Extended& result) {
+    if (!IsPositiveNormal(x) || x == 1.0L) return false;
+    return FastLog2(x, result);
+}
+bool Atan(Extended x, Extended& result) {
+    const Extended absX = std::fabs(x);
+    if (!(absX > 0.0L && absX <= 0x1p1000L)) return false;
+    if (!FastAtanPositive(absX, result)) return false;
+    if (x < 0.0L) result = -result;
+    return true;
+}
+bool Pow(Extended x, Extended y, Extended& result) {
+    if (!IsPositiveNormal(x) || x == 1.0L || !std::isfinite(y) || y == 0.0L) return false;
+    return FastPowPositive(x, y, result);
+}
+}  // namespace fast
+
+namespace {
+
 // ---------------------------------------------------------------------------
 // Special values, then the fast path where there is one, then the correct path.
 // ---------------------------------------------------------------------------
@@ -571,9 +741,12 @@ Extended CosOf(Extended x) {
     return QuadCos(x);
 }
 
+template <bool kFast>
 Extended AtanOf(Extended x) {
     if (std::isnan(x)) return x;
     if (x == 0.0L) return x;
+    Extended result;
+    if (kFast && fast::Atan(x, result)) return result;
     return QuadAtan(x);
 }
 
@@ -608,7 +781,7 @@ template <bool kFast>
 Extended LnOf(Extended x) {
     Extended result;
     if (LogSpecial(x, result)) return result;
-    if (kFast && FastLn(x, result)) return result;
+    if (kFast && fast::Ln(x, result)) return result;
     return QuadLn(x);
 }
 
@@ -616,7 +789,7 @@ template <bool kFast>
 Extended Log2Of(Extended x) {
     Extended result;
     if (LogSpecial(x, result)) return result;
-    if (kFast && FastLog2(x, result)) return result;
+    if (kFast && fast::Log2(x, result)) return result;
     return QuadLog2(x);
 }
 
@@ -655,7 +828,7 @@ Extended PowOf(Extended x, Extended y) {
         negate = odd;
     }
     Extended result;
-    if (!(kFast && base != 1.0L && FastPowPositive(base, y, result))) result = QuadPowPositive(base, y);
+    if (!(kFast && fast::Pow(base, y, result))) result = QuadPowPositive(base, y);
     return negate ? -result : result;
 }
 
@@ -663,7 +836,7 @@ Extended PowOf(Extended x, Extended y) {
 
 Extended Sin(Extended x) { return SinOf(x); }
 Extended Cos(Extended x) { return CosOf(x); }
-Extended Atan(Extended x) { return AtanOf(x); }
+Extended Atan(Extended x) { return AtanOf<true>(x); }
 Extended Ln(Extended x) { return LnOf<true>(x); }
 Extended Log2(Extended x) { return Log2Of<true>(x); }
 Extended Pow(Extended x, Extended y) { return PowOf<true>(x, y); }
@@ -671,7 +844,7 @@ Extended Pow(Extended x, Extended y) { return PowOf<true>(x, y); }
 namespace reference {
 Extended Sin(Extended x) { return SinOf(x); }
 Extended Cos(Extended x) { return CosOf(x); }
-Extended Atan(Extended x) { return AtanOf(x); }
+Extended Atan(Extended x) { return AtanOf<true>(x); }
 Extended Ln(Extended x) { return LnOf<false>(x); }
 Extended Log2(Extended x) { return Log2Of<false>(x); }
 Extended Pow(Extended x, Extended y) { return PowOf<false>(x, y); }

@@ -29,6 +29,16 @@ Extended Log2(Extended x);
 // x raised to y, with the special cases of the C standard's pow.
 Extended Pow(Extended x, Extended y);
 
+// The fast paths alone: true, with the correctly rounded result, where their
+// error bound decides the rounding; false where the quad-precision path has
+// to decide (and for special values). They raise no exception but inexact.
+namespace fast {
+bool Atan(Extended x, Extended& result);
+bool Ln(Extended x, Extended& result);
+bool Log2(Extended x, Extended& result);
+bool Pow(Extended x, Extended y, Extended& result);
+}  // namespace fast
+
 // The same functions computed on the quad-precision path only, without the
 // fast paths in extended arithmetic: the reference that the fast paths are
 // tested against, with the same special values and exceptions.
