@@ -17,6 +17,10 @@
 #include "kernels/ExactMath.h"
 #include "kernels/Extended.h"
 
+#if defined(ZENTRIK_HAVE_MPFR)
+#include <mpfr.h>
+#endif
+
 namespace zentrik {
 namespace {
 
@@ -194,6 +198,58 @@ TEST_F(RandomArguments, SinCosRaiseNoFault) {
         EXPECT_LE(std::fabs(s * s + c * c - 1.0L), 1e-18L);
     }
 }
+
+#if defined(ZENTRIK_HAVE_MPFR)
+// MPFR rounds correctly to any precision: at 64 bits its results are the
+// correctly rounded extended values.
+class AgainstMpfr : public RandomArguments {
+protected:
+    void SetUp() override {
+        RandomArguments::SetUp();
+        mpfr_inits2(64, x_, y_, result_, static_cast<mpfr_ptr>(nullptr));
+    }
+    void TearDown() override {
+        mpfr_clears(x_, y_, result_, static_cast<mpfr_ptr>(nullptr));
+        RandomArguments::TearDown();
+    }
+    using Unary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+    Extended Exact(Unary function, Extended x) {
+        mpfr_set_ld(x_, x, MPFR_RNDN);
+        function(result_, x_, MPFR_RNDN);
+        return mpfr_get_ld(result_, MPFR_RNDN);
+    }
+    Extended ExactPow(Extended x, Extended y) {
+        mpfr_set_ld(x_, x, MPFR_RNDN);
+        mpfr_set_ld(y_, y, MPFR_RNDN);
+        mpfr_pow(result_, x_, y_, MPFR_RNDN);
+        return mpfr_get_ld(result_, MPFR_RNDN);
+    }
+    mpfr_t x_, y_, result_;
+};
+
+TEST_F(AgainstMpfr, EveryFunction) {
+    int differences = 0;
+    const auto check = [&](const char* what, Extended x, Extended y, Extended value, Extended exact) {
+        if (!SameBits(value, exact) && ++differences <= 10) {
+            ADD_FAILURE() << what << "(" << Hex(x) << ", " << Hex(y) << "): " << Hex(value) << ", MPFR " << Hex(exact);
+        }
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const Extended angle = i % 2 ? Uniform(0.0L, 6.283185307179586L) : Uniform(-1e4L, 1e4L);
+        check("sin", angle, 0, ex::Sin(angle), Exact(mpfr_sin, angle));
+        check("cos", angle, 0, ex::Cos(angle), Exact(mpfr_cos, angle));
+        const Extended slope = i % 2 ? Uniform(-1e6L, 1e6L) : (i % 4 ? 1 : -1) * LogUniform(1e-6L, 1e6L);
+        check("atan", slope, 0, ex::Atan(slope), Exact(mpfr_atan, slope));
+        const Extended positive = i % 2 ? LogUniform(1e-6L, 1e6L) : Uniform(0.5L, 2.0L);
+        check("ln", positive, 0, ex::Ln(positive), Exact(mpfr_log, positive));
+        check("log2", positive, 0, ex::Log2(positive), Exact(mpfr_log2, positive));
+        const Extended base = i % 2 ? Uniform(0.0L, 1.0L) : Uniform(0.5L, 2.0L);
+        const Extended exponent = i % 2 ? Uniform(0.0L, 1000.0L) : Uniform(-50.0L, 50.0L);
+        check("pow", base, exponent, ex::Pow(base, exponent), ExactPow(base, exponent));
+    }
+    EXPECT_EQ(differences, 0);
+}
+#endif
 
 TEST(ExactMath, PinnedValues) {
     struct Case {
