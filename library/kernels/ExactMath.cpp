@@ -100,6 +100,15 @@ inline Extended FromBits(std::uint64_t mantissa, std::uint16_t signExponent) {
 
 constexpr int kExponentBias = 16383;
 
+// The integer nearest to v (ties to even) for |v| < 2^62, read from the
+// mantissa of v + 1.5 * 2^63: a conversion by the compiler would switch the
+// x87 control word to truncation and back, which costs more than the rest.
+inline std::int64_t NearestInteger(Extended v) {
+    constexpr Extended kShifter = 0x1.8p63L;
+    const Extended shifted = v + kShifter;
+    return static_cast<std::int64_t>(BitsOf(shifted).mantissa - 0xC000000000000000ULL);
+}
+
 // ---------------------------------------------------------------------------
 // Error-free transformations in extended arithmetic (round to nearest,
 // 64-bit precision, no contraction).
@@ -443,7 +452,7 @@ inline LogResult LogCore(Extended x, bool withExponent) {
     }
     const Extended m = FromBits(bits.mantissa, mExponent);
     const Extended d = m - 1.0L;                                // exact
-    const int j = static_cast<int>(d * 128.0L + 32.5L) - 32;  // exact sum: -32 .. 64
+    const int j = static_cast<int>(NearestInteger(d * 128.0L));  // -32 .. 64
     const LogEntry& entry = kLogTable[j + 32];
 
     Extended rHi = d;
@@ -497,7 +506,7 @@ struct ExpResult {
 
 inline ExpResult ExpCore(ExtendedPair t) {
     const Extended nf = t.hi * k64ByLn2;
-    const long n = static_cast<long>(nf + (nf >= 0.0L ? 0.5L : -0.5L));
+    const long n = static_cast<long>(NearestInteger(nf));  // |n| < 2^20
     const Extended nn = static_cast<Extended>(n);
     const Extended u = t.hi - nn * kLn2By64Hi;  // n ln2/64 hi exact, and the difference
     const Extended v = t.lo - nn * kLn2By64Mid;
@@ -600,7 +609,7 @@ bool FastAtanPositive(Extended x, Extended& result) {
         const ExtendedPair product = TwoProduct(aHi, x);  // 1 - aHi x exactly, divided by x
         aLo = ((1.0L - product.hi) - product.lo) / x;
     }
-    const int i = static_cast<int>(aHi * 64.0L + 0.5L);  // 0 .. 64
+    const int i = static_cast<int>(NearestInteger(aHi * 64.0L));  // 0 .. 64
     const Extended c = static_cast<Extended>(i) * 0x1p-6L;
     // d = (a - c) / (1 + a c)
     const ExtendedPair numerator = TwoSum(aHi - c, aLo);  // aHi - c exact
@@ -678,12 +687,15 @@ Extended QuadPowPositive(Extended x, Extended y) {
 
 // Whether a finite y is an integer, and whether an odd one.
 inline bool IsInteger(Extended y) {
-    if (std::fabs(y) >= 0x1p63L) return true;
-    return static_cast<Extended>(static_cast<std::int64_t>(y)) == y;
+    const Extended absY = std::fabs(y);
+    if (absY >= 0x1p63L) return true;
+    if (absY >= 0x1p62L) return static_cast<Extended>(static_cast<std::int64_t>(y)) == y;
+    return static_cast<Extended>(NearestInteger(y)) == y;
 }
 inline bool IsOddInteger(Extended y) {
-    if (std::fabs(y) >= 0x1p63L) return false;
-    const std::int64_t n = static_cast<std::int64_t>(y);
+    const Extended absY = std::fabs(y);
+    if (absY >= 0x1p63L) return false;
+    const std::int64_t n = absY >= 0x1p62L ? static_cast<std::int64_t>(y) : NearestInteger(y);
     return static_cast<Extended>(n) == y && (n & 1) != 0;
 }
 
@@ -804,6 +816,11 @@ Extended PowOf(Extended x, Extended y) {
         if (absX == 1.0L) return 1.0L;
         return ((absX < 1.0L) == (y < 0.0L)) ? kInfinity : 0.0L;
     }
+    if (x > 0.0L && !std::isinf(x)) {
+        Extended result;
+        if (kFast && fast::Pow(x, y, result)) return result;
+        return QuadPowPositive(x, y);
+    }
     const bool odd = IsOddInteger(y);
     if (x == 0.0L) {
         if (y < 0.0L) {
@@ -844,7 +861,7 @@ Extended Pow(Extended x, Extended y) { return PowOf<true>(x, y); }
 namespace reference {
 Extended Sin(Extended x) { return SinOf(x); }
 Extended Cos(Extended x) { return CosOf(x); }
-Extended Atan(Extended x) { return AtanOf<true>(x); }
+Extended Atan(Extended x) { return AtanOf<false>(x); }
 Extended Ln(Extended x) { return LnOf<false>(x); }
 Extended Log2(Extended x) { return Log2Of<false>(x); }
 Extended Pow(Extended x, Extended y) { return PowOf<false>(x, y); }
