@@ -672,30 +672,33 @@ private:
             }
             fnv.AddValue(info.firstBar);
         };
+        const std::int32_t catalogueSize = Guarded("IndikatorCount", [&] { return Call(api_.IndikatorCount); });
+        Line("IndikatorCount -> " + Int(catalogueSize));
+        const std::int32_t entryCount = Guarded("EntryCount", [&] { return Call(api_.EntryCount); });
+        Line("EntryCount -> " + Int(entryCount));
         for (const std::int32_t count : {1, 60, 1001}) {
             Fnv numbers, entries;
-            std::int32_t statusSum = 0;
-            const std::int32_t catalogueSize = Guarded("IndikatorCount", [&] { return Call(api_.IndikatorCount); });
+            std::int32_t numberStatuses = 0, entryStatuses = 0, indexMismatches = 0;
             for (std::int32_t number = -1; number <= catalogueSize; ++number) {
                 ZentrikIndicatorInfo info{};
                 const std::int32_t status =
                     Guarded("IndikatorInfo", [&] { return Call(api_.IndikatorInfo, number, count, &info); });
-                statusSum += status;
+                numberStatuses += status;
                 if (status == ZENTRIK_OK) add(numbers, info);
             }
-            const std::int32_t entryCount = Guarded("EntryCount", [&] { return Call(api_.EntryCount); });
             for (std::int32_t index = -1; index <= entryCount; ++index) {
                 ZentrikIndicatorInfo info{};
                 const std::int32_t status = Guarded(
                     "EntryInfo", [&] { return Call(api_.EntryInfo, index, count, static_cast<const int32_t*>(nullptr), &info); });
-                statusSum += status;
+                entryStatuses += status;
                 if (status != ZENTRIK_OK) continue;
                 add(entries, info);
                 const std::int32_t found = Guarded("EntryIndex", [&] { return Call(api_.EntryIndex, info.name); });
-                if (found != index) Print("UNEXPECTED EntryIndex(" + std::string(info.name) + ") = " + Int(found));
+                if (found != index) ++indexMismatches;
             }
-            Line("IndikatorInfo count=" + Int(count) + " numbers=" + Int(catalogueSize) + " entries=" + Int(entryCount) +
-                 " statuses=" + Int(statusSum) + " " + Hex(numbers.value(), 16) + " " + Hex(entries.value(), 16));
+            Line("IndikatorInfo count=" + Int(count) + " statuses=" + Int(numberStatuses) + " " + Hex(numbers.value(), 16));
+            Line("EntryInfo count=" + Int(count) + " statuses=" + Int(entryStatuses) + " " + Hex(entries.value(), 16));
+            Line("EntryIndex count=" + Int(count) + " mismatches=" + Int(indexMismatches));
         }
     }
 
