@@ -76,6 +76,7 @@ using JournalFn = void(ZENTRIK_CALL*)(const char*);
 using EvaluationFn = void(ZENTRIK_CALL*)(const Trade*, int32_t, TradeStats*);
 using FileExportFn = int32_t(ZENTRIK_CALL*)(const double* const*, int32_t, int32_t, const char*);
 using ExportFn = void(ZENTRIK_CALL*)(const double* const*, int32_t, int32_t);
+using VersionFn = int32_t(ZENTRIK_CALL*)();
 
 // X(name, pointer type) for every entry of the public header.
 #define DIGEST_INDICATORS_0(X)                                                                            \
@@ -92,7 +93,7 @@ using ExportFn = void(ZENTRIK_CALL*)(const double* const*, int32_t, int32_t);
     X(Indikator, CatalogueFn) X(Svecha, IndicatorFn1) X(HistoryKotCSV, LoadFn) X(HistoryKotPRN, LoadFn)   \
     X(HistoryKotCSVEx, LoadExFn) X(HistoryKotPRNEx, LoadExFn) X(Okrug, RoundFn) X(KotSlesh, PairNameFn)   \
     X(KotNoSlesh, PairNameFn) X(Protokol, JournalFn) X(KachestvoMTS, EvaluationFn)                        \
-    X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn)
+    X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn) X(ZentrikVersion, VersionFn)
 #define DIGEST_ALL_ENTRIES(X) \
     DIGEST_INDICATORS_0(X) DIGEST_INDICATORS_1(X) DIGEST_INDICATORS_2(X) DIGEST_OTHER_ENTRIES(X)
 
@@ -587,6 +588,16 @@ private:
         RunEvaluation();
         RunExport();
         RunJournal();
+        RunVersion();
+    }
+
+    // The loaded library's version, and that it is the header's.
+    void RunVersion() {
+        const std::int32_t version = Guarded("ZentrikVersion", [&] { return Call(api_.ZentrikVersion); });
+        Line("ZentrikVersion -> " + Int(version));
+        const std::int32_t expected =
+            ZENTRIK_VERSION_MAJOR * 10000 + ZENTRIK_VERSION_MINOR * 100 + ZENTRIK_VERSION_PATCH;
+        if (version != expected) Print("UNEXPECTED ZentrikVersion " + Int(version) + ", header " + Int(expected));
     }
 
     void RunCatalogue() {
