@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix and builds and runs a program
 # outside the tree against it, twice: through the CMake package
-# (find_package(zentrik), zentrik::zentrik) and through pkg-config (zentrik.pc).
+# (find_package(zentrik), zentrik::zentrik) and through pkg-config (zentrik.pc);
+# then configures the tree as a subdirectory of another project.
 # No library path is set: the programs find libzentrik.so.1 through their
 # rpath. The installed command-line tool must start as well.
 #   tests/downstream/run.sh [BUILD_DIR]     (default build)
@@ -45,4 +46,17 @@ cc -std=c11 -Wall -Wextra -Werror -o "$tmp/consumer-pc" "$here/consumer.c" $(pkg
     fail "building with pkg-config zentrik failed"
 "$tmp/consumer-pc" || fail "the program built with pkg-config failed"
 
-echo "downstream: installed $(head -n 1 "$tmp/version.txt"), soname $soname; find_package and pkg-config programs run"
+# 3. Part of another project (add_subdirectory, as FetchContent does): the
+# configure must find every file of the tree from the tree's own paths.
+mkdir -p "$tmp/parent"
+cat >"$tmp/parent/CMakeLists.txt" <<PARENT
+cmake_minimum_required(VERSION 3.20)
+project(zentrik_parent LANGUAGES C CXX)
+add_subdirectory("$root" zentrik)
+add_executable(consumer "$here/consumer.c")
+target_link_libraries(consumer PRIVATE zentrik::zentrik)
+PARENT
+cmake -S "$tmp/parent" -B "$tmp/parent-build" >"$tmp/parent.log" 2>&1 ||
+    { cat "$tmp/parent.log"; fail "zentrik does not configure as a subdirectory of another project"; }
+
+echo "downstream: installed $(head -n 1 "$tmp/version.txt"), soname $soname; find_package and pkg-config programs run; add_subdirectory configures"
