@@ -95,6 +95,5 @@ int main(int argc, char** argv) {
             return command.run(std::vector<std::string>(argv + 2, argv + argc));
         }
     }
-    PrintHelp(stderr);
-    return Fail(kExitUsage, "unknown command '" + name + "'");
+    return Fail(kExitUsage, "unknown command '" + name + "' (zentrik --help lists the commands)");
 }
