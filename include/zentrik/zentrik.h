@@ -39,6 +39,14 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* The version of this header. The build refuses to configure when these
+ * differ from the project version in CMakeLists.txt; ZentrikVersion() reports
+ * the version of the library actually loaded. */
+#define ZENTRIK_VERSION_MAJOR 1
+#define ZENTRIK_VERSION_MINOR 0
+#define ZENTRIK_VERSION_PATCH 0
+#define ZENTRIK_VERSION "1.0.0"
+
 #if defined(_WIN32) && !defined(_WIN64) && (defined(__i386__) || defined(_M_IX86))
 #define ZENTRIK_CALL __stdcall
 #else
@@ -452,6 +460,16 @@ ZENTRIK_API int32_t ZENTRIK_CALL ToExcelFile(const double *const *table, int32_t
  * xdg-open on it without waiting. Never fails the caller: a table that
  * ToExcelFile refuses, or any failure, leaves no file and opens nothing. */
 ZENTRIK_API void ZENTRIK_CALL ToExcel(const double *const *table, int32_t rows, int32_t columns);
+
+/* ------------------------------------------------------------------------
+ * Version
+ * ------------------------------------------------------------------------ */
+
+/* The version of the loaded library as major * 10000 + minor * 100 + patch
+ * (1.0.0 is 10000). A program built with this header may compare it with
+ * ZENTRIK_VERSION_MAJOR: the shared library keeps its major version in its
+ * file name (libzentrik.so.1). */
+ZENTRIK_API int32_t ZENTRIK_CALL ZentrikVersion(void);
 
 #ifdef __cplusplus
 }

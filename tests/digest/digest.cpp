@@ -81,6 +81,7 @@ using CountFn = int32_t(ZENTRIK_CALL*)(void);
 using InfoFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, ZentrikIndicatorInfo*);
 using EntryInfoFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, const int32_t*, ZentrikIndicatorInfo*);
 using EntryIndexFn = int32_t(ZENTRIK_CALL*)(const char*);
+using VersionFn = int32_t(ZENTRIK_CALL*)();
 
 // X(name, pointer type) for every entry of the public header.
 #define DIGEST_INDICATORS_0(X)                                                                            \
@@ -97,8 +98,9 @@ using EntryIndexFn = int32_t(ZENTRIK_CALL*)(const char*);
     X(Indikator, CatalogueFn) X(Svecha, IndicatorFn1) X(HistoryKotCSV, LoadFn) X(HistoryKotPRN, LoadFn)   \
     X(HistoryKotCSVEx, LoadExFn) X(HistoryKotPRNEx, LoadExFn) X(Okrug, RoundFn) X(KotSlesh, PairNameFn)   \
     X(KotNoSlesh, PairNameFn) X(Protokol, JournalFn) X(KachestvoMTS, EvaluationFn)                        \
-    X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn) X(IndikatorBatch, BatchFn) X(IndikatorCount, CountFn)     \
-    X(IndikatorInfo, InfoFn) X(EntryCount, CountFn) X(EntryInfo, EntryInfoFn) X(EntryIndex, EntryIndexFn)
+    X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn) X(ZentrikVersion, VersionFn)                         \
+    X(IndikatorBatch, BatchFn) X(IndikatorCount, CountFn) X(IndikatorInfo, InfoFn) X(EntryCount, CountFn)    \
+    X(EntryInfo, EntryInfoFn) X(EntryIndex, EntryIndexFn)
 #define DIGEST_ALL_ENTRIES(X) \
     DIGEST_INDICATORS_0(X) DIGEST_INDICATORS_1(X) DIGEST_INDICATORS_2(X) DIGEST_OTHER_ENTRIES(X)
 
@@ -595,6 +597,16 @@ private:
         RunEvaluation();
         RunExport();
         RunJournal();
+        RunVersion();
+    }
+
+    // The loaded library's version, and that it is the header's.
+    void RunVersion() {
+        const std::int32_t version = Guarded("ZentrikVersion", [&] { return Call(api_.ZentrikVersion); });
+        Line("ZentrikVersion -> " + Int(version));
+        const std::int32_t expected =
+            ZENTRIK_VERSION_MAJOR * 10000 + ZENTRIK_VERSION_MINOR * 100 + ZENTRIK_VERSION_PATCH;
+        if (version != expected) Print("UNEXPECTED ZentrikVersion " + Int(version) + ", header " + Int(expected));
     }
 
     void RunCatalogue() {
