@@ -13,9 +13,6 @@
 #include "kernels/WindowStatistics.h"
 
 namespace zentrik {
-
-extern double PointSize;
-
 namespace {
 
 struct Columns {
@@ -43,7 +40,6 @@ void RunKernel(benchmark::State& state, Kernel kernel) {
     const int count = static_cast<int>(state.range(0));
     const Columns& c = BenchColumns(count);
     std::vector<double> result(static_cast<std::size_t>(count) + 5), second(static_cast<std::size_t>(count) + 5);
-    PointSize = 0.01;
     for (auto _ : state) {
         kernel(result.data(), second.data(), c, count);
         benchmark::DoNotOptimize(result.data());
@@ -96,12 +92,12 @@ void BM_BrainTrend1(benchmark::State& state) {
 }
 void BM_BrainTrend2(benchmark::State& state) {
     RunKernel(state, [](double* r, double* w, const Columns& c, int count) {
-        BrainTrend2Lines(r, w, c.high.data(), c.low.data(), c.close.data(), count);
+        BrainTrend2Lines(r, w, c.high.data(), c.low.data(), c.close.data(), count, 0.01);
     });
 }
 void BM_BrainTrendSig2(benchmark::State& state) {
     RunKernel(state, [](double* r, double* w, const Columns& c, int count) {
-        BrainTrendSig2Lines(r, w, c.high.data(), c.low.data(), c.close.data(), count);
+        BrainTrendSig2Lines(r, w, c.high.data(), c.low.data(), c.close.data(), count, 0.01);
     });
 }
 void BM_BrainTrendStop1(benchmark::State& state) {
@@ -111,7 +107,7 @@ void BM_BrainTrendStop1(benchmark::State& state) {
 }
 void BM_BrainTrendStop2(benchmark::State& state) {
     RunKernel(state, [](double* r, double* w, const Columns& c, int count) {
-        BrainTrendStop2Lines(r, w, c.high.data(), c.low.data(), c.close.data(), count);
+        BrainTrendStop2Lines(r, w, c.high.data(), c.low.data(), c.close.data(), count, 0.01);
     });
 }
 void BM_RsxOscillator(benchmark::State& state) {

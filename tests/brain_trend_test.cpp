@@ -9,10 +9,9 @@
 #include "kernels/Extended.h"
 
 namespace zentrik {
-
-extern double PointSize;
-
 namespace {
+
+constexpr double kStep = 0.01;  // the price step of a yen pair
 
 // Bars whose close follows `closes`, high and low `half` either side.
 testing::PriceColumnsOf Around(const std::vector<double>& closes, double half = 0.05) {
@@ -32,12 +31,7 @@ std::vector<double> RiseThenFall(int count, int turn) {
     return closes;
 }
 
-class BrainTrend : public ::testing::Test {
-protected:
-    void SetUp() override { PointSize = 0.01; }
-};
-
-TEST_F(BrainTrend, WeightedTrueRange) {
+TEST(BrainTrend, WeightedTrueRange) {
     const auto c = Around({10.0, 10.5, 10.25, 11.0}, 0.125);
     std::vector<double> tr(4, -1.0), weighted(4, -1.0);
     WeightedTrueRange(tr.data(), c.high.data(), c.low.data(), c.close.data(), 3, 1);
@@ -53,7 +47,7 @@ TEST_F(BrainTrend, WeightedTrueRange) {
     EXPECT_EQ(untouched, std::vector<double>(4, -1.0));
 }
 
-TEST_F(BrainTrend, StatesFlipWithTheMove) {
+TEST(BrainTrend, StatesFlipWithTheMove) {
     // Rising to bar 229, falling after it. BrainTrend-1: the stochastic is
     // 100 while rising (state 2: line 1 = low, line 2 = high) and 0 while
     // falling (state 1: line 1 = high, line 2 = low). BrainTrend-2: the river
@@ -62,7 +56,7 @@ TEST_F(BrainTrend, StatesFlipWithTheMove) {
     const std::int32_t count = c.count();
     std::vector<double> a1(count, 0.0), a2(count, 0.0), b1(count, 0.0), b2(count, 0.0);
     BrainTrend1Lines(a1.data(), a2.data(), c.high.data(), c.low.data(), c.close.data(), count);
-    BrainTrend2Lines(b1.data(), b2.data(), c.high.data(), c.low.data(), c.close.data(), count);
+    BrainTrend2Lines(b1.data(), b2.data(), c.high.data(), c.low.data(), c.close.data(), count, kStep);
     for (int i = 0; i < 200; ++i) ASSERT_TRUE(a1[i] == 0.0 && a2[i] == 0.0 && b1[i] == 0.0 && b2[i] == 0.0);
     for (int i = 200; i <= 229; ++i) {
         EXPECT_EQ(a1[i], c.low[i]) << i;
@@ -80,7 +74,7 @@ TEST_F(BrainTrend, StatesFlipWithTheMove) {
     // BrainTrendSig-2 marks each turn once: on bar 200 (line 1) and on the
     // bar where the river falls (line 2); 0 on every other bar.
     std::vector<double> s1(count, 0.0), s2(count, 0.0);
-    BrainTrendSig2Lines(s1.data(), s2.data(), c.high.data(), c.low.data(), c.close.data(), count);
+    BrainTrendSig2Lines(s1.data(), s2.data(), c.high.data(), c.low.data(), c.close.data(), count, kStep);
     int marks1 = 0, marks2 = 0;
     for (int i = 200; i < count; ++i) {
         EXPECT_FALSE(s1[i] != 0.0 && s2[i] != 0.0) << i;
@@ -93,7 +87,7 @@ TEST_F(BrainTrend, StatesFlipWithTheMove) {
     EXPECT_LT(s1[200], c.low[200]);
 }
 
-TEST_F(BrainTrend, NeutralStochasticWritesZeros) {
+TEST(BrainTrend, NeutralStochasticWritesZeros) {
     // A flat close with a range: the stochastic of a close in the middle of
     // its range is 50, neither below 47 nor above 53.
     const std::vector<double> closes(230, 110.0);
@@ -104,7 +98,7 @@ TEST_F(BrainTrend, NeutralStochasticWritesZeros) {
     for (int i = 0; i < 200; ++i) ASSERT_TRUE(l1[i] == 3.0 && l2[i] == 3.0) << i;
 }
 
-TEST_F(BrainTrend, StopsRatchetAndRestart) {
+TEST(BrainTrend, StopsRatchetAndRestart) {
     const auto c = Around(RiseThenFall(280, 229));
     const std::int32_t count = c.count();
     std::vector<double> s1(count, 0.0), s2(count, 0.0);
@@ -123,7 +117,7 @@ TEST_F(BrainTrend, StopsRatchetAndRestart) {
     }
 
     std::vector<double> t1(count, 0.0), t2(count, 0.0);
-    BrainTrendStop2Lines(t1.data(), t2.data(), c.high.data(), c.low.data(), c.close.data(), count);
+    BrainTrendStop2Lines(t1.data(), t2.data(), c.high.data(), c.low.data(), c.close.data(), count, kStep);
     // The river turns rising on bar 200: the stop starts from lo - c/3.
     EXPECT_EQ(t1[200], 0.0);
     EXPECT_LT(t2[200], c.low[200]);
@@ -137,11 +131,16 @@ TEST_F(BrainTrend, StopsRatchetAndRestart) {
     EXPECT_EQ(restarts, 1);
 }
 
-TEST_F(BrainTrend, FewerThan201BarsWriteNothing) {
+TEST(BrainTrend, FewerThan201BarsWriteNothing) {
     const auto c = Around(RiseThenFall(200, 150));
     using Kernel = void (*)(double*, double*, const double*, const double*, const double*, std::int32_t);
-    for (Kernel kernel : {BrainTrend1Lines, BrainTrend2Lines, BrainTrendSig2Lines, BrainTrendStop1Lines,
-                          BrainTrendStop2Lines}) {
+    using RiverKernel = void (*)(double*, double*, const double*, const double*, const double*, std::int32_t, double);
+    const std::vector<Kernel> kernels = {
+        BrainTrend1Lines, BrainTrendStop1Lines,
+        [](double* a, double* b, const double* h, const double* l, const double* cl, std::int32_t n) {
+            for (RiverKernel k : {BrainTrend2Lines, BrainTrendSig2Lines, BrainTrendStop2Lines}) k(a, b, h, l, cl, n, kStep);
+        }};
+    for (Kernel kernel : kernels) {
         std::vector<double> l1(200, 2.0), l2(200, 2.0);
         kernel(l1.data(), l2.data(), c.high.data(), c.low.data(), c.close.data(), 200);
         EXPECT_EQ(l1, std::vector<double>(200, 2.0));

@@ -10,9 +10,6 @@
 
 namespace zentrik {
 
-// The price step of the latest indicator call (set by the calling frame).
-extern double PointSize;
-
 namespace {
 
 constexpr std::int32_t kFirstBar = 200;
@@ -26,11 +23,11 @@ constexpr double kRisingAbove = 53.0;
 // when the price moves through e by more than 0.7 of a 7-bar weighted range.
 class River {
 public:
-    River(const double* high, const double* low, const double* close)
+    River(const double* high, const double* low, const double* close, double pointSize)
         : high_(high),
           low_(low),
           close_(close),
-          w_(ToDouble(3.0L * PointSize)),
+          w_(ToDouble(3.0L * pointSize)),
           river_(close[kFirstBar - 2] > close[kFirstBar - 1]),
           e_(close[kFirstBar - 1]) {}
 
@@ -149,9 +146,9 @@ void BrainTrend1Lines(double* line1, double* line2, const double* high, const do
 }
 
 void BrainTrend2Lines(double* line1, double* line2, const double* high, const double* low,
-                      const double* close, std::int32_t count) {
+                      const double* close, std::int32_t count, double pointSize) {
     if (count <= kFirstBar) return;
-    River river(high, low, close);
+    River river(high, low, close, pointSize);
     for (std::int32_t i = kFirstBar; i < count; ++i) {
         const bool rising = river.Step(i);
         line1[i] = rising ? high[i] : low[i];
@@ -160,10 +157,10 @@ void BrainTrend2Lines(double* line1, double* line2, const double* high, const do
 }
 
 void BrainTrendSig2Lines(double* line1, double* line2, const double* high, const double* low,
-                         const double* close, std::int32_t count) {
+                         const double* close, std::int32_t count, double pointSize) {
     if (count <= kFirstBar) return;
     const Series atr10 = WeightedRange(high, low, close, count, 10);
-    River river(high, low, close);
+    River river(high, low, close, pointSize);
     const double w = river.Widening();
     int mark = 0;  // 0 none, 1 after a rising mark, 2 after a falling mark
     for (std::int32_t i = kFirstBar; i < count; ++i) {
@@ -224,10 +221,10 @@ void BrainTrendStop1Lines(double* line1, double* line2, const double* high, cons
 }
 
 void BrainTrendStop2Lines(double* line1, double* line2, const double* high, const double* low,
-                          const double* close, std::int32_t count) {
+                          const double* close, std::int32_t count, double pointSize) {
     if (count <= kFirstBar) return;
     const Series atr10 = WeightedRange(high, low, close, count, 10);
-    River river(high, low, close);
+    River river(high, low, close, pointSize);
     const double w = river.Widening();
     int state = 0;
     double e = 0.0;  // the previous bar's stop

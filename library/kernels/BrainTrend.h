@@ -6,8 +6,10 @@
 //   BrainTrendSig-2  the bars on which the river turns, marked with a price
 //   BrainTrendStop-1 a ratcheting stop driven by the BrainTrend-1 rules
 //   BrainTrendStop-2 a ratcheting stop driven by the river
-// The river kernels widen the high by w = 3 * PointSize (the point size of
-// the latest indicator call).
+// The river kernels widen the high by w = 3 * pointSize, three price steps
+// of the instrument (the calling frame passes its PointSize, 0.01 or 0.0001);
+// the step is their last argument, after the arguments every line kernel
+// shares, since a kernel sees no library-wide state.
 //
 // Series are indexed by bar, index 0 the oldest. Each line kernel writes its
 // two lines at bars 200 .. count - 1 only (the signal kernel one line per
@@ -31,12 +33,12 @@ void WeightedTrueRange(double* result, const double* high, const double* low, co
 void BrainTrend1Lines(double* line1, double* line2, const double* high, const double* low,
                       const double* close, std::int32_t count);
 void BrainTrend2Lines(double* line1, double* line2, const double* high, const double* low,
-                      const double* close, std::int32_t count);
+                      const double* close, std::int32_t count, double pointSize);
 void BrainTrendSig2Lines(double* line1, double* line2, const double* high, const double* low,
-                         const double* close, std::int32_t count);
+                         const double* close, std::int32_t count, double pointSize);
 void BrainTrendStop1Lines(double* line1, double* line2, const double* high, const double* low,
                           const double* close, std::int32_t count);
 void BrainTrendStop2Lines(double* line1, double* line2, const double* high, const double* low,
-                          const double* close, std::int32_t count);
+                          const double* close, std::int32_t count, double pointSize);
 
 }  // namespace zentrik

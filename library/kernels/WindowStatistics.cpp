@@ -79,6 +79,11 @@ double WindowMedian(const double* source, std::int32_t n, std::int32_t i) {
     return scratch[size / 2];
 }
 
+void WindowMedians(double* result, const double* source, std::int32_t n, std::int32_t last) {
+    if (n < 1) return;
+    for (std::int32_t i = n; i <= last; ++i) result[i] = WindowMedian(source, n, i);
+}
+
 double WindowMean(const double* source, std::int32_t n, std::int32_t i) {
     double sum = 0.0;
     std::int32_t summed = 0;
@@ -108,6 +113,11 @@ double SuperAverage(const double* source, std::int32_t N, std::int32_t b, std::i
         }
     }
     return x[N - 1];
+}
+
+void SuperAverages(double* result, const double* source, std::int32_t N, std::int32_t b, std::int32_t last) {
+    if (N < 1 || N > kMaxSuperAverageLength) return;
+    for (std::int32_t i = N; i <= last; ++i) result[i] = SuperAverage(source, N, b, i);
 }
 
 void AcceleratorOscillator(double* result, const double* priceA, const double* priceB,

@@ -30,6 +30,11 @@ void SortAscending(double* values, std::int32_t n);
 // empty window read nothing and return 0.
 double WindowMedian(const double* source, std::int32_t n, std::int32_t i);
 
+// result[i] = WindowMedian(source, n, i) for bars n .. last, one fresh
+// sorted copy per bar (the per-bar form of the median entry). Accepted:
+// n >= 1; n < 1 writes nothing. Cost grows with count times n log n.
+void WindowMedians(double* result, const double* source, std::int32_t n, std::int32_t last);
+
 // Mean of source[i - n + 1 .. i], bars before 0 skipped, when at least two
 // bars were summed; otherwise 0 (a one-bar window gives 0, not the bar).
 double WindowMean(const double* source, std::int32_t n, std::int32_t i);
@@ -41,6 +46,11 @@ double WindowMean(const double* source, std::int32_t n, std::int32_t i);
 // Accepted: N a multiple of 4 in 4 .. 100 and i >= N; anything else reads
 // nothing and returns 0. b + 1 = 0 divides by zero.
 double SuperAverage(const double* source, std::int32_t N, std::int32_t b, std::int32_t i);
+
+// result[i] = SuperAverage(source, N, b, i) for bars N .. last (0 where N is
+// not a multiple of 4). Accepted: N in 1 .. 100; anything else writes
+// nothing.
+void SuperAverages(double* result, const double* source, std::int32_t N, std::int32_t b, std::int32_t last);
 
 // Accelerator oscillator of the median price mp = (A + B) * 0.5:
 // ao = WindowMean(mp, 5) - WindowMean(mp, 34) for bars 50 .. count - 1 (ao of
