@@ -48,6 +48,13 @@ struct PhaseTable {
     static int Offset(int m) { return m * (m - 1) / 2; }
 };
 
+// (integer)(sp + 0.5), the cycle length in bars, limited to 0 .. 50 (sp lies
+// in 0 .. 50; a price that is not finite could make it anything).
+int CycleLength(double sp) {
+    if (!(sp >= 0.0)) return 0;
+    return static_cast<int>(std::min<Extended>(Extended(sp) + 0.5L, kRingSize));
+}
+
 const PhaseTable& Phases() {
     static const PhaseTable table;
     return table;
@@ -98,8 +105,7 @@ void HilbertTrendMode(double* result, const double* source, std::int32_t last) {
         // Phase of the dominant cycle over the last m smoothed prices, the
         // newest at angle 0.
         previousPhase = phase;
-        const int m = static_cast<int>(std::min<std::int64_t>(
-            static_cast<std::int64_t>(Extended(sp) + 0.5L), kRingSize));
+        const int m = CycleLength(sp);
         double re = 0.0;
         double im = 0.0;
         const int offset = PhaseTable::Offset(m);
@@ -128,8 +134,7 @@ void HilbertTrendMode(double* result, const double* source, std::int32_t last) {
         // 4-3-2-1 over the bars. The cycle length is at most 50 and the loop
         // starts at bar 37 with a small period, so the window never reaches
         // before bar 0; clipped all the same.
-        const std::int64_t length = std::min<std::int64_t>(
-            static_cast<std::int64_t>(Extended(sp) + 0.5L), std::int64_t{n} + 1);
+        const std::int64_t length = std::min<std::int64_t>(m, std::int64_t{n} + 1);
         double avg = 0.0;
         if (length >= 1) {
             double sum = 0.0;
