@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "Histories.h"
@@ -65,6 +66,12 @@ TEST(HilbertCycles, TrendModeWritesFlagsFromBar37) {
         cycles += mode[n] == 0.0;
     }
     EXPECT_GT(cycles, 0);
+    // Prices that are not finite still give flags (and stay inside the ring).
+    std::vector<double> broken = closes;
+    broken[200] = std::numeric_limits<double>::quiet_NaN();
+    broken[300] = -std::numeric_limits<double>::infinity();
+    const std::vector<double> brokenMode = RunKernel(HilbertTrendMode, broken, -1.0);
+    for (int n = 37; n < 600; ++n) ASSERT_TRUE(brokenMode[n] == 0.0 || brokenMode[n] == 1.0) << n;
     // Too short: nothing read, nothing written.
     std::vector<double> shortSeries(37, 1.0);
     EXPECT_EQ(RunKernel(HilbertTrendMode, shortSeries, -1.0), std::vector<double>(37, -1.0));
