@@ -260,6 +260,8 @@ enum ZentrikStatus {
  * every entry's accepted ranges):
  *   PCR, Momentum, CG, CGO    a negative period
  *   Prognoz                   a period below 0 or above 2147483637
+ *   Mediana, FishTrans        a period below 1
+ *   Volatil                   a length below 0 or above 299
  * Large periods are safe but cost count x period operations where the
  * indicator sums each window afresh.
  * ------------------------------------------------------------------------ */
@@ -319,6 +321,23 @@ ZENTRIK_API int32_t ZENTRIK_CALL UgolLog(double *result, int32_t count, const Ba
 ZENTRIK_API int32_t ZENTRIK_CALL Svecha(double *result, int32_t count, const Bar *bars, int32_t pattern);
 ZENTRIK_API int32_t ZENTRIK_CALL Trend(double *result, int32_t count, const Bar *bars, int32_t period);
 ZENTRIK_API int32_t ZENTRIK_CALL TrendMode(double *result, int32_t count, const Bar *bars);
+
+/* Window statistics and normalising transforms. Mediana: the median of the
+ * closes of the `period` bars before each bar, from bar `period` on.
+ * FishTrans: Fisher transform of the median price within its `period`-bar
+ * range. TSI: true strength index of the closes, -1 .. 1. Volatil: variance
+ * of 5 * (length / 5 + 1) simple averages of the median price. IAC:
+ * accelerator oscillator of the median price. */
+ZENTRIK_API int32_t ZENTRIK_CALL Mediana(double *result, int32_t count, const Bar *bars, int32_t period);
+ZENTRIK_API int32_t ZENTRIK_CALL FishTrans(double *result, int32_t count, const Bar *bars, int32_t period);
+ZENTRIK_API int32_t ZENTRIK_CALL TSI(double *result, int32_t count, const Bar *bars, int32_t momentumPeriod, int32_t smoothingPeriod);
+ZENTRIK_API int32_t ZENTRIK_CALL Volatil(double *result, int32_t count, const Bar *bars, int32_t length);
+ZENTRIK_API int32_t ZENTRIK_CALL IAC(double *result, int32_t count, const Bar *bars);
+
+/* BrainTrend-1 trend lines from bar 200 on: the first line (BrainTrend1) and
+ * the second (BrainTrend2) of one run. */
+ZENTRIK_API int32_t ZENTRIK_CALL BrainTrend1(double *result, int32_t count, const Bar *bars);
+ZENTRIK_API int32_t ZENTRIK_CALL BrainTrend2(double *result, int32_t count, const Bar *bars);
 
 /* ------------------------------------------------------------------------
  * Metadata: what every catalogue number and every named entry computes
