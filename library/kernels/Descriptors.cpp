@@ -257,6 +257,16 @@ const KernelDescriptor DisplacedAverageState{"DisplacedAverageState", kC, kWrite
 const KernelDescriptor EfficiencyRatios{"EfficiencyRatios", kC, kWritesOut, 1, {Any("period", 20)}, FromBar100,
     [](const KernelRun& k) { zentrik::EfficiencyRatios(k.out, k.close, k.time, k.p[0], k.last); }};
 
+// A window before bar 0 is clipped to the bars that exist.
+const KernelDescriptor CloseAgainstMedians{"CloseAgainstMedians", kC, kWritesOut, 1, {AtLeast("period", 1, 5)},
+    [](const std::int32_t*, std::int32_t) { return 200; },
+    [](const KernelRun& k) { zentrik::CloseAgainstMedians(k.out, k.close, k.p[0], k.last); }};
+
+// Lengths that are not multiples of 4 in 4 .. 100 give the close itself.
+const KernelDescriptor CloseAgainstSuperAverages{"CloseAgainstSuperAverages", kC, kWritesOut, 2,
+    {{"length", 1, 100, 8}, Any("speed", 2)}, [](const std::int32_t*, std::int32_t) { return 200; },
+    [](const KernelRun& k) { zentrik::CloseAgainstSuperAverages(k.out, k.close, k.p[0], k.p[1], k.last); }};
+
 // ---- Window statistics and normalising transforms -------------------------
 
 // The median of the n bars before each bar, from bar n on; n below 1 has no

@@ -147,6 +147,8 @@ extern const KernelDescriptor CloseRangeWithLow;
 extern const KernelDescriptor MedianPrice;
 extern const KernelDescriptor DisplacedAverageState;
 extern const KernelDescriptor EfficiencyRatios;
+extern const KernelDescriptor CloseAgainstMedians;
+extern const KernelDescriptor CloseAgainstSuperAverages;
 // Window statistics and normalising transforms.
 extern const KernelDescriptor WindowMedians;
 extern const KernelDescriptor SuperAverages;
