@@ -134,7 +134,7 @@ extern "C" ZENTRIK_API int32_t ZENTRIK_CALL Indikator(int32_t number, double* re
         std::vector<std::int32_t> signals(static_cast<std::size_t>(count) + 5, 0);
         if (number < 0 || number >= ZENTRIK_CATALOGUE_SIZE) return;
         const catalogue::Frame frame{result,    c.close,   c.high,         c.low, c.open, c.time,
-                                     s1.data(), s2.data(), signals.data(), count, c.last, PointSize};
+                                     s1.data(), s2.data(), signals.data(), count, c.last, c.pointSize};
         catalogue::RunRecipe(catalogue::RecipeTable()[static_cast<std::size_t>(number)], frame);
     });
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ void PrintHelp(std::FILE* out) {
                  "  0  success\n"
                  "  2  bad command line (unknown command or option, bad number)\n"
                  "  3  an input file is missing or unreadable\n"
-                 "  4  the library reported a failure\n"
+                 "  4  the library reported a failure, or memory ran out\n"
                  "  5  an output file could not be written\n");
 }
 }  // namespace
@@ -51,24 +52,6 @@ bool ParseInt(const std::string& text, int& value) {
     return true;
 }
 
-bool LoadQuoteFile(const std::string& file, int digits, bool prn, std::vector<Bar>& bars, int& exitCode) {
-    std::int32_t capacity = 4096;
-    for (;;) {
-        bars.assign(static_cast<std::size_t>(capacity), Bar{});
-        const std::int32_t stored = prn ? HistoryKotPRNEx(file.c_str(), digits, bars.data(), capacity)
-                                        : HistoryKotCSVEx(file.c_str(), digits, bars.data(), capacity);
-        if (stored < 0) {
-            exitCode = Fail(kExitInput, "cannot read quote file '" + file + "'");
-            return false;
-        }
-        if (stored < capacity || capacity == INT32_MAX) {
-            bars.resize(static_cast<std::size_t>(stored));
-            return true;
-        }
-        capacity = capacity > INT32_MAX / 4 ? INT32_MAX : capacity * 4;
-    }
-}
-
 }  // namespace zentrik::cli
 
 int main(int argc, char** argv) {
@@ -83,9 +66,7 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     for (const Command& command : Commands()) {
-        if (name == command.name) {
-            return command.run(std::vector<std::string>(argv + 2, argv + argc));
-        }
+        if (name == command.name) return RunGuarded(command, std::vector<std::string>(argv + 2, argv + argc));
     }
     PrintHelp(stderr);
     return Fail(kExitUsage, "unknown command '" + name + "'");
