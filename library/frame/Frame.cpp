@@ -11,7 +11,9 @@ std::atomic<double> PointSize{0.0};
 namespace {
 
 // The recorded directory: a process-wide, fixed buffer of words, written
-// and read with atomic word accesses under a sequence counter (a seqlock).
+// and read with atomic word accesses under a sequence counter (a seqlock;
+// the words are stored with release and loaded with acquire order instead
+// of fences, which costs nothing on x86 and keeps ThreadSanitizer exact).
 // The counter is odd while a writer copies; a reader copies the words and
 // keeps the copy when the counter was even and unchanged across it. Writers
 // take the counter from even to odd with a compare-and-swap, so only one of
@@ -37,14 +39,14 @@ void Publish(const char* text, std::size_t length) {
             break;
         }
     }
-    std::atomic_thread_fence(std::memory_order_release);
     const std::size_t words = (length + 1 + kWordBytes - 1) / kWordBytes;  // with the terminating zero
     for (std::size_t w = 0; w < words; ++w) {
         std::uint64_t word = 0;
         const std::size_t first = w * kWordBytes;
         const std::size_t bytes = first + kWordBytes <= length ? kWordBytes : length - std::min(length, first);
         std::memcpy(&word, text + first, bytes);
-        g_directory.words[w].store(word, std::memory_order_relaxed);
+        // Release: no word may become visible before the odd counter.
+        g_directory.words[w].store(word, std::memory_order_release);
     }
     g_directory.sequence.store(sequence + 2, std::memory_order_release);
 }
@@ -68,11 +70,11 @@ std::string RecordedDirectory() {
             continue;
         }
         for (std::size_t w = 0; w < kDirectoryWords; ++w) {
-            const std::uint64_t word = g_directory.words[w].load(std::memory_order_relaxed);
+            // Acquire: the check of the counter below reads after every word.
+            const std::uint64_t word = g_directory.words[w].load(std::memory_order_acquire);
             std::memcpy(copy + w * kWordBytes, &word, kWordBytes);
             if (std::memchr(&word, 0, kWordBytes) != nullptr) break;  // the terminating zero
         }
-        std::atomic_thread_fence(std::memory_order_acquire);
         if (g_directory.sequence.load(std::memory_order_relaxed) == before) break;
     }
     copy[sizeof copy - 1] = '\0';
