@@ -404,6 +404,19 @@ TEST(QuoteImport, SampleFixturesLoad) {
     }
 }
 
+// The header's rule: prices go through Okrug, so beyond +-1e8 they read as
+// 0 also with digits outside 0 .. 5, which leave other prices unrounded.
+TEST(QuoteImport, PricesBeyondAHundredMillionReadAsZeroWhateverTheDigits) {
+    for (const std::int32_t digits : {-1, 2, 7}) {
+        const Loaded r = LoadText("2009.01.02,08:00,150000000,1.5,-2e8,100000000,1\n", QuoteForm::kCsv, digits);
+        ASSERT_EQ(r.count, 1) << digits;
+        EXPECT_EQ(r.bars[0].open, 0.0) << digits;
+        EXPECT_EQ(r.bars[0].high, 1.5) << digits;
+        EXPECT_EQ(r.bars[0].low, 0.0) << digits;
+        EXPECT_EQ(r.bars[0].close, 100000000.0) << digits;
+    }
+}
+
 TEST(QuoteImport, ByteOrderMarkAtTheStartIsSkipped) {
     const std::string records = "2009.01.02,08:00,1.5,2,1,1.75,10\n2009.01.02,09:00,1,1,1,1,11\n";
     const Loaded plain = LoadText(records);

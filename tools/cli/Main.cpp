@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,7 +26,7 @@ void PrintHelp(std::FILE* out) {
                  "\nexit codes:\n"
                  "  0  success\n"
                  "  2  bad command line (unknown command or option, bad number)\n"
-                 "  3  an input file is missing or unreadable\n"
+                 "  3  an input file is missing, unreadable or larger than 64 MiB\n"
                  "  4  the library reported a failure, or memory ran out\n"
                  "  5  an output file could not be written\n");
 }
