@@ -9,6 +9,13 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
+
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "frame/Frame.h"
 #include "frame/Platform.h"
@@ -126,6 +133,70 @@ TEST(Journal, LongDirectoryIsNotCut) {
     Protokol("deep");
     EXPECT_TRUE(fs::exists(deep / "protokol.dat"));
 }
+
+#if !defined(_WIN32)
+// Lines far longer than a stdio buffer, appended at the same time by two
+// threads and two processes, each reach the file in one piece.
+TEST(Journal, LongLinesFromSeveralWritersAreNotMixed) {
+    TempDir dir;
+    RecordDirectory(dir.path());
+    struct Writer {
+        char letter;
+        std::size_t length;
+    };
+    const Writer writers[] = {{'a', 5000}, {'b', 70000}, {'c', 70000}, {'d', 5000}};
+    constexpr int kLinesEach = 40;
+    auto write = [](const Writer& writer) {
+        const std::string text(writer.length, writer.letter);
+        for (int i = 0; i < kLinesEach; ++i) Protokol(text.c_str());
+    };
+    // Two processes (forked while this one has no other thread) ...
+    std::vector<pid_t> children;
+    for (int p = 0; p < 2; ++p) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            write(writers[p]);
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    // ... and two threads of this one.
+    std::thread first(write, writers[2]);
+    std::thread second(write, writers[3]);
+    first.join();
+    second.join();
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const std::string text = ReadFile(dir.path() / "protokol.dat");
+    int lines[4] = {};
+    std::size_t at = 0;
+    int broken = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        ASSERT_NE(end, std::string::npos) << "the file ends inside a line";
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        bool whole = false;
+        for (int w = 0; w < 4; ++w) {
+            const Writer& writer = writers[w];
+            // text, a blank, the 17 characters of the stamp, a blank
+            if (line.size() == writer.length + 19 && line.find_first_not_of(writer.letter) == writer.length &&
+                line[writer.length] == ' ' && line.back() == ' ') {
+                ++lines[w];
+                whole = true;
+            }
+        }
+        if (!whole) ++broken;
+    }
+    EXPECT_EQ(broken, 0);
+    for (int w = 0; w < 4; ++w) EXPECT_EQ(lines[w], kLinesEach) << "writer " << writers[w].letter;
+}
+#endif
 
 // Runs in a fresh process, so that no entry has recorded a directory yet.
 TEST(JournalDeathTest, BeforeAnyRecordingWritesToTheCurrentDirectory) {

@@ -39,6 +39,15 @@ TEST(PairNames, WorkedExamples) {
     }
 }
 
+// A character is a byte (as the header says): a name in UTF-8 with letters
+// of two bytes is cut by bytes.
+TEST(PairNames, CharactersAreBytes) {
+    // "РУБUSD": Р, У and Б are two bytes each.
+    const char* rub = "\xD0\xA0\xD0\xA3\xD0\x91USD";
+    EXPECT_EQ(Convert(KotSlesh, rub), "\xD0\xA0\xD0/\xA3\xD0\x91");
+    EXPECT_EQ(Convert(KotNoSlesh, "\xD0\xA0/\xD0\xA3\xD0\x91"), "\xD0\xA0/\xA3\xD0\x91");
+}
+
 TEST(PairNames, TruncatesLikeSnprintf) {
     char out[8];
     std::memset(out, 'z', sizeof out);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/Frame.h"
+#include "frame/Platform.h"
 #include "kernels/Extended.h"
 #include "quotes/QuoteImport.h"
 #include "quotes/Rounding.h"
@@ -401,6 +402,81 @@ TEST(QuoteImport, SampleFixturesLoad) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(std::memcmp(&bars[i], &prnBars[i], sizeof(Bar)), 0) << i;
     }
+}
+
+// The header's rule: prices go through Okrug, so beyond +-1e8 they read as
+// 0 also with digits outside 0 .. 5, which leave other prices unrounded.
+TEST(QuoteImport, PricesBeyondAHundredMillionReadAsZeroWhateverTheDigits) {
+    for (const std::int32_t digits : {-1, 2, 7}) {
+        const Loaded r = LoadText("2009.01.02,08:00,150000000,1.5,-2e8,100000000,1\n", QuoteForm::kCsv, digits);
+        ASSERT_EQ(r.count, 1) << digits;
+        EXPECT_EQ(r.bars[0].open, 0.0) << digits;
+        EXPECT_EQ(r.bars[0].high, 1.5) << digits;
+        EXPECT_EQ(r.bars[0].low, 0.0) << digits;
+        EXPECT_EQ(r.bars[0].close, 100000000.0) << digits;
+    }
+}
+
+TEST(QuoteImport, ByteOrderMarkAtTheStartIsSkipped) {
+    const std::string records = "2009.01.02,08:00,1.5,2,1,1.75,10\n2009.01.02,09:00,1,1,1,1,11\n";
+    const Loaded plain = LoadText(records);
+    const Loaded marked = LoadText("\xEF\xBB\xBF" + records);
+    ASSERT_EQ(plain.count, 2);
+    ASSERT_EQ(marked.count, 2);
+    EXPECT_EQ(std::memcmp(plain.bars.data(), marked.bars.data(), 2 * sizeof(Bar)), 0);
+    // Only at the very start: elsewhere it is text and ends the load.
+    EXPECT_EQ(LoadText(records + "\xEF\xBB\xBF" + records).count, 2);
+    // A PRN header behind the mark is still its header.
+    EXPECT_EQ(LoadText("\xEF\xBB\xBF" "DATE,TIME\n20090102,0800,1,1,1,1,1\n", QuoteForm::kPrn).count, 1);
+    // A file of the mark alone, or of the mark and blanks, holds no record.
+    EXPECT_EQ(LoadText("\xEF\xBB\xBF").count, 0);
+    EXPECT_EQ(LoadText("\xEF\xBB\xBF\n\n").count, 0);
+}
+
+// The report of where and why a load stopped (the tool prints it).
+TEST(QuoteImport, ReportTellsWhereAndWhyTheLoadStopped) {
+    using quotes::ImportStop;
+    struct Case {
+        const char* label;
+        std::string text;
+        QuoteForm form;
+        std::int32_t capacity;
+        std::int32_t stored;
+        ImportStop stop;
+        std::int64_t line;
+    };
+    const std::string two = "2009.01.02,08:00,1,1,1,1,1\r\n2009.01.02,09:00,1,1,1,1,1\r\n";
+    const Case cases[] = {
+        {"whole file", two, QuoteForm::kCsv, 10, 2, ImportStop::kEndOfText, 0},
+        {"header", "Date,Time\n" + two, QuoteForm::kCsv, 10, 0, ImportStop::kNotADigit, 1},
+        {"text line", "\n" + two + "\n\nend of data\n" + two, QuoteForm::kCsv, 10, 2, ImportStop::kNotADigit, 6},
+        {"capacity", two + two + "2009.01.03,09:00,1,1,1,1,1\n", QuoteForm::kCsv, 2, 2, ImportStop::kCapacity, 3},
+        {"prn header skipped", "DATE\n20090102,0800,1,1,1,1,1\n", QuoteForm::kPrn, 10, 1, ImportStop::kEndOfText, 0},
+        {"empty", "", QuoteForm::kCsv, 10, 0, ImportStop::kEndOfText, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<Bar> bars = GuardBars(16);
+        const quotes::ImportReport report = quotes::LoadQuoteText(c.text, c.form, 2, bars.data(), c.capacity);
+        EXPECT_EQ(report.stored, c.stored) << c.label;
+        EXPECT_EQ(report.stop, c.stop) << c.label;
+        EXPECT_EQ(report.line, c.line) << c.label;
+        EXPECT_TRUE(IsGuard(bars[static_cast<std::size_t>(c.capacity)])) << c.label;
+
+        // The file load reports the same and returns what the entry returns.
+        TempDir dir;
+        const std::string file = dir.Write("q.txt", c.text);
+        std::vector<Bar> fromFile = GuardBars(16);
+        quotes::ImportReport fileReport;
+        platform::FloatingPointScope scope;
+        EXPECT_EQ(quotes::LoadQuoteFile(file.c_str(), c.form, 2, fromFile.data(), c.capacity, &fileReport), c.stored)
+            << c.label;
+        EXPECT_EQ(fileReport.stop, c.stop) << c.label;
+        EXPECT_EQ(fileReport.line, c.line) << c.label;
+        EXPECT_EQ(std::memcmp(bars.data(), fromFile.data(), bars.size() * sizeof(Bar)), 0) << c.label;
+    }
+    quotes::ImportReport missing;
+    EXPECT_EQ(quotes::LoadQuoteFile("/no/such/quotes.csv", QuoteForm::kCsv, 2, nullptr, 0, &missing), -1);
+    EXPECT_EQ(missing.stop, ImportStop::kReadError);
 }
 
 }  // namespace

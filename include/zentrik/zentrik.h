@@ -16,9 +16,12 @@
  * Ownership: every array and record passed in belongs to the caller. The
  * library never keeps a pointer beyond the call.
  *
- * Threads: the library keeps three process-wide values (the point size, the
- * working directory recorded last and the quote import's field table) without
- * locks. Serialise calls made from several threads.
+ * Threads: calls from several threads at once are safe, without locks on
+ * the computing path: every call computes with its own point size and its
+ * own arrays, and each quote import has its own field table. Two values stay
+ * process-wide, with "the latest call wins": the point size of the latest
+ * indicator call (readable by nothing in this header) and the working
+ * directory recorded last, where Protokol writes.
  *
  * Floating point: every entry saves the caller's floating-point state (x87
  * control word and status flags, SSE control and status register), computes
@@ -397,8 +400,10 @@ ZENTRIK_API int32_t ZENTRIK_CALL EntryIndex(const char *name);
  * ------------------------------------------------------------------------ */
 
 /* Load a CSV (2009.01.02,08:00,o,h,l,c,v) or PRN (header line, then
- * 20090102,0800,o,h,l,c,v) quote history into bars[], prices rounded to
- * `digits` decimals (0 .. 5; any other value leaves them unrounded).
+ * 20090102,0800,o,h,l,c,v) quote history into bars[], each price through
+ * Okrug(price, digits): rounded to `digits` decimals (0 .. 5; any other
+ * value leaves it unrounded), and 0.0 beyond +-1e8 whatever the digits.
+ * A UTF-8 byte-order mark at the start of the file is skipped.
  * Stores at most ZENTRIK_HISTORY_CAPACITY bars. Returns 0 when the file is
  * missing or unreadable (also for a null fileName or bars), 1 after a
  * completed load, also when it stored no bar.
@@ -424,7 +429,8 @@ ZENTRIK_API int32_t ZENTRIK_CALL HistoryKotPRNEx(const char *fileName, int32_t d
 
 /* Round to `digits` decimals (0 .. 5), halves away from zero, computed in
  * 64-bit extended precision. 0, not-a-number and values beyond +-1e8 give
- * 0.0; any other digits returns the value unchanged. */
+ * 0.0 whatever the digits (the infinities too); otherwise digits outside
+ * 0 .. 5 return the value unchanged. */
 ZENTRIK_API double ZENTRIK_CALL Okrug(double value, int32_t digits);
 
 /* Pair names: "USDJPY" <-> "USD/JPY". Write the zero-terminated result to
@@ -432,7 +438,9 @@ ZENTRIK_API double ZENTRIK_CALL Okrug(double value, int32_t digits);
  * full length, as snprintf does. A null name reads as empty; with a null out
  * or outSize <= 0 nothing is written. KotSlesh keeps a name that has a "/"
  * and otherwise gives characters 1-3, "/", 4-6; KotNoSlesh keeps a name
- * without "/" and otherwise gives characters 1-3 and 5-7. */
+ * without "/" and otherwise gives characters 1-3 and 5-7. A character is a
+ * byte: a name in UTF-8 with letters of more than one byte is cut inside
+ * them (pair names are ASCII). The cut to outSize - 1 is by bytes too. */
 ZENTRIK_API int32_t ZENTRIK_CALL KotSlesh(const char *name, char *out, int32_t outSize);
 ZENTRIK_API int32_t ZENTRIK_CALL KotNoSlesh(const char *name, char *out, int32_t outSize);
 

@@ -4,6 +4,8 @@
 // status codes.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -17,17 +19,32 @@ namespace zentrik {
 
 // The price step of the instrument of the latest indicator call: 0.01 when
 // the sample close is at least 30, else 0.0001. Zero before the first call.
-extern double PointSize;
+// Kept for callers that read it after a call; the computation itself uses
+// the point size of its own call (PriceColumns::pointSize), so that calls
+// from several threads do not disturb each other. Written with relaxed
+// order: the value of whichever call stored last.
+extern std::atomic<double> PointSize;
 
 // Records the process's current directory as the library's working
-// directory (read later by the journal).
+// directory (read later by the journal). Safe from several threads at once
+// and free of allocation: the directory is read into a buffer on the stack
+// and published into a fixed process-wide buffer under a sequence counter;
+// the call that publishes last wins. A directory longer than
+// kMaxRecordedDirectory characters (or one that cannot be read) records
+// nothing, and the earlier recording stays.
 void RecordWorkingDirectory();
+
+// Longest directory that RecordWorkingDirectory keeps.
+inline constexpr std::size_t kMaxRecordedDirectory = 4095;
 
 // The directory recorded last; empty before any call recorded one.
 std::string RecordedDirectory();
 
-// Sets PointSize from the close of bar count / 3 and returns the value set.
-// count >= 1.
+// The point size rule: 0.01 when the close of bar count / 3 is at least 30,
+// else 0.0001. count >= 1.
+double PointSizeOf(std::int32_t count, const Bar* bars);
+
+// Computes the point size of a call, stores it in PointSize and returns it.
 double ApplyPointSizeRule(std::int32_t count, const Bar* bars);
 
 // Which bar fields an entry copies into columns of count + 5 doubles.
@@ -50,7 +67,7 @@ struct PriceColumns {
     double* work = nullptr;
     std::int32_t count = 0;
     std::int32_t last = -1;
-    double pointSize = 0.0;  // the point size this call set
+    double pointSize = 0.0;  // the point size of this call
 };
 
 // Owns the columns of one call.
@@ -58,7 +75,7 @@ class ColumnSet {
 public:
     // Allocates the asked-for columns, then in one pass copies the bar fields
     // and clears result[0 .. count-1].
-    ColumnSet(std::int32_t count, const Bar* bars, double* result, unsigned mask);
+    ColumnSet(std::int32_t count, const Bar* bars, double* result, unsigned mask, double pointSize);
     const PriceColumns& columns() const { return columns_; }
 
 private:
@@ -85,10 +102,8 @@ std::int32_t RunIndicatorEntry(double* result, std::int32_t count, const Bar* ba
     try {
         RecordWorkingDirectory();
         const double pointSize = ApplyPointSizeRule(count, bars);
-        const ColumnSet set(count, bars, result, mask);
-        PriceColumns columns = set.columns();
-        columns.pointSize = pointSize;
-        std::forward<Kernel>(kernel)(columns);
+        const ColumnSet set(count, bars, result, mask, pointSize);
+        std::forward<Kernel>(kernel)(set.columns());
     } catch (const std::bad_alloc&) {
         status = ZENTRIK_EOutOfMemory;
     } catch (...) {

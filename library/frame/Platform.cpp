@@ -32,6 +32,15 @@ std::string CurrentDirectory() {
     return std::string();
 }
 
+bool CurrentDirectoryInto(char* buffer, std::size_t size) {
+    if (buffer == nullptr || size == 0) return false;
+#if defined(_WIN32)
+    return _getcwd(buffer, static_cast<int>(size)) != nullptr;
+#else
+    return getcwd(buffer, size) != nullptr;
+#endif
+}
+
 const char* PathSeparator() {
 #if defined(_WIN32)
     return "\\";

@@ -2,6 +2,7 @@
 // one place so that the rest of the code is portable.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,11 @@ namespace zentrik::platform {
 // The process's current working directory, or an empty text when it cannot
 // be read.
 std::string CurrentDirectory();
+
+// Reads the process's current working directory into buffer[0 .. size-1],
+// zero-terminated, without allocating. False (buffer unspecified) when it
+// does not fit or cannot be read.
+bool CurrentDirectoryInto(char* buffer, std::size_t size);
 
 // Separator between a directory and a file name ("/" or "\\").
 const char* PathSeparator();

@@ -85,7 +85,12 @@ void HilbertTrendline(double* result, const double* series, std::int32_t last) {
         const HilbertState& h = pipeline.State();
         const std::int32_t i = h.bar;
         sp = ToDouble(0.33L * h.period + 0.67L * sp);
-        std::int64_t length = static_cast<std::int64_t>(Extended(sp) + 0.5L);
+        // A period that is not a number (from prices that are not), infinite
+        // or beyond the integer range gives no window: converting it would be
+        // undefined, and the processor's conversion yields a negative length
+        // for it anyway. A negative period rounds to a length below 1.
+        const Extended rounded = Extended(sp) + 0.5L;
+        std::int64_t length = rounded >= 0.0L && rounded < 9.0e18L ? static_cast<std::int64_t>(rounded) : 0;
         // The period is limited to 50 and starts from 0, so the cycle length
         // never reaches back before bar 0; clipped all the same.
         length = std::min<std::int64_t>(length, std::int64_t{i} + 1);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -20,10 +21,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// Reads whitespace-separated records from an open file in blocks.
+// Reads whitespace-separated records from an open file in blocks, or from a
+// text in memory.
 class RecordReader {
 public:
     explicit RecordReader(std::FILE* file) : file_(file), buffer_(65536) {}
+    explicit RecordReader(std::string_view text) : data_(text.data()), filled_(text.size()), atEnd_(true) {}
 
     // The next record, at most kMaxRecordLength characters of it. False at
     // the end of the file (nothing but whitespace left) or on a read error.
@@ -32,6 +35,7 @@ public:
         int c = Get();
         while (c != EOF && IsBlank(c)) c = Get();
         if (c == EOF) return false;
+        recordLine_ = line_;
         while (c != EOF && !IsBlank(c)) {
             if (record.size() < kMaxRecordLength) record.push_back(static_cast<char>(c));
             c = Get();
@@ -41,11 +45,15 @@ public:
 
     bool Failed() const { return failed_; }
 
+    // The line (from 1) on which the record returned last began.
+    std::int64_t RecordLine() const { return recordLine_; }
+
 private:
     int Get() {
         if (position_ == filled_) {
             if (failed_ || atEnd_) return EOF;
             filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+            data_ = buffer_.data();
             position_ = 0;
             if (filled_ == 0) {
                 if (std::ferror(file_)) failed_ = true;
@@ -53,15 +61,36 @@ private:
                 return EOF;
             }
         }
-        return static_cast<unsigned char>(buffer_[position_++]);
+        if (first_) {
+            first_ = false;
+            SkipByteOrderMark();
+            if (position_ == filled_) return Get();
+        }
+        const int c = static_cast<unsigned char>(data_[position_++]);
+        if (c == '\n') ++line_;
+        return c;
     }
 
-    std::FILE* file_;
+    // A UTF-8 byte-order mark (EF BB BF) before the first record is not part
+    // of it: an editor wrote it, and with it the first date would not start
+    // with a digit and the whole file would load nothing. The first block
+    // of a file holds all three bytes unless the file is shorter.
+    void SkipByteOrderMark() {
+        static constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
+        if (filled_ - position_ < sizeof kMark) return;
+        if (std::memcmp(data_ + position_, kMark, sizeof kMark) == 0) position_ += sizeof kMark;
+    }
+
+    std::FILE* file_ = nullptr;
     std::vector<char> buffer_;
+    const char* data_ = nullptr;
     std::size_t position_ = 0;
     std::size_t filled_ = 0;
+    std::int64_t line_ = 1;
+    std::int64_t recordLine_ = 0;
     bool atEnd_ = false;
     bool failed_ = false;
+    bool first_ = true;
 };
 
 struct FileCloser {
@@ -88,11 +117,6 @@ int DaysInMonth(int year, int month) {
 }
 
 }  // namespace
-
-FieldTable& SharedFieldTable() {
-    static FieldTable table;
-    return table;
-}
 
 std::size_t SplitRecord(const std::string& record, FieldTable& table) {
     for (std::string& slot : table) slot.clear();
@@ -207,24 +231,33 @@ bool ParseBarTime(const std::string& date, const std::string& time, QuoteForm fo
     return true;
 }
 
-std::int32_t LoadQuoteFile(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars,
+namespace {
+
+// The records of `reader` into bars[0 .. capacity-1].
+ImportReport ImportRecords(RecordReader& reader, QuoteForm form, std::int32_t digits, Bar* bars,
                            std::int32_t capacity) {
-    if (fileName == nullptr) return -1;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName, "rb"));
-    if (!file) return -1;
-    RecordReader reader(file.get());
+    ImportReport report;
     std::string record;
     if (form == QuoteForm::kPrn) reader.Next(record);  // the header, unread
 
-    FieldTable& fields = SharedFieldTable();
+    FieldTable fields;  // one per call: loads in several threads stay apart
     std::int32_t index = 0;
     double previousTime = 0.0;
     bool anyStored = false;
     // The record after the last one that fits is still read, so that an
     // unreadable file fails also with a capacity of 0.
-    while (reader.Next(record) && index < capacity) {
+    while (reader.Next(record)) {
+        if (index >= capacity) {
+            report.stop = ImportStop::kCapacity;
+            report.line = reader.RecordLine();
+            break;
+        }
         SplitRecord(record, fields);
-        if (fields[0].empty() || !IsDigit(fields[0][0])) break;
+        if (fields[0].empty() || !IsDigit(fields[0][0])) {
+            report.stop = ImportStop::kNotADigit;
+            report.line = reader.RecordLine();
+            break;
+        }
         double barTime = 0.0;
         if (!ParseBarTime(fields[0], fields[1], form, barTime)) continue;
         if (anyStored && barTime == previousTime) continue;
@@ -239,8 +272,32 @@ std::int32_t LoadQuoteFile(const char* fileName, QuoteForm form, std::int32_t di
         previousTime = barTime;
         anyStored = true;
     }
-    if (reader.Failed()) return -1;
-    return index;
+    report.stored = index;
+    if (reader.Failed()) report.stop = ImportStop::kReadError;
+    return report;
+}
+
+}  // namespace
+
+std::int32_t LoadQuoteFile(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars,
+                           std::int32_t capacity, ImportReport* report) {
+    ImportReport unread;
+    unread.stop = ImportStop::kReadError;
+    if (report != nullptr) *report = unread;
+    if (fileName == nullptr) return -1;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName, "rb"));
+    if (!file) return -1;
+    RecordReader reader(file.get());
+    const ImportReport done = ImportRecords(reader, form, digits, bars, capacity);
+    if (report != nullptr) *report = done;
+    return done.stop == ImportStop::kReadError ? -1 : done.stored;
+}
+
+ImportReport LoadQuoteText(std::string_view text, QuoteForm form, std::int32_t digits, Bar* bars,
+                           std::int32_t capacity) {
+    platform::FloatingPointScope floatingPoint;
+    RecordReader reader(text);
+    return ImportRecords(reader, form, digits, bars, capacity);
 }
 
 }  // namespace zentrik::quotes

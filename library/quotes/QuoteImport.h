@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "zentrik/zentrik.h"
 
@@ -30,9 +31,6 @@ inline constexpr std::size_t kMaxRemainderLength = 255;
 inline constexpr std::size_t kFieldSlots = 30;
 
 using FieldTable = std::array<std::string, kFieldSlots>;
-
-// The library-wide field table, holding the fields of the record split last.
-FieldTable& SharedFieldTable();
 
 // Splits `record` into `table`: every slot is cleared first, so a short
 // record never sees the fields of an earlier one. Returns the number of
@@ -58,10 +56,36 @@ bool ParseBarTime(const std::string& date, const std::string& time, QuoteForm fo
 // Days since 1899-12-30 of a valid Gregorian date.
 std::int64_t DaySerial(int year, int month, int day);
 
+// Why a load ended.
+enum class ImportStop {
+    kEndOfText,   // every record was read
+    kCapacity,    // a record followed when bars[0 .. capacity-1] were full
+    kNotADigit,   // a record whose first field does not start with a digit
+                  // (a header, a line of text)
+    kReadError,   // the file could not be opened or read
+};
+
+// What a load did: the bars stored, why it ended and, unless it read every
+// record, the line (counted from 1) of the record at which it stopped.
+struct ImportReport {
+    std::int32_t stored = 0;
+    ImportStop stop = ImportStop::kEndOfText;
+    std::int64_t line = 0;
+};
+
 // Loads `fileName` into bars[0 .. capacity-1] and stops when the capacity is
 // reached. Returns the number of bars stored, or -1 when the file cannot be
-// opened or a read error occurs. Expects the floating-point scope to be set.
+// opened or a read error occurs; `report`, when given, receives the details.
+// A UTF-8 byte-order mark at the start of the file is skipped. The field
+// table belongs to the call, so that loads in several threads are
+// independent. Expects the floating-point scope to be set.
 std::int32_t LoadQuoteFile(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars,
+                           std::int32_t capacity, ImportReport* report = nullptr);
+
+// The same load over the text of a quote file held in memory. Sets the
+// floating-point scope itself; an allocation failure is thrown as
+// std::bad_alloc.
+ImportReport LoadQuoteText(std::string_view text, QuoteForm form, std::int32_t digits, Bar* bars,
                            std::int32_t capacity);
 
 }  // namespace zentrik::quotes

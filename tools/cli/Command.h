@@ -7,6 +7,7 @@
 // The dispatcher prints the usage lines of all commands for --help.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,25 @@ bool ParseIndicatorNumber(const std::string& text, int& number, int& exitCode);
 // naming a first line that looks like a column header as the likely cause.
 int FailNoBars(const std::string& file, bool prn);
 
+// Input files (quotes, trades) are read into memory up to this many bytes;
+// a longer file (or an endless one such as /dev/zero) is refused unread
+// beyond the bound.
+inline constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
+
+// Reads the whole of `file` into `text`. False, with the message printed and
+// exitCode set to kExitInput, when it cannot be read or exceeds
+// kMaxInputBytes. `what` names the file in messages ("quote file").
+bool ReadInputFile(const std::string& file, const char* what, std::string& text, int& exitCode);
+
 // Loads the whole quote file (CSV, or PRN when `prn`), growing the buffer
 // until the import stops short of its capacity. False, with the message
-// printed and exitCode set, when the file cannot be read.
+// printed and exitCode set, when the file cannot be read. When the import
+// stops before the end of the file (a header or a line of text, a full
+// buffer) a note with the line number goes to standard error.
 bool LoadQuoteFile(const std::string& file, int digits, bool prn, std::vector<Bar>& bars, int& exitCode);
+
+// Runs a command; a failed allocation anywhere in it exits kExitFailure
+// with a message instead of ending the program abnormally.
+int RunGuarded(const Command& command, const std::vector<std::string>& args);
 
 }  // namespace zentrik::cli

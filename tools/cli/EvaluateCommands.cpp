@@ -7,9 +7,10 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Command.h"
@@ -171,8 +172,10 @@ int RunEvaluate(const std::vector<std::string>& args) {
         return Fail(kExitUsage, "usage: zentrik evaluate TRADES.csv");
     }
     const std::string& file = args[0];
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Fail(kExitInput, "cannot read trade file '" + file + "'");
+    std::string content;
+    int exitCode = kExitOk;
+    if (!ReadInputFile(file, "trade file", content, exitCode)) return exitCode;
+    std::istringstream in(std::move(content));
     std::vector<Trade> trades;
     std::string line;
     long long lineNumber = 0;
@@ -186,7 +189,6 @@ int RunEvaluate(const std::vector<std::string>& args) {
         if (trades.size() >= static_cast<std::size_t>(INT32_MAX)) return Fail(kExitInput, "too many trades");
         trades.push_back(trade);
     }
-    if (in.bad()) return Fail(kExitInput, "error while reading trade file '" + file + "'");
     TradeStats stats{};
     KachestvoMTS(trades.data(), static_cast<int32_t>(trades.size()), &stats);
     if (stats.tradeCount == 0 && !trades.empty()) {

@@ -26,8 +26,8 @@ void PrintHelp(std::FILE* out) {
                  "\nexit codes:\n"
                  "  0  success\n"
                  "  2  bad command line (unknown command or option, bad number)\n"
-                 "  3  an input file is missing or unreadable, or a quote file holds no bars\n"
-                 "  4  the library reported a failure\n"
+                 "  3  an input file is missing, unreadable or larger than 64 MiB, or a quote file holds no bars\n"
+                 "  4  the library reported a failure, or memory ran out\n"
                  "  5  an output file could not be written\n");
 }
 }  // namespace
@@ -49,24 +49,6 @@ bool ParseInt(const std::string& text, int& value) {
     if (errno != 0 || end == text.c_str() || *end != '\0' || parsed < INT_MIN || parsed > INT_MAX) return false;
     value = static_cast<int>(parsed);
     return true;
-}
-
-bool LoadQuoteFile(const std::string& file, int digits, bool prn, std::vector<Bar>& bars, int& exitCode) {
-    std::int32_t capacity = 4096;
-    for (;;) {
-        bars.assign(static_cast<std::size_t>(capacity), Bar{});
-        const std::int32_t stored = prn ? HistoryKotPRNEx(file.c_str(), digits, bars.data(), capacity)
-                                        : HistoryKotCSVEx(file.c_str(), digits, bars.data(), capacity);
-        if (stored < 0) {
-            exitCode = Fail(kExitInput, "cannot read quote file '" + file + "'");
-            return false;
-        }
-        if (stored < capacity || capacity == INT32_MAX) {
-            bars.resize(static_cast<std::size_t>(stored));
-            return true;
-        }
-        capacity = capacity > INT32_MAX / 4 ? INT32_MAX : capacity * 4;
-    }
 }
 
 }  // namespace zentrik::cli
@@ -91,9 +73,7 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 ? kExitOk : kExitOutput;
     }
     for (const Command& command : Commands()) {
-        if (name == command.name) {
-            return command.run(std::vector<std::string>(argv + 2, argv + argc));
-        }
+        if (name == command.name) return RunGuarded(command, std::vector<std::string>(argv + 2, argv + argc));
     }
     return Fail(kExitUsage, "unknown command '" + name + "' (zentrik --help lists the commands)");
 }
