@@ -168,7 +168,7 @@ void OwnWindows(double* result, const double* series, const Parameters& k, std::
 }
 
 // Bar steps below which threads cost more than they save.
-constexpr std::int64_t kParallelWork = std::int64_t{1} << 21;
+constexpr std::int64_t kParallelWork = std::int64_t{1} << 20;
 
 // Runs OwnWindows over [first, end) on several threads. Each thread starts
 // from the caller's floating-point environment (precision, rounding, masks)

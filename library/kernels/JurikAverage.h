@@ -21,8 +21,8 @@ namespace zentrik {
 // Accepted parameters: length >= 1 and window >= 1; any phase (phase < -100
 // and phase > 100 are clipped to the extreme phase factors). With length < 1
 // or window < 1 nothing is written. A window too short for the filter to
-// start (fewer than 158 bars) gives the settling-phase price, or 0 for fewer
-// than 129 bars.
+// start (158 bars, or 187 when its first 30 prices are equal) gives the last
+// price of the settling phase, or 0 before that phase.
 //
 // The work is (count - 200) x window bar steps; outputs whose windows all
 // start at bar 0 share one run, and large jobs are spread over threads, with
