@@ -1,0 +1,95 @@
+// The recipe of every catalogue number, in number order. A row runs one or
+// two kernels (by their descriptors, library/kernels/Descriptors.cpp) over
+// a stretch of numbers, then a post-processing form. Periods(a, b) runs
+// through the period table from period a to period b, one per member.
+//
+// Where a number's caption names another period than its recipe (34 .. 36,
+// 57 .. 59, 73 .. 78, 107 .. 111, 118 .. 123), the recipe holds.
+#include "Catalogue.h"
+
+namespace zentrik::catalogue {
+namespace {
+namespace d = descriptors;
+constexpr Slot R = Slot::R, C = Slot::C, H = Slot::H, L = Slot::L, S1 = Slot::S1, S2 = Slot::S2;
+
+const Row kTable[] = {
+    // 0 .. 26: simple, exponential and weighted averages of the close
+    // (the exponential one carries the closes on bars 0 .. 50).
+    {0, 8, {Run(d::SimpleAverage, Periods(3, 127))}},
+    {9, 17, {Run(d::ExponentialAverage, Periods(3, 127))}},
+    {18, 26, {Run(d::WeightedAverage, Periods(3, 127))}},
+    // 27 .. 36: change of the average directional movement.
+    {27, 36, {Run(d::AverageDirectionalMovement, Periods(3, 216)).Into(S1)}, Change(S1, 15)},
+    // 37 .. 43: change of the slow stochastic 3 / P.
+    {37, 43, {Run(d::SlowStochastic, Fixed(3), Periods(8, 127)).Into(S1)}, Change(S1, 15)},
+    // 44 .. 50: momentum per mille.
+    {44, 50, {Run(d::MomentumPerMille, Periods(5, 89))}},
+    // 51 .. 53: relative strength index.
+    {51, 53, {Run(d::RelativeStrength, Periods(8, 21))}},
+    // 54 .. 56: regression parabolic minus the high.
+    {54, 56, {Run(d::RegressionParabolic, Periods(8, 21)).Into(S1)}, Spread(S1, H, 15)},
+    // 57 .. 59: the low minus the regression parabolic.
+    {57, 59, {Run(d::RegressionParabolic, Periods(5, 13)).Into(S1)}, Spread(L, S1, 15)},
+    // 60 .. 62: change of MACD 3 / P.
+    {60, 62, {Run(d::MacdLine, Fixed(3), Periods(8, 21)).Into(S1)}, Change(S1, 15)},
+    // 63, 64: Kaufman's and the MESA adaptive average minus the 14-bar regression line.
+    {63, 63, {Run(d::KaufmanAdaptiveAverage).Into(S1), Run(d::LinRegLine14Late).Into(S2)}, Spread(S1, S2, 100)},
+    {64, 64, {Run(d::MesaAdaptiveAverage).Into(S1), Run(d::LinRegLine14Late).Into(S2)}, Spread(S1, S2, 100)},
+    // 65 .. 71: slow stochastic 3 / P.
+    {65, 71, {Run(d::SlowStochastic, Fixed(3), Periods(8, 127))}},
+    // 72 .. 78: the high against the highest high of the P bars before.
+    {72, 78, {Run(d::HighAboveEarlierHighs, Periods(3, 55))}},
+    // 79 .. 85: MACD 3 / P.
+    {79, 85, {Run(d::MacdLine, Fixed(3), Periods(8, 127))}},
+    // 86 .. 99: movement potential of the high and of the low, with MACD 3 / P.
+    {86, 92, {Run(d::MacdLine, Fixed(3), Periods(8, 127)).Into(S1),
+              Run(d::HighMovementPotential, Periods(8, 127)).Aux(S1)}},
+    {93, 99, {Run(d::MacdLine, Fixed(3), Periods(8, 127)).Into(S1),
+              Run(d::LowMovementPotential, Periods(8, 127)).Aux(S1)}},
+    // 100 .. 105: slope angle of the closes.
+    {100, 105, {Run(d::TrendSlopeAngles, Periods(13, 127))}},
+    // 106 .. 111: the low against the lowest low of the P bars before.
+    {106, 111, {Run(d::LowBelowEarlierLows, Periods(3, 34))}},
+    // 112 .. 116: candle colour ratio (the ratio series in S1).
+    {112, 116, {Run(d::CandleColourRatio, Periods(8, 55)).Second(S1)}},
+    // 117: the main line, a blend of three stochastics.
+    {117, 117, {Run(d::TripleStochastic)}},
+    // 118 .. 123: change of the fast stochastic 3 / P.
+    {118, 123, {Run(d::FastStochastic, Fixed(3), Periods(5, 55)).Into(S1)}, Change(S1, 15)},
+    // 124 .. 136: commodity channel index, smoothing 3 and 8, deviation P.
+    {124, 130, {Run(d::CommodityChannel, Fixed(3), Periods(8, 127))}},
+    {131, 136, {Run(d::CommodityChannel, Fixed(8), Periods(13, 127))}},
+    // 137 .. 158: crossing products of a short and a long average.
+    {137, 142, {Run(d::SimpleAverage, Periods(13, 127)).Into(S2), Run(d::SimpleAverage, Fixed(8)).Into(S1)},
+     CrossingProduct(S1, S2, 15)},
+    {143, 147, {Run(d::SimpleAverage, Periods(21, 127)).Into(S2), Run(d::SimpleAverage, Fixed(13)).Into(S1)},
+     CrossingProduct(S1, S2, 15)},
+    {148, 153, {Run(d::ExponentialAverage, Periods(13, 127)).Into(S2), Run(d::ExponentialAverage, Fixed(8)).Into(S1)},
+     CrossingProduct(S1, S2, 15)},
+    {154, 158, {Run(d::ExponentialAverage, Periods(21, 127)).Into(S2), Run(d::ExponentialAverage, Fixed(13)).Into(S1)},
+     CrossingProduct(S1, S2, 15)},
+    // 159 .. 167: average directional movement.
+    {159, 167, {Run(d::AverageDirectionalMovement, Periods(3, 127))}},
+    // 168 .. 176: price channel range.
+    {168, 176, {Run(d::PriceChannelRange, Periods(3, 127))}},
+    // 177 .. 185: candle patterns 1 .. 9.
+    {177, 185, {Run(d::CandlePattern, Linear(1, -176))}},
+    // 186 .. 194: directional movement index.
+    {186, 194, {Run(d::DirectionalMovementIndex, Periods(3, 127))}},
+    // 195: trend line of the trend-mode pipeline.
+    {195, 195, {Run(d::HilbertTrendline)}},
+    // 196: change of the typical price.
+    {196, 196, {Run(d::TypicalPrice).Into(S1)}, Change(S1, 15)},
+    // 197: alligator state 0 .. 15.
+    {197, 197, {Run(d::AlligatorState)}},
+    // 198: trailing stop on the weighted range (21 bars, 3 times) minus the close.
+    {198, 198, {Run(d::WatrTrailingStop, Fixed(21), Fixed(3)).Into(S1)}, Spread(S1, C, 100)},
+    // 199: 15 % trailing stop minus the close.
+    {199, 199, {Run(d::PercentTrailingStop, Fixed(15)).Into(S1)}, Spread(S1, C, 100)},
+};
+
+}  // namespace
+
+const std::span<const Row> kRows{kTable};
+
+}  // namespace zentrik::catalogue
