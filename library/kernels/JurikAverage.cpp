@@ -160,7 +160,20 @@ private:
 // Output bars first .. end - 1, each from its own window of `window` bars.
 void OwnWindows(double* result, const double* series, const Parameters& k, std::int32_t window,
                 std::int32_t first, std::int32_t end) {
-    for (std::int32_t t = first; t < end; ++t) {
+    // Two neighbouring output bars run side by side: their filter chains
+    // are independent, so the processor overlaps them.
+    std::int32_t t = first;
+    for (; t + 1 < end; t += 2) {
+        WindowRun a(k), b(k);
+        const double* from = series + (t - window);
+        for (std::int32_t j = 0; j < window; ++j) {
+            a.Step(from[j]);
+            b.Step(from[j + 1]);
+        }
+        result[t] = a.J();
+        result[t + 1] = b.J();
+    }
+    for (; t < end; ++t) {
         WindowRun run(k);
         for (std::int32_t j = t - window; j < t; ++j) run.Step(series[j]);
         result[t] = run.J();
