@@ -3,8 +3,9 @@
 // a stretch of numbers, then a post-processing form. Periods(a, b) runs
 // through the period table from period a to period b, one per member.
 //
-// Where a number's caption names another period than its recipe (34 .. 36,
-// 57 .. 59, 73 .. 78, 107 .. 111, 118 .. 123), the recipe holds.
+// Where a number's caption names another period, level or sign than its
+// recipe (34 .. 36, 57 .. 59, 73 .. 78, 107 .. 111, 118 .. 123, 200,
+// 292 .. 299, 430, 445), the recipe holds.
 #include "Catalogue.h"
 
 namespace zentrik::catalogue {
@@ -86,6 +87,82 @@ const Row kTable[] = {
     {198, 198, {Run(d::WatrTrailingStop, Fixed(21), Fixed(3)).Into(S1)}, Spread(S1, C, 100)},
     // 199: 15 % trailing stop minus the close.
     {199, 199, {Run(d::PercentTrailingStop, Fixed(15)).Into(S1)}, Spread(S1, C, 100)},
+
+    // 202: swing trend minus the close.
+    {202, 202, {Run(d::SwingTrend).Into(S1)}, Spread(S1, C, 100)},
+    // 206: the Hilbert trend line minus the 14-bar regression line.
+    {206, 206, {Run(d::HilbertTrendline).Into(S1), Run(d::LinRegLine14Late).Into(S2)}, Spread(S1, S2, 100)},
+    // 220, 221: hour of the bar, hour of the week.
+    {220, 220, {Run(d::BarHour)}},
+    {221, 221, {Run(d::BarWeekHour)}},
+    // 222 .. 229: parabolic stop and reverse, swing trend, MACD signal and its
+    // change, regression lines and angle, directional spread.
+    {222, 222, {Run(d::ParabolicSar)}},
+    {223, 223, {Run(d::SwingTrend)}},
+    {224, 224, {Run(d::MacdSignal)}},
+    {225, 225, {Run(d::MacdSignal).Into(S1)}, Change(S1, 15)},
+    {226, 226, {Run(d::LinRegLine14)}},
+    {227, 227, {Run(d::LinRegAngle14)}},
+    {228, 228, {Run(d::LinRegLineN, Fixed(34))}},
+    {229, 229, {Run(d::DirectionalSpread)}},
+    // 230, 231: time-series forecast and regression line minus the close.
+    {230, 230, {Run(d::TimeSeriesForecast14).Into(S1)}, Spread(S1, C, 15)},
+    {231, 231, {Run(d::LinRegLine14).Into(S1)}, Spread(S1, C, 15)},
+    // 232, 233: the close and the mean true range against the high, with the low.
+    {232, 232, {Run(d::MeanTrueRange).Into(S1), Run(d::CloseRangeAgainstHigh).Aux(S1)}},
+    {233, 233, {Run(d::MeanTrueRange).Into(S1), Run(d::CloseRangeWithLow).Aux(S1)}},
+    // 234: typical price minus the close.
+    {234, 234, {Run(d::TypicalPrice).Into(S1)}, Spread(S1, C, 15)},
+    // 235 .. 237: efficiency ratio over 20, 50 and 100 bars.
+    {235, 235, {Run(d::EfficiencyRatios, Fixed(20))}},
+    {236, 236, {Run(d::EfficiencyRatios, Fixed(50))}},
+    {237, 237, {Run(d::EfficiencyRatios, Fixed(100))}},
+    // 238 .. 255: centre of gravity and its oscillator.
+    {238, 246, {Run(d::CenterOfGravity, Periods(3, 127))}},
+    {247, 255, {Run(d::CenterOfGravityOscillator, Periods(3, 127))}},
+    // 256 .. 282: Wilder's ADX and the smoothed plus and minus movements.
+    {256, 264, {Run(d::WilderAdx, Periods(3, 127))}},
+    {265, 273, {Run(d::SmoothedPlusDm, Periods(3, 127))}},
+    {274, 282, {Run(d::SmoothedMinusDm, Periods(3, 127))}},
+    // 285 .. 288: as 196, 198, 199 and 201.
+    {285, 285, {Run(d::TypicalPrice).Into(S1)}, Change(S1, 15)},
+    {286, 286, {Run(d::WatrTrailingStop, Fixed(21), Fixed(3)).Into(S1)}, Spread(S1, C, 100)},
+    {287, 287, {Run(d::PercentTrailingStop, Fixed(15)).Into(S1)}, Spread(S1, C, 100)},
+    {288, 288, {Run(d::WilliamsR14)}},
+
+    // 317 .. 329: forecast of the median price over 10 .. 130 bars (the median
+    // price in S1 from bar 0, so the first forecasts read defined values).
+    {317, 329, {Run(d::MedianPrice).Into(S1), Run(d::PriceForecast, Linear(10, -3160)).Reading(S1)}},
+    // 330 .. 342: forecast of the close over 10 .. 130 bars.
+    {330, 342, {Run(d::PriceForecast, Linear(10, -3290))}},
+    // 352: angle of the trend of the log-returns.
+    {352, 352, {Run(d::LogTrendAngle)}},
+    // 395: time-series forecast.
+    {395, 395, {Run(d::TimeSeriesForecast14)}},
+
+    // 396 .. 409: candle patterns 10 .. 23.
+    {396, 409, {Run(d::CandlePattern, Linear(1, -386))}},
+    // 410 .. 418: regression parabolic.
+    {410, 418, {Run(d::RegressionParabolic, Periods(3, 127))}},
+    // 419, 420: Kaufman's and the MESA adaptive average.
+    {419, 419, {Run(d::KaufmanAdaptiveAverage)}},
+    {420, 420, {Run(d::MesaAdaptiveAverage)}},
+    // 430: crossing state of the displaced 5-, 8- and 13-bar averages (the
+    // caption names 3, 8 and 13).
+    {430, 430, {Run(d::DisplacedAverageState)}},
+    // 431 .. 460: differences of a short and a long average.
+    {431, 435, {Run(d::SimpleAverage, Fixed(3)).Into(S1), Run(d::SimpleAverage, Linear(3, -1288)).Into(S2)},
+     Spread(S1, S2, 15)},
+    {436, 440, {Run(d::SimpleAverage, Fixed(8)).Into(S1), Run(d::SimpleAverage, Linear(7, -3034)).Into(S2)},
+     Spread(S1, S2, 15)},
+    {441, 445, {Run(d::ExponentialAverage, Fixed(3)).Into(S1), Run(d::ExponentialAverage, Linear(3, -1315)).Into(S2)},
+     Spread(S1, S2, 15)},
+    {446, 450, {Run(d::ExponentialAverage, Fixed(8)).Into(S1), Run(d::ExponentialAverage, Linear(7, -3104)).Into(S2)},
+     Spread(S1, S2, 15)},
+    {451, 455, {Run(d::WeightedAverage, Fixed(3)).Into(S1), Run(d::WeightedAverage, Linear(3, -1345)).Into(S2)},
+     Spread(S1, S2, 15)},
+    {456, 460, {Run(d::WeightedAverage, Fixed(8)).Into(S1), Run(d::WeightedAverage, Linear(7, -3174)).Into(S2)},
+     Spread(S1, S2, 15)},
 };
 
 }  // namespace

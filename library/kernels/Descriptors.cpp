@@ -13,6 +13,7 @@
 #include "AdaptiveAverages.h"
 #include "AroonWilliamsKeltner.h"
 #include "CandlePatterns.h"
+#include "CatalogueSeries.h"
 #include "DirectionalMovement.h"
 #include "JurikAverage.h"
 #include "MomentumOscillators.h"
@@ -213,6 +214,50 @@ const KernelDescriptor HighMovementPotential{"HighMovementPotential", kInputHigh
 const KernelDescriptor LowMovementPotential{"LowMovementPotential", kInputLow, kWritesOut | kReadsAux, 1,
     {Any("period", 14)}, FromBar15,
     [](const KernelRun& k) { zentrik::LowMovementPotential(k.out, k.low, k.aux, k.p[0], k.last); }};
+
+// ---- Further kernels of the catalogue -------------------------------------
+
+const KernelDescriptor SwingTrend{"SwingTrend", kHLC, kWritesOut, 0, {}, FromBar0,
+    [](const KernelRun& k) { zentrik::SwingTrend(k.out, k.high, k.low, k.close, k.last); }};
+
+const KernelDescriptor MacdSignal{"MacdSignal", kC, kWritesOut, 0, {}, FromBar0,
+    [](const KernelRun& k) { zentrik::MacdSignal(k.out, k.close, k.last); }};
+
+const KernelDescriptor LinRegAngle14{"LinRegAngle14", kC, kWritesOut, 0, {}, FromBar50,
+    [](const KernelRun& k) { zentrik::LinRegAngle14(k.out, k.close, k.last); }};
+
+// Windows longer than 51 bars would reach before bar 0 at bar 50.
+const KernelDescriptor LinRegLineN{"LinRegLineN", kC, kWritesOut, 1, {{"period", 1, 51, 14}}, FromBar50,
+    [](const KernelRun& k) { zentrik::LinRegLineN(k.out, k.close, k.last, k.p[0]); }};
+
+const KernelDescriptor WilderAdx{"WilderAdx", kHLC, kWritesOut, 1, {Any("period", 14)},
+    [](const std::int32_t* p, std::int32_t) {
+        const std::int64_t bar = 2 * std::int64_t{std::max(p[0], 1)} + 50;
+        return static_cast<std::int32_t>(std::min<std::int64_t>(bar, INT32_MAX));
+    },
+    [](const KernelRun& k) { zentrik::WilderAdx(k.out, k.high, k.low, k.close, k.p[0], k.count); }};
+
+const KernelDescriptor BarHour{"BarHour", kInputTime, kWritesOut, 0, {}, FromBar0,
+    [](const KernelRun& k) { zentrik::BarHour(k.out, k.time, k.last); }};
+
+const KernelDescriptor BarWeekHour{"BarWeekHour", kInputTime, kWritesOut, 0, {}, FromBar0,
+    [](const KernelRun& k) { zentrik::BarWeekHour(k.out, k.time, k.last); }};
+
+const KernelDescriptor CloseRangeAgainstHigh{"CloseRangeAgainstHigh", kInputHigh | kInputClose,
+    kWritesOut | kReadsAux, 0, {}, FromBar15,
+    [](const KernelRun& k) { zentrik::CloseRangeAgainstHigh(k.out, k.close, k.aux, k.high, k.last); }};
+
+const KernelDescriptor CloseRangeWithLow{"CloseRangeWithLow", kInputLow | kInputClose, kWritesOut | kReadsAux, 0,
+    {}, FromBar15, [](const KernelRun& k) { zentrik::CloseRangeWithLow(k.out, k.close, k.aux, k.low, k.last); }};
+
+const KernelDescriptor MedianPrice{"MedianPrice", kHL, kWritesOut, 0, {}, FromBar0,
+    [](const KernelRun& k) { zentrik::MedianPrice(k.out, k.high, k.low, k.last); }};
+
+const KernelDescriptor DisplacedAverageState{"DisplacedAverageState", kC, kWritesOut, 0, {}, FromBar15,
+    [](const KernelRun& k) { zentrik::DisplacedAverageState(k.out, k.close, k.last); }};
+
+const KernelDescriptor EfficiencyRatios{"EfficiencyRatios", kC, kWritesOut, 1, {Any("period", 20)}, FromBar100,
+    [](const KernelRun& k) { zentrik::EfficiencyRatios(k.out, k.close, k.time, k.p[0], k.last); }};
 
 // ---- Jurik-style average, support/resistance, Aroon, Williams, Keltner ----
 

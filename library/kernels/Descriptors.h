@@ -142,6 +142,19 @@ extern const KernelDescriptor HighAboveEarlierHighs;
 extern const KernelDescriptor LowBelowEarlierLows;
 extern const KernelDescriptor HighMovementPotential;
 extern const KernelDescriptor LowMovementPotential;
+// Further kernels of the catalogue.
+extern const KernelDescriptor SwingTrend;
+extern const KernelDescriptor MacdSignal;
+extern const KernelDescriptor LinRegAngle14;
+extern const KernelDescriptor LinRegLineN;
+extern const KernelDescriptor WilderAdx;
+extern const KernelDescriptor BarHour;
+extern const KernelDescriptor BarWeekHour;
+extern const KernelDescriptor CloseRangeAgainstHigh;
+extern const KernelDescriptor CloseRangeWithLow;
+extern const KernelDescriptor MedianPrice;
+extern const KernelDescriptor DisplacedAverageState;
+extern const KernelDescriptor EfficiencyRatios;
 // Jurik-style average, support/resistance, Aroon, Williams, ultimate and
 // Keltner, the weighted-close oscillators and DX.
 extern const KernelDescriptor JurikAverage;
