@@ -5,6 +5,7 @@
 
 #include "Extended.h"
 #include "PriceHelpers.h"
+#include "Scratch.h"
 
 namespace zentrik {
 namespace {
@@ -92,15 +93,25 @@ void UltimateOscillator(double* result, const double* high, const double* low, c
                         std::int32_t last) {
     // The longest of the three windows sets the span of bars looked at.
     const auto span = static_cast<std::int32_t>(MaxOfThree(7.0, 14.0, 28.0));
+    if (last < 50) return;
+    // Buying pressure and true range of each bar, computed once; the window
+    // sums below take them oldest first for every bar.
+    const std::int32_t firstBar = 50 - span + 1;
+    Series buying = MakeSeries(std::int64_t{last} + 1);
+    Series range = MakeSeries(std::int64_t{last} + 1);
+    for (std::int32_t t = firstBar; t <= last; ++t) {
+        const double pc = close[t - 1];
+        buying[t] = ToDouble(Extended(close[t]) - MinOfTwo(low[t], pc));
+        range[t] = MaxOfTwo(MaxOfTwo(ToDouble(Extended(high[t]) - low[t]), ToDouble(Extended(high[t]) - pc)),
+                            ToDouble(Extended(pc) - low[t]));
+    }
     double v = 0.0;
     for (std::int32_t j = 50; j <= last; ++j) {
         double bp7 = 0.0, bp14 = 0.0, bp28 = 0.0;
         double tr7 = 0.0, tr14 = 0.0, tr28 = 0.0;
         for (std::int32_t t = j - span + 1; t <= j; ++t) {
-            const double pc = close[t - 1];
-            const double bp = ToDouble(Extended(close[t]) - MinOfTwo(low[t], pc));
-            const double tr = MaxOfTwo(MaxOfTwo(ToDouble(Extended(high[t]) - low[t]), ToDouble(Extended(high[t]) - pc)),
-                                       ToDouble(Extended(pc) - low[t]));
+            const double bp = buying[t];
+            const double tr = range[t];
             bp28 = ToDouble(Extended(bp28) + bp);
             tr28 = ToDouble(Extended(tr28) + tr);
             if (t > j - 14) {

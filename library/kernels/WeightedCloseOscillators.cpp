@@ -41,9 +41,14 @@ void SmaMacd(double* result, const double* source, std::int32_t last) {
 }
 
 void SmaMacdSignal(double* result, const double* source, std::int32_t last) {
+    if (last < kFirstBar) return;
+    // Each bar's MACD value depends on that bar alone: computed once here,
+    // it is the value every later bar's nine-term sum takes.
+    Series macd = MakeSeries(std::int64_t{last} + 1);
+    for (std::int32_t i = kFirstBar - 8; i <= last; ++i) macd[i] = MacdAt(source, i);
     for (std::int32_t i = kFirstBar; i <= last; ++i) {
         double sum = 0.0;
-        for (std::int32_t j = 0; j <= 8; ++j) sum = ToDouble(Extended(sum) + MacdAt(source, i - j));
+        for (std::int32_t j = 0; j <= 8; ++j) sum = ToDouble(Extended(sum) + macd[i - j]);
         result[i] = ToDouble(kOneNinth * sum);
     }
 }

@@ -18,7 +18,7 @@ void WeightedClose(double* result, const double* a, const double* b, const doubl
 void SmaMacd(double* result, const double* source, std::int32_t last);
 
 // 1/9 times the sum of the nine SmaMacd values of bars i .. i - 8 (newest
-// first), each recomputed from the source. Writes bars 50 .. last.
+// first). Writes bars 50 .. last.
 void SmaMacdSignal(double* result, const double* source, std::int32_t last);
 
 // 100 - 100 / (up / down + 1) from the 14 changes ending at bar i, each sum
