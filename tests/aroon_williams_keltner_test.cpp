@@ -69,6 +69,19 @@ TEST(Aroon, WindowHoldsNBarsAndTiesGoToTheLaterBar) {
     EXPECT_EQ(Aroon(AroonUp, beyond, 5)[4], 0.0);
 }
 
+TEST(Aroon, EveryBarIsItsWindowsExtreme) {
+    // Two-decimal prices repeat often: ties and extremes dropping out of the window.
+    const std::vector<double> x = testing::Closes(testing::MakeHistory(2000, testing::kYenPair));
+    for (std::int32_t n : {1, 2, 5, 96, 3000}) {
+        const std::vector<double> up = Aroon(AroonUp, x, n), down = Aroon(AroonDown, x, n);
+        for (std::int32_t i = 0; i < 2000; ++i) {
+            const std::int32_t high = WindowMaxIndex(x.data(), n, i), low = WindowMinIndex(x.data(), n, i);
+            ASSERT_EQ(up[static_cast<std::size_t>(i)], AroonValue(n, i - high)) << n << " " << i;
+            ASSERT_EQ(down[static_cast<std::size_t>(i)], AroonValue(n, i - low)) << n << " " << i;
+        }
+    }
+}
+
 TEST(Aroon, PeriodBelowOneWritesNothing) {
     for (std::int32_t n : {0, -1, -96}) {
         for (AroonKernel kernel : {AroonUp, AroonDown}) {

@@ -20,12 +20,22 @@ std::int64_t WindowStart(std::int32_t n, std::int32_t i) {
     return std::max<std::int64_t>(0, std::int64_t{i} - n + 1);
 }
 
-// Aroon line: `extreme` gives the index of the window's extreme.
-template <class ExtremeIndex>
-void Aroon(const double* series, std::int32_t last, std::int32_t n, double* result, ExtremeIndex extreme) {
+// Aroon line: `extreme` gives the index of the window's extreme, `beats`
+// says whether a value replaces the extreme found so far (>= for the
+// highest, <= for the lowest, so ties go to the later bar). While the
+// previous bar's extreme is still inside the window only the new bar can
+// replace it; the window is scanned again when the extreme drops out.
+template <class ExtremeIndex, class Beats>
+void Aroon(const double* series, std::int32_t last, std::int32_t n, double* result, ExtremeIndex extreme,
+           Beats beats) {
     if (n < 1) return;
+    std::int32_t k = -1;
     for (std::int32_t i = 0; i <= last; ++i) {
-        const std::int32_t k = extreme(series, n, i);
+        if (k >= 0 && k >= WindowStart(n, i)) {
+            if (beats(series[i], series[k])) k = i;
+        } else {
+            k = extreme(series, n, i);
+        }
         result[i] = k == -1 ? 0.0
                             : ToDouble(100.0L * static_cast<Extended>(std::int64_t{n} - (i - k)) /
                                        static_cast<Extended>(n));
@@ -72,11 +82,11 @@ std::int32_t WindowMinIndex(const double* series, std::int32_t n, std::int32_t i
 }
 
 void AroonUp(const double* series, std::int32_t last, std::int32_t n, double* result) {
-    Aroon(series, last, n, result, WindowMaxIndex);
+    Aroon(series, last, n, result, WindowMaxIndex, [](double value, double best) { return value >= best; });
 }
 
 void AroonDown(const double* series, std::int32_t last, std::int32_t n, double* result) {
-    Aroon(series, last, n, result, WindowMinIndex);
+    Aroon(series, last, n, result, WindowMinIndex, [](double value, double best) { return value <= best; });
 }
 
 void WilliamsR96(double* result, const double* high, const double* low, const double* close,
