@@ -58,6 +58,20 @@ using namespace zentrik;
 void BM_JurikAverage(benchmark::State& state) {
     RunKernel<double>(state, [](const Columns& c, double* r, int n) { JurikAverage(r, c.close.data(), 21, 0, 300, n); });
 }
+// An index quoted near 9,500 moves by more than 1 per bar, so the band speed
+// needs its power on most samples.
+void BM_JurikAverageIndex(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    static const std::vector<double> closes =
+        zentrik::testing::Closes(zentrik::testing::MakeHistory(10000, {9500.0, 25.0, 1, 0x1234567ull}));
+    std::vector<double> result(static_cast<std::size_t>(count));
+    for (auto _ : state) {
+        JurikAverage(result.data(), closes.data(), 21, 0, 300, count);
+        benchmark::DoNotOptimize(result.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
 void BM_SupportResistanceOscillator(benchmark::State& state) {
     RunKernel<double>(state, [](const Columns& c, double* r, int n) {
         SupportResistanceOscillator(r, r, c.high.data(), c.low.data(), c.close.data(), n - 1);
@@ -135,6 +149,7 @@ void BM_AscTrendSignalReal(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_JurikAverage)->Arg(1001)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JurikAverageIndex)->Arg(1001)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SupportResistanceOscillator)->Arg(1001)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AroonDown)->Arg(1001)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AroonUp)->Arg(1001)->Arg(1000000)->Unit(benchmark::kMillisecond);

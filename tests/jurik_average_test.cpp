@@ -118,8 +118,12 @@ TEST(JurikAverage, MatchesTheRulesToTheLastBit) {
         testing::HistoryShape shape;
         int length, phase, window;
     };
-    const testing::HistoryShape index{9500.0, 25.0, 1, 0x1234567ull};  // moves above 1: powers needed
+    // Band volatilities below 1 (yen, euro), mostly beyond the full speed
+    // (index) and in between (moves around 1.5).
+    const testing::HistoryShape index{9500.0, 25.0, 1, 0x1234567ull};
+    const testing::HistoryShape between{500.0, 1.5, 2, 0x7654321ull};
     for (const Case& c : {Case{testing::kYenPair, 21, 0, 300}, Case{testing::kEuroPair, 21, 0, 300},
+                          Case{between, 21, 0, 300}, Case{between, 55, 0, 300},
                           Case{testing::kYenPair, 3, 150, 300}, Case{index, 21, 0, 300},
                           Case{index, 127, -150, 250}, Case{index, 1, 50, 300}, Case{testing::kYenPair, 8, 0, 170}}) {
         const std::vector<double> x = Closes(700, c.shape);

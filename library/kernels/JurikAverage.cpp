@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -22,6 +23,39 @@ constexpr std::int32_t kSettled = 31;        // the settling counter's final val
 Extended Larger(Extended a, Extended b) { return a > b ? a : b; }
 Extended Smaller(Extended a, Extended b) { return a < b ? a : b; }
 
+std::uint64_t BitsOf(double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+double OfBits(std::uint64_t bits) {
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+// The smallest double v > 1 with Pow(v, e) >= g. The correctly rounded power
+// never decreases as v grows (e > 0), so every v at or above it has a power
+// of at least g, and every v below it a power under g. Found by bisection
+// over the ordered bit patterns of positive doubles; 10^6 is far above it
+// (g <= 18 and e >= 0.5 for every length).
+double FullSpeedVolatility(double e, double g) {
+    if (!(g > 1.0)) return HUGE_VAL;
+    std::uint64_t below = BitsOf(1.0);  // Pow(1, e) = 1 < g
+    std::uint64_t reaches = BitsOf(1e6);
+    if (!(exact::Pow(1e6, e) >= g)) return HUGE_VAL;  // not expected; then always compute
+    while (reaches - below > 1) {
+        const std::uint64_t middle = below + (reaches - below) / 2;
+        if (exact::Pow(OfBits(middle), e) >= g) {
+            reaches = middle;
+        } else {
+            below = middle;
+        }
+    }
+    return OfBits(reaches);
+}
+
 // The constants of one call, the same for every output bar.
 struct Parameters {
     double phaseFactor;  // phi
@@ -30,6 +64,9 @@ struct Parameters {
     double q;
     double sd;           // fixed band factor
     double ld;           // base of the filter factor
+    // The smallest volatility whose power v^e reaches g (the band speed is
+    // then g); infinite when g <= 1 (the speed is then always 1).
+    double fullSpeed;
     // Filter start: the two look-back lengths around q and their blend.
     double u, l, fr;
     std::int32_t iu, il;
@@ -53,6 +90,7 @@ Parameters MakeParameters(std::int32_t length, std::int32_t phase) {
     k.q = ToDouble(rootLp * k.g);
     k.sd = ToDouble(Extended(k.q) / (Extended(k.q) + 1.0L));
     k.ld = ToDouble(Extended(0.9) * lp / (Extended(0.9) * lp + 2.0L));
+    k.fullSpeed = FullSpeedVolatility(k.e, k.g);
 
     k.u = ToDouble(std::ceil(Larger(std::ceil(Extended(k.q)), 1.0L)));
     k.l = ToDouble(std::ceil(Larger(std::floor(Extended(k.q)), 1.0L)));
@@ -115,9 +153,11 @@ private:
     }
 
     // w = max(1, min(v^e, g)). For v <= 1 the power is at most 1 (e > 0), so
-    // w = 1 without computing it.
+    // w = 1; from the full-speed volatility on it is at least g, so w = g.
+    // Only the volatilities in between need the power itself.
     double BandSpeed(double v) const {
         if (v <= 1.0) return 1.0;
+        if (v >= k_.fullSpeed) return k_.g;
         return ToDouble(Larger(1.0L, Smaller(exact::Pow(v, k_.e), Extended(k_.g))));
     }
 
