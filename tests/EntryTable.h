@@ -43,6 +43,10 @@ inline const NamedEntry kNamedEntries[] = {
     ZENTRIK_ENTRY_2(StochOsc), ZENTRIK_ENTRY_2(MACD),      ZENTRIK_ENTRY_2(CCI),
     ZENTRIK_ENTRY_1(Mediana),  ZENTRIK_ENTRY_1(FishTrans), ZENTRIK_ENTRY_2(TSI),      ZENTRIK_ENTRY_1(Volatil),
     ZENTRIK_ENTRY_0(IAC),      ZENTRIK_ENTRY_0(BrainTrend1), ZENTRIK_ENTRY_0(BrainTrend2),
+    ZENTRIK_ENTRY_2(JMA),      ZENTRIK_ENTRY_0(WSO),       ZENTRIK_ENTRY_1(ARoondMin), ZENTRIK_ENTRY_1(ARoondMax),
+    ZENTRIK_ENTRY_1(Keltner),  ZENTRIK_ENTRY_0(Ultima),    ZENTRIK_ENTRY_0(WPR),      ZENTRIK_ENTRY_0(WCLPrice),
+    ZENTRIK_ENTRY_0(DX),       ZENTRIK_ENTRY_0(Fractal),   ZENTRIK_ENTRY_0(TrendTrigger), ZENTRIK_ENTRY_0(Murash),
+    ZENTRIK_ENTRY_1(ASCTrend),
 };
 
 #undef ZENTRIK_ENTRY_0

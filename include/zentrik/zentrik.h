@@ -265,6 +265,10 @@ enum ZentrikStatus {
  *   Prognoz                   a period below 0 or above 2147483637
  *   Mediana, FishTrans        a period below 1
  *   Volatil                   a length below 0 or above 299
+ *   JMA                       a length or a window below 1
+ *   ARoondMin, ARoondMax      a period below 1
+ *   Keltner                   a period below 1 or above count
+ *   ASCTrend                  a risk below 0 or above 32
  * Large periods are safe but cost count x period operations where the
  * indicator sums each window afresh.
  * ------------------------------------------------------------------------ */
@@ -341,6 +345,29 @@ ZENTRIK_API int32_t ZENTRIK_CALL IAC(double *result, int32_t count, const Bar *b
  * the second (BrainTrend2) of one run. */
 ZENTRIK_API int32_t ZENTRIK_CALL BrainTrend1(double *result, int32_t count, const Bar *bars);
 ZENTRIK_API int32_t ZENTRIK_CALL BrainTrend2(double *result, int32_t count, const Bar *bars);
+
+/* Jurik-style average (length, and the window of bars each value is
+ * computed from), support/resistance oscillator, Aroon lines, Keltner line,
+ * ultimate oscillator and Williams' range over 96 bars. */
+ZENTRIK_API int32_t ZENTRIK_CALL JMA(double *result, int32_t count, const Bar *bars, int32_t length, int32_t window);
+ZENTRIK_API int32_t ZENTRIK_CALL WSO(double *result, int32_t count, const Bar *bars);
+ZENTRIK_API int32_t ZENTRIK_CALL ARoondMin(double *result, int32_t count, const Bar *bars, int32_t period);
+ZENTRIK_API int32_t ZENTRIK_CALL ARoondMax(double *result, int32_t count, const Bar *bars, int32_t period);
+ZENTRIK_API int32_t ZENTRIK_CALL Keltner(double *result, int32_t count, const Bar *bars, int32_t period);
+ZENTRIK_API int32_t ZENTRIK_CALL Ultima(double *result, int32_t count, const Bar *bars);
+ZENTRIK_API int32_t ZENTRIK_CALL WPR(double *result, int32_t count, const Bar *bars);
+
+/* Weighted close and the DX index. */
+ZENTRIK_API int32_t ZENTRIK_CALL WCLPrice(double *result, int32_t count, const Bar *bars);
+ZENTRIK_API int32_t ZENTRIK_CALL DX(double *result, int32_t count, const Bar *bars);
+
+/* Signal systems: 0.0 for no signal, 1.0 or 2.0 for the system's two kinds
+ * of signal. Murash works in steps of the point size; ASCTrend takes a risk
+ * level. */
+ZENTRIK_API int32_t ZENTRIK_CALL Fractal(double *result, int32_t count, const Bar *bars);
+ZENTRIK_API int32_t ZENTRIK_CALL TrendTrigger(double *result, int32_t count, const Bar *bars);
+ZENTRIK_API int32_t ZENTRIK_CALL Murash(double *result, int32_t count, const Bar *bars);
+ZENTRIK_API int32_t ZENTRIK_CALL ASCTrend(double *result, int32_t count, const Bar *bars, int32_t risk);
 
 /* ------------------------------------------------------------------------
  * Metadata: what every catalogue number and every named entry computes

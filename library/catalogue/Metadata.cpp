@@ -109,7 +109,7 @@ ZENTRIK_API int32_t ZENTRIK_CALL EntryInfo(int32_t index, int32_t count, const i
         for (std::int32_t k = 0; k < kernel.parameterCount; ++k) values[k] = parameters[k];
     }
     FillParameters(kernel, values, *info);
-    if (!kernel.Accepts(values)) {
+    if (!kernel.Accepts(values, count)) {
         info->firstBar = count;
         return ZENTRIK_ERangeError;
     }

@@ -54,7 +54,23 @@ namespace d = descriptors;
     X0(IAC, d::AcceleratorOscillator, None)                                 \
     /* BrainTrend-1: its first line, or its second */                       \
     X0(BrainTrend1, d::BrainTrend1Lines, Work)                              \
-    X0(BrainTrend2, d::BrainTrend1Lines, Swapped)
+    X0(BrainTrend2, d::BrainTrend1Lines, Swapped) \
+    /* Jurik-style average, support/resistance, Aroon, Williams, Keltner */ \
+    X2(JMA, d::JurikAverage, None)                                          \
+    X0(WSO, d::SupportResistanceOscillator, Result)                         \
+    X1(ARoondMin, d::AroonDown, None)                                       \
+    X1(ARoondMax, d::AroonUp, None)                                         \
+    X1(Keltner, d::KeltnerLine, None)                                       \
+    X0(Ultima, d::UltimateOscillator, None)                                 \
+    X0(WPR, d::WilliamsR96, None)                                           \
+    /* Weighted close and DX */                                             \
+    X0(WCLPrice, d::WeightedClose, None)                                    \
+    X0(DX, d::DirectionalIndexDx, None)                                     \
+    /* Signal systems: codes 0.0, 1.0, 2.0 */                               \
+    X0(Fractal, d::FractalSignalReal, None)                                 \
+    X0(TrendTrigger, d::TrendTriggerSignalReal, None)                       \
+    X0(Murash, d::MurashSignalReal, None)                                   \
+    X1(ASCTrend, d::AscTrendSignalReal, None)
 
 #define ZENTRIK_ENTRY_ROW(name, descriptor, second) {#name, &descriptor, SecondOutput::second},
 const NamedEntry kNamedEntries[] = {
@@ -90,7 +106,7 @@ std::int32_t RunNamedEntry(const NamedEntry& entry, double* result, std::int32_t
         (entry.second == SecondOutput::None && (kernel.outputs & kUsesSecond))) {
         mask |= kWorkColumn;
     }
-    return RunIndicatorEntry(result, count, bars, mask, kernel.Accepts(parameters), [&](const PriceColumns& c) {
+    return RunIndicatorEntry(result, count, bars, mask, kernel.Accepts(parameters, count), [&](const PriceColumns& c) {
         KernelRun run;
         run.out = result;
         run.second = c.work;

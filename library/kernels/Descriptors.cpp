@@ -11,11 +11,13 @@
 #include <algorithm>
 
 #include "AdaptiveAverages.h"
+#include "AroonWilliamsKeltner.h"
 #include "BrainTrend.h"
 #include "CandlePatterns.h"
 #include "CatalogueSeries.h"
 #include "DirectionalMovement.h"
 #include "HilbertCycles.h"
+#include "JurikAverage.h"
 #include "MomentumOscillators.h"
 #include "MovingAverages.h"
 #include "NormalisingTransforms.h"
@@ -23,8 +25,11 @@
 #include "RangeOscillators.h"
 #include "RegressionForecast.h"
 #include "RsxOscillator.h"
+#include "SignalSystems.h"
 #include "StopLines.h"
+#include "SupportResistanceOscillator.h"
 #include "TrendLines.h"
+#include "WeightedCloseOscillators.h"
 #include "WindowComparisons.h"
 #include "WindowStatistics.h"
 
@@ -43,6 +48,9 @@ std::int32_t FromBar15(const std::int32_t*, std::int32_t) { return 15; }
 std::int32_t FromBar50(const std::int32_t*, std::int32_t) { return 50; }
 std::int32_t FromBar100(const std::int32_t*, std::int32_t) { return 100; }
 std::int32_t FromBar200(const std::int32_t*, std::int32_t) { return 200; }
+// A fixed first bar N.
+template <std::int32_t N>
+std::int32_t FromBar(const std::int32_t*, std::int32_t) { return N; }
 // The first parameter, a window that must fill before the first value.
 std::int32_t FromPeriod(const std::int32_t* p, std::int32_t) { return std::max(p[0], 0); }
 
@@ -345,5 +353,104 @@ const KernelDescriptor HilbertCyclePeriod{"HilbertCyclePeriod", kC, kWritesOut, 
 
 const KernelDescriptor HilbertPhasor{"HilbertPhasor", kC, kWritesOut, 0, {}, FromBar100,
     [](const KernelRun& k) { zentrik::HilbertPhasor(k.out, k.close, k.last); }};
+
+// ---- Jurik-style average, support/resistance, Aroon, Williams, Keltner ----
+
+// The phase is 0, as every caller passes it. A length or window below 1 has
+// no average (the kernel writes nothing).
+const KernelDescriptor JurikAverage{"JurikAverage", kC, kWritesOut, 2,
+    {AtLeast("length", 1, 21), AtLeast("window", 1, 300)}, FromBar<200>,
+    [](const KernelRun& k) { zentrik::JurikAverage(k.out, k.close, k.p[0], 0, k.p[1], k.count); }};
+
+// Writes the resistance line to out and the support line to second; an
+// entry that passes one array for both keeps the support where it exists.
+const KernelDescriptor SupportResistanceOscillator{"SupportResistanceOscillator", kHLC, kWritesOut | kUsesSecond, 0,
+    {}, FromBar<9>, [](const KernelRun& k) {
+        zentrik::SupportResistanceOscillator(k.out, k.second, k.high, k.low, k.close, k.last);
+    }};
+
+// An empty window (period below 1) has no extreme to date.
+const KernelDescriptor AroonUp{"AroonUp", kC, kWritesOut, 1, {AtLeast("period", 1, 96)}, FromBar0,
+    [](const KernelRun& k) { zentrik::AroonUp(k.close, k.last, k.p[0], k.out); }};
+
+const KernelDescriptor AroonDown{"AroonDown", kC, kWritesOut, 1, {AtLeast("period", 1, 96)}, FromBar0,
+    [](const KernelRun& k) { zentrik::AroonDown(k.close, k.last, k.p[0], k.out); }};
+
+const KernelDescriptor WilliamsR96{"WilliamsR96", kHLC, kWritesOut, 0, {}, FromBar100,
+    [](const KernelRun& k) { zentrik::WilliamsR96(k.out, k.high, k.low, k.close, k.last); }};
+
+const KernelDescriptor UltimateOscillator{"UltimateOscillator", kHLC, kWritesOut, 0, {}, FromBar50,
+    [](const KernelRun& k) { zentrik::UltimateOscillator(k.out, k.high, k.low, k.close, k.last); }};
+
+// The seed averages the newest `period` bars, so the period must fit in the
+// history.
+const KernelDescriptor KeltnerLine{"KeltnerLine", kHLC, kWritesOut, 1, {AtLeast("period", 1, 14)}, FromBar0,
+    [](const KernelRun& k) { zentrik::KeltnerLine(k.out, k.high, k.low, k.close, k.p[0], k.last); },
+    [](const std::int32_t* p, std::int32_t count) { return p[0] <= count; }};
+
+// ---- Weighted close, its oscillators and DX --------------------------------
+
+const KernelDescriptor WeightedClose{"WeightedClose", kHLC, kWritesOut, 0, {}, FromBar0,
+    [](const KernelRun& k) { zentrik::WeightedClose(k.out, k.high, k.low, k.close, k.last); }};
+
+const KernelDescriptor SmaMacd{"SmaMacd", kC, kWritesOut, 0, {}, FromBar50,
+    [](const KernelRun& k) { zentrik::SmaMacd(k.out, k.close, k.last); }};
+
+const KernelDescriptor SmaMacdSignal{"SmaMacdSignal", kC, kWritesOut, 0, {}, FromBar50,
+    [](const KernelRun& k) { zentrik::SmaMacdSignal(k.out, k.close, k.last); }};
+
+const KernelDescriptor SimpleRsi14{"SimpleRsi14", kC, kWritesOut, 0, {}, FromBar50,
+    [](const KernelRun& k) { zentrik::SimpleRsi14(k.out, k.close, k.last); }};
+
+// A period below 1 divides by zero (a fault status), never outside the arrays.
+const KernelDescriptor SmoothedRsi{"SmoothedRsi", kC, kWritesOut, 1, {Any("period", 14)},
+    [](const std::int32_t* p, std::int32_t) { return std::max(p[0], 50); },
+    [](const KernelRun& k) { zentrik::SmoothedRsi(k.out, k.close, k.p[0], k.last); }};
+
+const KernelDescriptor StochasticRsi{"StochasticRsi", kC, kWritesOut, 0, {}, FromBar50,
+    [](const KernelRun& k) { zentrik::StochasticRsi(k.out, k.close, k.last); }};
+
+const KernelDescriptor DirectionalIndexDx{"DirectionalIndexDx", kHLC, kWritesOut, 0, {}, FromBar<63>,
+    [](const KernelRun& k) { zentrik::DirectionalIndexDx(k.out, k.high, k.low, k.close, k.last); }};
+
+// ---- Signal systems ---------------------------------------------------------
+
+const KernelDescriptor FractalSignal{"FractalSignal", kHL, kWritesSignals, 0, {}, FromBar<5>,
+    [](const KernelRun& k) { zentrik::FractalSignal(k.signals, k.high, k.low, k.count); }};
+
+const KernelDescriptor FractalSignalReal{"FractalSignalReal", kHL, kWritesOut, 0, {}, FromBar<5>,
+    [](const KernelRun& k) { zentrik::FractalSignalReal(k.out, k.high, k.low, k.count); }};
+
+const KernelDescriptor TrendTriggerSignal{"TrendTriggerSignal", kHL, kWritesSignals, 0, {}, FromBar<35>,
+    [](const KernelRun& k) { zentrik::TrendTriggerSignal(k.signals, k.high, k.low, k.count); }};
+
+const KernelDescriptor TrendTriggerSignalReal{"TrendTriggerSignalReal", kHL, kWritesOut, 0, {}, FromBar<35>,
+    [](const KernelRun& k) { zentrik::TrendTriggerSignalReal(k.out, k.high, k.low, k.count); }};
+
+const KernelDescriptor MtsTwoSignal{"MtsTwoSignal", kHLC, kWritesSignals, 0, {}, FromBar100,
+    [](const KernelRun& k) { zentrik::MtsTwoSignal(k.signals, k.high, k.low, k.close, k.count); }};
+
+// The step is the call's point size; open, high and low are not read.
+const KernelDescriptor MurashSignal{"MurashSignal", kC, kWritesSignals, 0, {}, FromBar1,
+    [](const KernelRun& k) {
+        zentrik::MurashSignal(k.signals, k.open, k.high, k.low, k.close, k.pointSize, k.count);
+    }};
+
+const KernelDescriptor MurashSignalReal{"MurashSignalReal", kC, kWritesOut, 0, {}, FromBar1,
+    [](const KernelRun& k) {
+        zentrik::MurashSignalReal(k.out, k.open, k.high, k.low, k.close, k.pointSize, k.count);
+    }};
+
+// Risk 33 and above puts the band's floor at 0 or below, where the look-back
+// would pass bar 0; a negative risk has no band. open is not read.
+const KernelDescriptor AscTrendSignal{"AscTrendSignal", kHLC, kWritesSignals, 1, {{"risk", 0, 32, 3}}, FromBar<10>,
+    [](const KernelRun& k) {
+        zentrik::AscTrendSignal(k.signals, k.high, k.low, k.close, k.open, k.count, k.p[0]);
+    }};
+
+const KernelDescriptor AscTrendSignalReal{"AscTrendSignalReal", kHLC, kWritesOut, 1, {{"risk", 0, 32, 3}},
+    FromBar<10>, [](const KernelRun& k) {
+        zentrik::AscTrendSignalReal(k.out, k.high, k.low, k.close, k.open, k.count, k.p[0]);
+    }};
 
 }  // namespace zentrik::descriptors

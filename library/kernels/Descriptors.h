@@ -71,6 +71,10 @@ struct KernelDescriptor {
     // lead-in the kernel documents).
     std::int32_t (*firstBar)(const std::int32_t* p, std::int32_t count);
     void (*run)(const KernelRun& run);
+    // For a kernel whose accepted values depend on the bar count as well (a
+    // window that must fit in the history): true when p suits `count` bars.
+    // Null when the ranges above say everything.
+    bool (*fitsCount)(const std::int32_t* p, std::int32_t count) = nullptr;
 
     // True when every parameter lies in its accepted range.
     bool Accepts(const std::int32_t* p) const {
@@ -78,6 +82,10 @@ struct KernelDescriptor {
             if (p[k] < parameters[k].minimum || p[k] > parameters[k].maximum) return false;
         }
         return true;
+    }
+    // True when every parameter lies in its range and suits `count` bars.
+    bool Accepts(const std::int32_t* p, std::int32_t count) const {
+        return Accepts(p) && (fitsCount == nullptr || fitsCount(p, count));
     }
     // FirstBar clipped to 0 .. count.
     std::int32_t FirstDefinedBar(const std::int32_t* p, std::int32_t count) const {
@@ -168,6 +176,33 @@ extern const KernelDescriptor RsxOscillator;
 extern const KernelDescriptor HilbertTrendMode;
 extern const KernelDescriptor HilbertCyclePeriod;
 extern const KernelDescriptor HilbertPhasor;
+// Jurik-style average, support/resistance, Aroon, Williams, ultimate and
+// Keltner, the weighted-close oscillators and DX.
+extern const KernelDescriptor JurikAverage;
+extern const KernelDescriptor SupportResistanceOscillator;
+extern const KernelDescriptor AroonUp;
+extern const KernelDescriptor AroonDown;
+extern const KernelDescriptor WilliamsR96;
+extern const KernelDescriptor UltimateOscillator;
+extern const KernelDescriptor KeltnerLine;
+extern const KernelDescriptor WeightedClose;
+extern const KernelDescriptor SmaMacd;
+extern const KernelDescriptor SmaMacdSignal;
+extern const KernelDescriptor SimpleRsi14;
+extern const KernelDescriptor SmoothedRsi;
+extern const KernelDescriptor StochasticRsi;
+extern const KernelDescriptor DirectionalIndexDx;
+// Signal systems: the integer forms write KernelRun::signals, the Real forms
+// KernelRun::out.
+extern const KernelDescriptor FractalSignal;
+extern const KernelDescriptor FractalSignalReal;
+extern const KernelDescriptor TrendTriggerSignal;
+extern const KernelDescriptor TrendTriggerSignalReal;
+extern const KernelDescriptor MtsTwoSignal;
+extern const KernelDescriptor MurashSignal;
+extern const KernelDescriptor MurashSignalReal;
+extern const KernelDescriptor AscTrendSignal;
+extern const KernelDescriptor AscTrendSignalReal;
 }  // namespace descriptors
 
 }  // namespace zentrik

@@ -88,15 +88,18 @@ using VersionFn = int32_t(ZENTRIK_CALL*)();
     X(TypPrice, IndicatorFn0) X(Rasmax, IndicatorFn0) X(WILL, IndicatorFn0) X(Osnovn, IndicatorFn0)       \
     X(ADX, IndicatorFn0) X(SAR, IndicatorFn0) X(KAMA, IndicatorFn0) X(MAMA, IndicatorFn0)                 \
     X(Regress, IndicatorFn0) X(TSF, IndicatorFn0) X(UgolLog, IndicatorFn0) X(TrendMode, IndicatorFn0)     \
-    X(IAC, IndicatorFn0) X(BrainTrend1, IndicatorFn0) X(BrainTrend2, IndicatorFn0)
+    X(IAC, IndicatorFn0) X(BrainTrend1, IndicatorFn0) X(BrainTrend2, IndicatorFn0)      \
+    X(WSO, IndicatorFn0) X(Ultima, IndicatorFn0) X(WPR, IndicatorFn0) X(WCLPrice, IndicatorFn0)           \
+    X(DX, IndicatorFn0) X(Fractal, IndicatorFn0) X(TrendTrigger, IndicatorFn0) X(Murash, IndicatorFn0)
 #define DIGEST_INDICATORS_1(X)                                                                            \
     X(Srednee, IndicatorFn1) X(SredneeX, IndicatorFn1) X(SredneeW, IndicatorFn1) X(PCR, IndicatorFn1)     \
     X(Momentum, IndicatorFn1) X(RSI, IndicatorFn1) X(CG, IndicatorFn1) X(CGO, IndicatorFn1)               \
     X(AvgDirMov, IndicatorFn1) X(DMI, IndicatorFn1) X(PlusDM, IndicatorFn1) X(MinusDM, IndicatorFn1)      \
     X(Parabolic, IndicatorFn1) X(Prognoz, IndicatorFn1) X(Trend, IndicatorFn1) X(Mediana, IndicatorFn1)  \
-    X(FishTrans, IndicatorFn1) X(Volatil, IndicatorFn1)
+    X(FishTrans, IndicatorFn1) X(Volatil, IndicatorFn1) X(ARoondMin, IndicatorFn1) X(ARoondMax, IndicatorFn1)     \
+    X(Keltner, IndicatorFn1) X(ASCTrend, IndicatorFn1)
 #define DIGEST_INDICATORS_2(X) \
-    X(StochOsc, IndicatorFn2) X(MACD, IndicatorFn2) X(CCI, IndicatorFn2) X(TSI, IndicatorFn2)
+    X(StochOsc, IndicatorFn2) X(MACD, IndicatorFn2) X(CCI, IndicatorFn2) X(TSI, IndicatorFn2) X(JMA, IndicatorFn2)
 #define DIGEST_OTHER_ENTRIES(X)                                                                           \
     X(Indikator, CatalogueFn) X(Svecha, IndicatorFn1) X(HistoryKotCSV, LoadFn) X(HistoryKotPRN, LoadFn)   \
     X(HistoryKotCSVEx, LoadExFn) X(HistoryKotPRNEx, LoadExFn) X(Okrug, RoundFn) X(KotSlesh, PairNameFn)   \
