@@ -89,6 +89,15 @@ const std::vector<Case>& Cases() {
         {"hour of the week, Saturday 23:59:59.9996 is Sunday 0", 221,
          [] { return AtTime(kSunday - 1.0 + (86399999.6 / 86400000.0)); }, 20, 20, Constant(24.0)},
         {"285 as 196", 285, kYen, 0, -1, SameAs(196)},
+        {"288 as 201", 288, kEuro, 0, -1, SameAs(201)},
+        {"200 as 425", 200, kYen, 0, -1, SameAs(425)},
+        {"343 is the close minus 421's average from bar 15", 343, kYen, 15, -1,
+         [](const std::vector<Bar>& bars) {
+             const Values average = Number(421, bars);
+             Values out(bars.size());
+             for (std::size_t k = 0; k < out.size(); ++k) out[k] = ToDouble(Extended(bars[k].close) - average[k]);
+             return out;
+         }},
         {"286 as 198", 286, kYen, 0, -1, SameAs(198)},
         {"287 as 199", 287, kEuro, 0, -1, SameAs(199)},
         {"crossing state, rising", 430, [] { return Steady(200, 0.01); }, 15, -1, Constant(7.0)},

@@ -20,7 +20,12 @@ using testing::kEuroPair;
 using testing::kYenPair;
 using testing::MakeHistory;
 
-TEST(Registry, TableIsSound) { EXPECT_EQ(catalogue::CountTableFaults(), 0); }
+TEST(Registry, TableIsSound) {
+    EXPECT_EQ(catalogue::CountTableFaults(), 0);
+    for (std::int32_t number = 0; number < catalogue::kNumbers; ++number) {
+        EXPECT_NE(catalogue::RecipeTable()[static_cast<std::size_t>(number)].row, nullptr) << "no recipe for " << number;
+    }
+}
 
 // Every number: its caption begins with the number, the metadata names the
 // row's kernels and parameters, and no bar before the first defined bar is

@@ -11,7 +11,7 @@
 namespace zentrik::catalogue {
 namespace {
 namespace d = descriptors;
-constexpr Slot R = Slot::R, C = Slot::C, H = Slot::H, L = Slot::L, S1 = Slot::S1, S2 = Slot::S2;
+constexpr Slot None = Slot::None, R = Slot::R, C = Slot::C, H = Slot::H, L = Slot::L, S1 = Slot::S1, S2 = Slot::S2;
 
 const Row kTable[] = {
     // 0 .. 26: simple, exponential and weighted averages of the close
@@ -88,14 +88,36 @@ const Row kTable[] = {
     // 199: 15 % trailing stop minus the close.
     {199, 199, {Run(d::PercentTrailingStop, Fixed(15)).Into(S1)}, Spread(S1, C, 100)},
 
+    // 200: Jurik-style average of length 21 over 300-bar windows (the caption
+    // speaks of subtracting the close; 343 .. 351 do). 201: Williams %R of 14.
+    {200, 200, {Run(d::JurikAverage, Fixed(21), Fixed(300))}},
+    {201, 201, {Run(d::WilliamsR14)}},
     // 202: swing trend minus the close.
     {202, 202, {Run(d::SwingTrend).Into(S1)}, Spread(S1, C, 100)},
+    // 203, 204: the second and the first line of the support and resistance oscillator.
+    {203, 203, {Run(d::SupportResistanceOscillator).Into(S1).Second(R)}},
+    {204, 204, {Run(d::SupportResistanceOscillator).Second(S1)}},
     // 205, 207, 208: trend mode, cycle period and phasor of the Hilbert pipeline.
     {205, 205, {Run(d::HilbertTrendMode)}},
     // 206: the Hilbert trend line minus the 14-bar regression line.
     {206, 206, {Run(d::HilbertTrendline).Into(S1), Run(d::LinRegLine14Late).Into(S2)}, Spread(S1, S2, 100)},
     {207, 207, {Run(d::HilbertCyclePeriod)}},
     {208, 208, {Run(d::HilbertPhasor)}},
+    // 209, 210: Aroon down and up over 96 bars.
+    {209, 209, {Run(d::AroonDown, Fixed(96))}},
+    {210, 210, {Run(d::AroonUp, Fixed(96))}},
+    // 211: the Keltner line minus the 14-bar regression line.
+    {211, 211, {Run(d::KeltnerLine, Fixed(14)).Into(S1), Run(d::LinRegLine14Late).Into(S2)}, Spread(S1, S2, 100)},
+    // 212 .. 219: smoothed RSI of 31 bars, ultimate oscillator, the oscillators
+    // of the weighted close (in S2), Williams %R of 96 bars, DX.
+    {212, 212, {Run(d::SmoothedRsi, Fixed(31))}},
+    {213, 213, {Run(d::UltimateOscillator)}},
+    {214, 214, {Run(d::WeightedClose).Into(S2), Run(d::SmaMacd).Reading(S2)}},
+    {215, 215, {Run(d::WeightedClose).Into(S2), Run(d::SmaMacdSignal).Reading(S2)}},
+    {216, 216, {Run(d::WilliamsR96)}},
+    {217, 217, {Run(d::WeightedClose).Into(S2), Run(d::SimpleRsi14).Reading(S2)}},
+    {218, 218, {Run(d::WeightedClose).Into(S2), Run(d::StochasticRsi).Reading(S2)}},
+    {219, 219, {Run(d::DirectionalIndexDx)}},
     // 220, 221: hour of the bar, hour of the week.
     {220, 220, {Run(d::BarHour)}},
     {221, 221, {Run(d::BarWeekHour)}},
@@ -128,6 +150,8 @@ const Row kTable[] = {
     {256, 264, {Run(d::WilderAdx, Periods(3, 127))}},
     {265, 273, {Run(d::SmoothedPlusDm, Periods(3, 127))}},
     {274, 282, {Run(d::SmoothedMinusDm, Periods(3, 127))}},
+    // 283: fractal signal codes.
+    {283, 283, {Run(d::FractalSignal).Into(None)}, SignalCopy(15)},
     // 284: RSX of 21 bars.
     {284, 284, {Run(d::RsxOscillator, Fixed(21), Fixed(100))}},
     // 285 .. 288: as 196, 198, 199 and 201.
@@ -136,6 +160,12 @@ const Row kTable[] = {
     {287, 287, {Run(d::PercentTrailingStop, Fixed(15)).Into(S1)}, Spread(S1, C, 100)},
     {288, 288, {Run(d::WilliamsR14)}},
 
+    // 289 .. 299: trend-trigger, second trading-system and Murash signals,
+    // ASCTrend with the levels 1 .. 8 (the captions name periods instead).
+    {289, 289, {Run(d::TrendTriggerSignal).Into(None)}, SignalCopy(15)},
+    {290, 290, {Run(d::MtsTwoSignal).Into(None)}, SignalCopy(15)},
+    {291, 291, {Run(d::MurashSignal).Into(None)}, SignalCopy(15)},
+    {292, 299, {Run(d::AscTrendSignal, Linear(1, -291)).Into(None)}, SignalCopy(15)},
     // 300 .. 316: the two lines of five trend systems and their difference.
     {300, 300, {Run(d::BrainTrend1Lines).Second(S1)}},
     {301, 301, {Run(d::BrainTrend1Lines).Into(S1).Second(R)}},
@@ -160,6 +190,8 @@ const Row kTable[] = {
     {317, 329, {Run(d::MedianPrice).Into(S1), Run(d::PriceForecast, Linear(10, -3160)).Reading(S1)}},
     // 330 .. 342: forecast of the close over 10 .. 130 bars.
     {330, 342, {Run(d::PriceForecast, Linear(10, -3290))}},
+    // 343 .. 351: the close minus the Jurik-style average.
+    {343, 351, {Run(d::JurikAverage, Periods(3, 127), Fixed(300)).Into(S1)}, Spread(C, S1, 15)},
     // 352: angle of the trend of the log-returns.
     {352, 352, {Run(d::LogTrendAngle)}},
     // 353 .. 361: the close minus the median of the P closes before.
@@ -188,6 +220,8 @@ const Row kTable[] = {
     // 419, 420: Kaufman's and the MESA adaptive average.
     {419, 419, {Run(d::KaufmanAdaptiveAverage)}},
     {420, 420, {Run(d::MesaAdaptiveAverage)}},
+    // 421 .. 429: Jurik-style average.
+    {421, 429, {Run(d::JurikAverage, Periods(3, 127), Fixed(300))}},
     // 430: crossing state of the displaced 5-, 8- and 13-bar averages (the
     // caption names 3, 8 and 13).
     {430, 430, {Run(d::DisplacedAverageState)}},

@@ -430,25 +430,26 @@ const KernelDescriptor TrendTriggerSignalReal{"TrendTriggerSignalReal", kHL, kWr
 const KernelDescriptor MtsTwoSignal{"MtsTwoSignal", kHLC, kWritesSignals, 0, {}, FromBar100,
     [](const KernelRun& k) { zentrik::MtsTwoSignal(k.signals, k.high, k.low, k.close, k.count); }};
 
-// The step is the call's point size; open, high and low are not read.
-const KernelDescriptor MurashSignal{"MurashSignal", kC, kWritesSignals, 0, {}, FromBar1,
+// The step is the call's point size; open, high and low are passed (and
+// filled by the entry) but not read.
+const KernelDescriptor MurashSignal{"MurashSignal", kOHLC, kWritesSignals, 0, {}, FromBar1,
     [](const KernelRun& k) {
         zentrik::MurashSignal(k.signals, k.open, k.high, k.low, k.close, k.pointSize, k.count);
     }};
 
-const KernelDescriptor MurashSignalReal{"MurashSignalReal", kC, kWritesOut, 0, {}, FromBar1,
+const KernelDescriptor MurashSignalReal{"MurashSignalReal", kOHLC, kWritesOut, 0, {}, FromBar1,
     [](const KernelRun& k) {
         zentrik::MurashSignalReal(k.out, k.open, k.high, k.low, k.close, k.pointSize, k.count);
     }};
 
 // Risk 33 and above puts the band's floor at 0 or below, where the look-back
 // would pass bar 0; a negative risk has no band. open is not read.
-const KernelDescriptor AscTrendSignal{"AscTrendSignal", kHLC, kWritesSignals, 1, {{"risk", 0, 32, 3}}, FromBar<10>,
+const KernelDescriptor AscTrendSignal{"AscTrendSignal", kOHLC, kWritesSignals, 1, {{"risk", 0, 32, 3}}, FromBar<10>,
     [](const KernelRun& k) {
         zentrik::AscTrendSignal(k.signals, k.high, k.low, k.close, k.open, k.count, k.p[0]);
     }};
 
-const KernelDescriptor AscTrendSignalReal{"AscTrendSignalReal", kHLC, kWritesOut, 1, {{"risk", 0, 32, 3}},
+const KernelDescriptor AscTrendSignalReal{"AscTrendSignalReal", kOHLC, kWritesOut, 1, {{"risk", 0, 32, 3}},
     FromBar<10>, [](const KernelRun& k) {
         zentrik::AscTrendSignalReal(k.out, k.high, k.low, k.close, k.open, k.count, k.p[0]);
     }};
