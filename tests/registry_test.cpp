@@ -105,7 +105,10 @@ TEST(Registry, EveryNamedEntryAgreesWithItsDescriptor) {
                 std::vector<double> untouched(bars.size(), 7.0);
                 EXPECT_EQ(RunNamedEntry(entry, untouched.data(), count, bars.data(), bad[0], bad[1]),
                           ZENTRIK_ERangeError);
-                EXPECT_EQ(untouched[0], 7.0);
+                // Refused before anything is computed: the newer entries clear
+                // the result, the older ones leave it as it was.
+                const double expected = (entry.kernel->outputs & kClearsOnRefusal) ? 0.0 : 7.0;
+                for (const double v : untouched) ASSERT_EQ(v, expected);
                 ZentrikIndicatorInfo refused;
                 EXPECT_EQ(EntryInfo(index, count, bad, &refused), ZENTRIK_ERangeError);
             }

@@ -144,7 +144,8 @@ TEST(SignalEntries, ParametersOutsideTheKernelsReachAreRefused) {
         std::vector<double> result(bars.size(), 7.0);
         EXPECT_EQ(r.call(result.data()), r.status) << r.name;
         if (r.status != ZENTRIK_OK) {
-            EXPECT_EQ(result[0], 7.0) << r.name;
+            // Refused: the result is cleared, nothing is computed.
+            EXPECT_EQ(result, std::vector<double>(bars.size(), 0.0)) << r.name;
         }
     }
     // The metadata knows the Keltner period must fit the history.

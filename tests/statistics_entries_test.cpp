@@ -68,7 +68,7 @@ TEST(StatisticsEntries, BrainTrendPairReturnsTheTwoLinesOfOneRun) {
     EXPECT_EQ(second, line2);
 }
 
-TEST(StatisticsEntries, BadParametersAreRefusedBeforeAnythingIsTouched) {
+TEST(StatisticsEntries, BadParametersAreRefusedWithTheResultCleared) {
     const std::vector<Bar> bars = MakeHistory(200, testing::kYenPair);
     struct Case {
         const char* name;
@@ -81,7 +81,7 @@ TEST(StatisticsEntries, BadParametersAreRefusedBeforeAnythingIsTouched) {
         std::vector<double> result(200, 4.0);
         EXPECT_EQ(c.entry(result.data(), 200, bars.data(), c.parameter), ZENTRIK_ERangeError)
             << c.name << " " << c.parameter;
-        EXPECT_EQ(result, std::vector<double>(200, 4.0)) << c.name;
+        EXPECT_EQ(result, std::vector<double>(200, 0.0)) << c.name;
     }
     std::vector<double> result(200, 4.0);
     EXPECT_EQ(Volatil(result.data(), 200, bars.data(), 299), ZENTRIK_OK);

@@ -259,8 +259,9 @@ enum ZentrikStatus {
  * Parameters: every value is accepted and behaves as the indicator defines
  * (windows are clipped at bar 0; a length below 1 is an empty window, which
  * may give a floating-point fault status), except these, which return
- * ZENTRIK_ERangeError before anything is touched (EntryInfo below gives
- * every entry's accepted ranges):
+ * ZENTRIK_ERangeError before anything is computed (EntryInfo below gives
+ * every entry's accepted ranges). PCR, Momentum, CG, CGO and Prognoz leave
+ * the result array untouched then; the others clear it to 0.0.
  *   PCR, Momentum, CG, CGO    a negative period
  *   Prognoz                   a period below 0 or above 2147483637
  *   Mediana, FishTrans        a period below 1

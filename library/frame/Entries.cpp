@@ -3,6 +3,8 @@
 // the parameters mean, the descriptor which values are accepted.
 #include "Entries.h"
 
+#include <algorithm>
+
 #include "Frame.h"
 
 namespace zentrik {
@@ -106,7 +108,12 @@ std::int32_t RunNamedEntry(const NamedEntry& entry, double* result, std::int32_t
         (entry.second == SecondOutput::None && (kernel.outputs & kUsesSecond))) {
         mask |= kWorkColumn;
     }
-    return RunIndicatorEntry(result, count, bars, mask, kernel.Accepts(parameters, count), [&](const PriceColumns& c) {
+    const bool accepted = kernel.Accepts(parameters, count);
+    if (!accepted && (kernel.outputs & kClearsOnRefusal) && CheckIndicatorCall(result, count, bars) == ZENTRIK_OK) {
+        std::fill(result, result + count, 0.0);
+        return ZENTRIK_ERangeError;
+    }
+    return RunIndicatorEntry(result, count, bars, mask, accepted, [&](const PriceColumns& c) {
         KernelRun run;
         run.out = result;
         run.second = c.work;

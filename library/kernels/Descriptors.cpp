@@ -279,7 +279,7 @@ const KernelDescriptor CloseAgainstSuperAverages{"CloseAgainstSuperAverages", kC
 
 // The median of the n bars before each bar, from bar n on; n below 1 has no
 // window.
-const KernelDescriptor WindowMedians{"WindowMedians", kC, kWritesOut, 1, {AtLeast("period", 1, 5)}, FromPeriod,
+const KernelDescriptor WindowMedians{"WindowMedians", kC, kWritesOut | kClearsOnRefusal, 1, {AtLeast("period", 1, 5)}, FromPeriod,
     [](const KernelRun& k) { zentrik::WindowMedians(k.out, k.close, k.p[0], k.last); }};
 
 // The smoothing passes work in arrays of 100 values; lengths that are not
@@ -293,12 +293,12 @@ const KernelDescriptor AcceleratorOscillator{"AcceleratorOscillator", kHL, kWrit
 
 // The period table has room for 300 periods, 5 * (len / 5 + 1) of which are
 // used. Bars 0 .. 99 are written as 0.
-const KernelDescriptor AverageSpreadVolatility{"AverageSpreadVolatility", kHL, kWritesOut, 1,
+const KernelDescriptor AverageSpreadVolatility{"AverageSpreadVolatility", kHL, kWritesOut | kClearsOnRefusal, 1,
     {{"length", 0, 299, 10}}, FromBar100,
     [](const KernelRun& k) { zentrik::AverageSpreadVolatility(k.out, k.low, k.high, k.p[0], k.count); }};
 
 // n below 1 has no window.
-const KernelDescriptor FisherTransform{"FisherTransform", kHL, kWritesOut, 1, {AtLeast("period", 1, 10)},
+const KernelDescriptor FisherTransform{"FisherTransform", kHL, kWritesOut | kClearsOnRefusal, 1, {AtLeast("period", 1, 10)},
     FromBar100, [](const KernelRun& k) { zentrik::FisherTransform(k.out, k.high, k.low, k.p[0], k.count); }};
 
 // Every pair is safe; -1 divides by zero in the smoothing factor.
@@ -358,7 +358,7 @@ const KernelDescriptor HilbertPhasor{"HilbertPhasor", kC, kWritesOut, 0, {}, Fro
 
 // The phase is 0, as every caller passes it. A length or window below 1 has
 // no average (the kernel writes nothing).
-const KernelDescriptor JurikAverage{"JurikAverage", kC, kWritesOut, 2,
+const KernelDescriptor JurikAverage{"JurikAverage", kC, kWritesOut | kClearsOnRefusal, 2,
     {AtLeast("length", 1, 21), AtLeast("window", 1, 300)}, FromBar<200>,
     [](const KernelRun& k) { zentrik::JurikAverage(k.out, k.close, k.p[0], 0, k.p[1], k.count); }};
 
@@ -370,10 +370,10 @@ const KernelDescriptor SupportResistanceOscillator{"SupportResistanceOscillator"
     }};
 
 // An empty window (period below 1) has no extreme to date.
-const KernelDescriptor AroonUp{"AroonUp", kC, kWritesOut, 1, {AtLeast("period", 1, 96)}, FromBar0,
+const KernelDescriptor AroonUp{"AroonUp", kC, kWritesOut | kClearsOnRefusal, 1, {AtLeast("period", 1, 96)}, FromBar0,
     [](const KernelRun& k) { zentrik::AroonUp(k.close, k.last, k.p[0], k.out); }};
 
-const KernelDescriptor AroonDown{"AroonDown", kC, kWritesOut, 1, {AtLeast("period", 1, 96)}, FromBar0,
+const KernelDescriptor AroonDown{"AroonDown", kC, kWritesOut | kClearsOnRefusal, 1, {AtLeast("period", 1, 96)}, FromBar0,
     [](const KernelRun& k) { zentrik::AroonDown(k.close, k.last, k.p[0], k.out); }};
 
 const KernelDescriptor WilliamsR96{"WilliamsR96", kHLC, kWritesOut, 0, {}, FromBar100,
@@ -384,7 +384,7 @@ const KernelDescriptor UltimateOscillator{"UltimateOscillator", kHLC, kWritesOut
 
 // The seed averages the newest `period` bars, so the period must fit in the
 // history.
-const KernelDescriptor KeltnerLine{"KeltnerLine", kHLC, kWritesOut, 1, {AtLeast("period", 1, 14)}, FromBar0,
+const KernelDescriptor KeltnerLine{"KeltnerLine", kHLC, kWritesOut | kClearsOnRefusal, 1, {AtLeast("period", 1, 14)}, FromBar0,
     [](const KernelRun& k) { zentrik::KeltnerLine(k.out, k.high, k.low, k.close, k.p[0], k.last); },
     [](const std::int32_t* p, std::int32_t count) { return p[0] <= count; }};
 
@@ -449,7 +449,7 @@ const KernelDescriptor AscTrendSignal{"AscTrendSignal", kOHLC, kWritesSignals, 1
         zentrik::AscTrendSignal(k.signals, k.high, k.low, k.close, k.open, k.count, k.p[0]);
     }};
 
-const KernelDescriptor AscTrendSignalReal{"AscTrendSignalReal", kOHLC, kWritesOut, 1, {{"risk", 0, 32, 3}},
+const KernelDescriptor AscTrendSignalReal{"AscTrendSignalReal", kOHLC, kWritesOut | kClearsOnRefusal, 1, {{"risk", 0, 32, 3}},
     FromBar<10>, [](const KernelRun& k) {
         zentrik::AscTrendSignalReal(k.out, k.high, k.low, k.close, k.open, k.count, k.p[0]);
     }};

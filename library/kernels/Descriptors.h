@@ -58,6 +58,10 @@ enum KernelOutputs : unsigned {
     kUsesSecond = 1u << 1,   // writes or works in KernelRun::second
     kWritesSignals = 1u << 2, // writes KernelRun::signals instead of out
     kReadsAux = 1u << 3,
+    // A named entry that refuses this kernel's parameters clears its result
+    // to 0.0 before it returns the range-error status (the older entries
+    // touch nothing when they refuse).
+    kClearsOnRefusal = 1u << 4,
 };
 
 struct KernelDescriptor {
