@@ -17,6 +17,7 @@
 #include <unistd.h>
 #endif
 
+#include "TempDir.h"
 #include "frame/Frame.h"
 #include "frame/Platform.h"
 #include "quotes/Journal.h"
@@ -27,23 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("zentrik_journal_" + std::to_string(std::random_device{}()) + "_" + std::to_string(counter++));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testing::TempDir;
 
 // Changes the current directory for its lifetime.
 class CurrentDirectoryGuard {
@@ -81,7 +66,7 @@ std::string StampOf(const platform::LocalTime& t) {
 }
 
 TEST(Journal, AppendsLinesInCallOrderToTheRecordedDirectory) {
-    TempDir dir;
+    TempDir dir("zentrik_journal_");
     const fs::path journal = dir.path() / "protokol.dat";
     {
         std::ofstream(journal, std::ios::binary) << "earlier line\n";
@@ -115,7 +100,7 @@ TEST(Journal, AppendsLinesInCallOrderToTheRecordedDirectory) {
 }
 
 TEST(Journal, UnwritableJournalDoesNotFailTheCall) {
-    TempDir dir;
+    TempDir dir("zentrik_journal_");
     const fs::path missing = dir.path() / "gone";
     fs::create_directories(missing);
     RecordDirectory(missing);
@@ -125,7 +110,7 @@ TEST(Journal, UnwritableJournalDoesNotFailTheCall) {
 }
 
 TEST(Journal, LongDirectoryIsNotCut) {
-    TempDir dir;
+    TempDir dir("zentrik_journal_");
     fs::path deep = dir.path();
     while (deep.string().size() < 320) deep /= std::string(40, 'd');
     fs::create_directories(deep);
@@ -138,7 +123,7 @@ TEST(Journal, LongDirectoryIsNotCut) {
 // Lines far longer than a stdio buffer, appended at the same time by two
 // threads and two processes, each reach the file in one piece.
 TEST(Journal, LongLinesFromSeveralWritersAreNotMixed) {
-    TempDir dir;
+    TempDir dir("zentrik_journal_");
     RecordDirectory(dir.path());
     struct Writer {
         char letter;
@@ -203,7 +188,7 @@ TEST(JournalDeathTest, BeforeAnyRecordingWritesToTheCurrentDirectory) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            TempDir dir;
+            TempDir dir("zentrik_journal_");
             bool written = false;
             {
                 CurrentDirectoryGuard guard(dir.path());
@@ -214,7 +199,7 @@ TEST(JournalDeathTest, BeforeAnyRecordingWritesToTheCurrentDirectory) {
             }
             std::exit(written ? 0 : 1);
         },
-        testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

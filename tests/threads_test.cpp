@@ -18,6 +18,7 @@
 
 #include "EntryTable.h"
 #include "Histories.h"
+#include "TempDir.h"
 #include "frame/Frame.h"
 #include "zentrik/zentrik.h"
 
@@ -157,23 +158,7 @@ TEST(Threads, RecordedDirectoryIsReadWholeWhileItIsRecorded) {
     EXPECT_EQ(RecordedDirectory(), current);
 }
 
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("zentrik_threads_" + std::to_string(std::random_device{}()) + "_" + std::to_string(counter++));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testing::TempDir;
 
 // CSV text of a history with the given decimals (the bars' own values).
 std::string CsvOf(const std::vector<Bar>& bars, std::size_t count, int decimals) {
@@ -193,7 +178,7 @@ std::string CsvOf(const std::vector<Bar>& bars, std::size_t count, int decimals)
 }
 
 TEST(Threads, ConcurrentImportsMatchTheSerialImport) {
-    TempDir dir;
+    TempDir dir("zentrik_threads_");
     struct File {
         std::string path;
         std::int32_t digits;

@@ -47,24 +47,15 @@ public:
 
     // Computes one number into `result` (count doubles); returns its status.
     std::int32_t Run(std::int32_t number, double* result) {
-        platform::FloatingPointScope floatingPoint;
-        std::int32_t status = ZENTRIK_OK;
-        try {
+        return ComputeWithStatus([&] {
             std::fill(result, result + count_, 0.0);
-            if (number >= 0 && number < kNumbers) {
-                Prepare();
-                const Frame frame{result,     columns_.close.data(), columns_.high.data(), columns_.low.data(),
-                                  columns_.open.data(), columns_.time.data(), s1_.data(), s2_.data(),
-                                  signals_.data(), count_, count_ - 1, pointSize_};
-                RunRecipe(RecipeTable()[static_cast<std::size_t>(number)], frame, &cache_);
-            }
-        } catch (const std::bad_alloc&) {
-            status = ZENTRIK_EOutOfMemory;
-        } catch (...) {
-            status = ZENTRIK_EOther;
-        }
-        if (status == ZENTRIK_OK) status = floatingPoint.RaisedStatus();
-        return status;
+            if (number < 0 || number >= kNumbers) return;
+            Prepare();
+            const Frame frame{result,     columns_.close.data(), columns_.high.data(), columns_.low.data(),
+                              columns_.open.data(), columns_.time.data(), s1_.data(), s2_.data(),
+                              signals_.data(), count_, count_ - 1, pointSize_};
+            RunRecipe(RecipeTable()[static_cast<std::size_t>(number)], frame, &cache_);
+        });
     }
 
 private:

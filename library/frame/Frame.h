@@ -87,6 +87,24 @@ private:
 // that the entry returns without touching anything.
 std::int32_t CheckIndicatorCall(const double* result, std::int32_t count, const Bar* bars);
 
+// Runs `body` with the library's floating-point settings and turns what
+// goes wrong into a status: an allocation failure, any other exception, or
+// (when the body returned normally) a floating-point fault it raised.
+template <class Body>
+std::int32_t ComputeWithStatus(Body&& body) {
+    platform::FloatingPointScope floatingPoint;
+    std::int32_t status = ZENTRIK_OK;
+    try {
+        std::forward<Body>(body)();
+    } catch (const std::bad_alloc&) {
+        status = ZENTRIK_EOutOfMemory;
+    } catch (...) {
+        status = ZENTRIK_EOther;
+    }
+    if (status == ZENTRIK_OK) status = floatingPoint.RaisedStatus();
+    return status;
+}
+
 // The frame of an indicator entry. `parametersValid` is the entry's own
 // check of its parameters: false returns ZENTRIK_ERangeError before any
 // memory is touched. `kernel` receives the PriceColumns and fills result.
@@ -97,20 +115,12 @@ std::int32_t RunIndicatorEntry(double* result, std::int32_t count, const Bar* ba
         return status;
     }
     if (!parametersValid) return ZENTRIK_ERangeError;
-    platform::FloatingPointScope floatingPoint;
-    std::int32_t status = ZENTRIK_OK;
-    try {
+    return ComputeWithStatus([&] {
         RecordWorkingDirectory();
         const double pointSize = ApplyPointSizeRule(count, bars);
         const ColumnSet set(count, bars, result, mask, pointSize);
         std::forward<Kernel>(kernel)(set.columns());
-    } catch (const std::bad_alloc&) {
-        status = ZENTRIK_EOutOfMemory;
-    } catch (...) {
-        status = ZENTRIK_EOther;
-    }
-    if (status == ZENTRIK_OK) status = floatingPoint.RaisedStatus();
-    return status;
+    });
 }
 
 }  // namespace zentrik
