@@ -248,7 +248,8 @@ enum ZentrikStatus {
  * Parameters: every value is accepted and behaves as the indicator defines
  * (windows are clipped at bar 0; a length below 1 is an empty window, which
  * may give a floating-point fault status), except these, which return
- * ZENTRIK_ERangeError before anything is touched:
+ * ZENTRIK_ERangeError before anything is touched (EntryInfo below gives
+ * every entry's accepted ranges):
  *   PCR, Momentum, CG, CGO    a negative period
  *   Prognoz                   a period below 0 or above 2147483637
  * Large periods are safe but cost count x period operations where the
@@ -299,6 +300,59 @@ ZENTRIK_API int32_t ZENTRIK_CALL UgolLog(double *result, int32_t count, const Ba
 ZENTRIK_API int32_t ZENTRIK_CALL Svecha(double *result, int32_t count, const Bar *bars, int32_t pattern);
 ZENTRIK_API int32_t ZENTRIK_CALL Trend(double *result, int32_t count, const Bar *bars, int32_t period);
 ZENTRIK_API int32_t ZENTRIK_CALL TrendMode(double *result, int32_t count, const Bar *bars);
+
+/* ------------------------------------------------------------------------
+ * Metadata: what every catalogue number and every named entry computes
+ *
+ * The texts are the library's own and live as long as the library is
+ * loaded. firstBar is the first bar whose value the indicator defines on a
+ * history of `count` bars with the given parameters; bars before it read
+ * 0.0 (or a lead-in the indicator documents); it equals count when the
+ * history is too short for any value.
+ * ------------------------------------------------------------------------ */
+
+/* Bar fields an indicator reads. */
+#define ZENTRIK_INPUT_OPEN 1u
+#define ZENTRIK_INPUT_HIGH 2u
+#define ZENTRIK_INPUT_LOW 4u
+#define ZENTRIK_INPUT_CLOSE 8u
+#define ZENTRIK_INPUT_TIME 16u
+
+typedef struct ZentrikParameterInfo {
+    const char *name;  /* "period", "fastPeriod", ... (an ASCII identifier) */
+    int32_t minimum;   /* accepted range, inclusive: a named entry returns */
+    int32_t maximum;   /* ZENTRIK_ERangeError for any other value          */
+    int32_t value;     /* the value the catalogue passes, or a starting value for a named entry */
+} ZentrikParameterInfo;
+
+typedef struct ZentrikIndicatorInfo {
+    const char *name;      /* the named entry ("Srednee"), or "Indikator" for a catalogue number */
+    const char *caption;   /* UTF-8; for a catalogue number the viewer's text ("0 - ...") */
+    const char *kernel;    /* the kernel it runs ("SimpleAverage"; two joined by ", ") */
+    int32_t number;        /* the catalogue number, or -1 for a named entry */
+    uint32_t inputs;       /* ZENTRIK_INPUT_* bits */
+    int32_t parameterCount;/* 0, 1 or 2 */
+    ZentrikParameterInfo parameters[2];
+    int32_t firstBar;      /* see above */
+} ZentrikIndicatorInfo;
+
+/* Catalogue numbers: 461. */
+ZENTRIK_API int32_t ZENTRIK_CALL IndikatorCount(void);
+/* Fills *info for catalogue number `number` on `count` bars. Returns 0, 3
+ * (ZENTRIK_EAccessViolation) for a null info, 34 (ZENTRIK_ERangeError) for
+ * a number outside 0 .. 460 or a count below 1. The parameters are those the
+ * catalogue passes to the (last) kernel. */
+ZENTRIK_API int32_t ZENTRIK_CALL IndikatorInfo(int32_t number, int32_t count, ZentrikIndicatorInfo *info);
+/* Named indicator entries. */
+ZENTRIK_API int32_t ZENTRIK_CALL EntryCount(void);
+/* Fills *info for named entry `index` (0 .. EntryCount() - 1) on `count`
+ * bars with `parameters` (parameterCount values; NULL takes each
+ * parameter's `value`). Returns 0, 3 or 34 as IndikatorInfo; 34 also for
+ * parameters outside their ranges (info is then filled with firstBar =
+ * count). */
+ZENTRIK_API int32_t ZENTRIK_CALL EntryInfo(int32_t index, int32_t count, const int32_t *parameters, ZentrikIndicatorInfo *info);
+/* The index of the named entry `name` (exact, case-sensitive), or -1. */
+ZENTRIK_API int32_t ZENTRIK_CALL EntryIndex(const char *name);
 
 /* ------------------------------------------------------------------------
  * Quote files

@@ -1,5 +1,8 @@
 #include "Catalogue.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "frame/Frame.h"
 #include "kernels/Extended.h"
 
@@ -7,45 +10,70 @@ namespace zentrik::catalogue {
 namespace {
 
 struct BuiltTable {
-    std::array<Recipe, 461> recipes{};
+    std::array<Recipe, kNumbers> recipes{};
     std::int32_t faults = 0;
 };
 
-bool ResolveParam(const ParamRule& rule, std::int32_t number, std::int32_t& param) {
+std::int32_t PeriodIndex(std::int32_t period) {
+    const auto* at = std::find(kPeriodTable.begin(), kPeriodTable.end(), period);
+    return at == kPeriodTable.end() ? -1 : static_cast<std::int32_t>(at - kPeriodTable.begin());
+}
+
+// The parameter of member `number` of `row`; false when the rule does not
+// give one.
+bool ResolveArg(const ArgRule& rule, const Row& row, std::int32_t number, std::int32_t& value) {
     switch (rule.kind) {
-        case ParamRule::Kind::PeriodTable: {
-            const std::int32_t index = number - rule.value;
-            if (index < 0 || index >= static_cast<std::int32_t>(kPeriodTable.size())) return false;
-            param = kPeriodTable[static_cast<std::size_t>(index)];
+        case ArgRule::Kind::Unused:
+            value = 0;
+            return true;
+        case ArgRule::Kind::Fixed:
+            value = rule.a;
+            return true;
+        case ArgRule::Kind::Periods: {
+            const std::int32_t from = PeriodIndex(rule.a);
+            const std::int32_t to = PeriodIndex(rule.b);
+            if (from < 0 || to < 0 || to - from != row.last - row.first) return false;
+            value = kPeriodTable[static_cast<std::size_t>(from + number - row.first)];
             return true;
         }
-        case ParamRule::Kind::NumberMinus:
-            param = number - rule.value;
+        case ArgRule::Kind::Linear: {
+            const std::int64_t v = std::int64_t{rule.a} * number + rule.b;
+            if (v < INT32_MIN || v > INT32_MAX) return false;
+            value = static_cast<std::int32_t>(v);
             return true;
-        case ParamRule::Kind::Fixed:
-            param = rule.value;
-            return true;
+        }
     }
     return false;
 }
 
+bool ResolveRecipe(const Row& row, std::int32_t number, Recipe& recipe) {
+    recipe.row = &row;
+    for (std::size_t s = 0; s < 2; ++s) {
+        const Stage& stage = row.stages[s];
+        if (stage.kernel == nullptr) continue;
+        for (std::size_t k = 0; k < 2; ++k) {
+            if (!ResolveArg(stage.args[k], row, number, recipe.params[s][k])) return false;
+        }
+        if (!stage.kernel->Accepts(recipe.params[s])) return false;
+    }
+    return row.stages[0].kernel != nullptr || row.post.form != Form::Direct;
+}
+
 BuiltTable Build() {
     BuiltTable table;
-    for (const std::span<const Family>& rows : {kRecipes0To26, kRecipes27To99, kRecipes100To199}) {
-        for (const Family& family : rows) {
-            for (std::int32_t a = family.first; a <= family.last; ++a) {
-                if (a < 0 || a >= static_cast<std::int32_t>(table.recipes.size())) {
-                    ++table.faults;
-                    continue;
-                }
-                Recipe& recipe = table.recipes[static_cast<std::size_t>(a)];
-                std::int32_t param = 0;
-                if (recipe.family != nullptr || !ResolveParam(family.param, a, param)) {
-                    ++table.faults;
-                    continue;
-                }
-                recipe = Recipe{&family, param};
+    for (const Row& row : kRows) {
+        for (std::int32_t a = row.first; a <= row.last; ++a) {
+            if (a < 0 || a >= kNumbers) {
+                ++table.faults;
+                continue;
             }
+            Recipe& recipe = table.recipes[static_cast<std::size_t>(a)];
+            Recipe resolved;
+            if (recipe.row != nullptr || !ResolveRecipe(row, a, resolved)) {
+                ++table.faults;
+                continue;
+            }
+            recipe = resolved;
         }
     }
     return table;
@@ -67,6 +95,7 @@ double* Writable(const Frame& frame, Slot slot) {
 
 const double* Readable(const Frame& frame, Slot slot) {
     switch (slot) {
+        case Slot::None: return nullptr;
         case Slot::R: return frame.R;
         case Slot::C: return frame.C;
         case Slot::H: return frame.H;
@@ -79,43 +108,85 @@ const double* Readable(const Frame& frame, Slot slot) {
     return nullptr;
 }
 
+void RunStage(const Stage& stage, const std::int32_t* params, const Frame& frame) {
+    KernelRun run;
+    run.out = Writable(frame, stage.into);
+    run.second = Writable(frame, stage.second);
+    run.signals = frame.N;
+    run.open = frame.O;
+    run.high = frame.H;
+    run.low = frame.L;
+    run.close = Readable(frame, stage.close);
+    run.time = frame.D;
+    run.aux = Readable(frame, stage.aux);
+    run.count = frame.n;
+    run.last = frame.last;
+    run.pointSize = frame.pointSize;
+    run.p[0] = params[0];
+    run.p[1] = params[1];
+    stage.kernel->run(run);
+}
+
+// The first bar a form writes: the forms that look one bar back never start
+// before bar 1.
+std::int32_t FormStart(const Post& post) {
+    const bool looksBack = post.form == Form::Change || post.form == Form::CrossingProduct;
+    return looksBack ? std::max(post.from, 1) : post.from;
+}
+
 }  // namespace
 
-const std::array<Recipe, 461>& RecipeTable() { return Table().recipes; }
+const std::array<Recipe, kNumbers>& RecipeTable() { return Table().recipes; }
 
 std::int32_t CountTableFaults() { return Table().faults; }
 
+std::int32_t FirstDefinedBar(std::int32_t number, std::int32_t count) {
+    if (number < 0 || number >= kNumbers || count < 1) return std::max(count, 0);
+    const Recipe& recipe = RecipeTable()[static_cast<std::size_t>(number)];
+    if (recipe.row == nullptr) return count;
+    const Row& row = *recipe.row;
+    std::int32_t bar = 0;
+    if (row.post.form == Form::Direct) {
+        // The stage that writes R.
+        for (std::size_t s = 0; s < 2; ++s) {
+            const Stage& stage = row.stages[s];
+            if (stage.kernel != nullptr && stage.into == Slot::R) {
+                bar = stage.kernel->FirstDefinedBar(recipe.params[s], count);
+            }
+        }
+    } else {
+        bar = FormStart(row.post);
+    }
+    return std::clamp(bar, 0, count);
+}
+
 void RunRecipe(const Recipe& recipe, const Frame& frame) {
-    if (recipe.family == nullptr) return;
-    const Family& family = *recipe.family;
-    if (family.stage != nullptr) family.stage(frame, Writable(frame, family.into), recipe.param);
-    if (family.stage2 != nullptr) family.stage2(frame, Writable(frame, family.into2), family.param2);
+    if (recipe.row == nullptr) return;
+    const Row& row = *recipe.row;
+    for (std::size_t s = 0; s < 2; ++s) {
+        if (row.stages[s].kernel != nullptr) RunStage(row.stages[s], recipe.params[s], frame);
+    }
 
     double* R = frame.R;
-    const double* X = Readable(frame, family.x);
-    const double* Y = Readable(frame, family.y);
-    // The forms that look one bar back never start before bar 1.
-    const std::int32_t from = family.from;
-    const std::int32_t fromBack = from < 1 ? 1 : from;
-    switch (family.form) {
+    const double* X = Readable(frame, row.post.x);
+    const double* Y = Readable(frame, row.post.y);
+    const std::int32_t from = FormStart(row.post);
+    switch (row.post.form) {
         case Form::Direct:
             break;
         case Form::Change:
-            for (std::int32_t i = fromBack; i < frame.n; ++i) R[i] = ToDouble(Extended(X[i]) - X[i - 1]);
+            for (std::int32_t i = from; i < frame.n; ++i) R[i] = ToDouble(Extended(X[i]) - X[i - 1]);
             break;
         case Form::Spread:
             for (std::int32_t i = from; i < frame.n; ++i) R[i] = ToDouble(Extended(X[i]) - Y[i]);
             break;
         case Form::CrossingProduct:
-            for (std::int32_t i = fromBack; i < frame.n; ++i) {
+            for (std::int32_t i = from; i < frame.n; ++i) {
                 R[i] = ToDouble((Extended(X[i]) - Y[i]) * (Extended(X[i - 1]) - Y[i - 1]));
             }
             break;
         case Form::SignalCopy:
             for (std::int32_t i = from; i < frame.n; ++i) R[i] = static_cast<double>(frame.N[i]);
-            break;
-        case Form::PerBar:
-            for (std::int32_t i = from; i < frame.n; ++i) R[i] = family.perBar(frame, i, recipe.param);
             break;
     }
 }
@@ -132,9 +203,9 @@ extern "C" ZENTRIK_API int32_t ZENTRIK_CALL Indikator(int32_t number, double* re
         Series s1 = MakeSeries(std::int64_t{count} + 5);
         Series s2 = MakeSeries(std::int64_t{count} + 5);
         std::vector<std::int32_t> signals(static_cast<std::size_t>(count) + 5, 0);
-        if (number < 0 || number >= ZENTRIK_CATALOGUE_SIZE) return;
-        const catalogue::Frame frame{result,    c.close,   c.high,         c.low, c.open, c.time,
-                                     s1.data(), s2.data(), signals.data(), count, c.last, PointSize};
+        if (number < 0 || number >= catalogue::kNumbers) return;
+        const catalogue::Frame frame{result,    c.close,   c.high,         c.low, c.open,  c.time,
+                                     s1.data(), s2.data(), signals.data(), count, c.last, c.pointSize};
         catalogue::RunRecipe(catalogue::RecipeTable()[static_cast<std::size_t>(number)], frame);
     });
 }

@@ -1,22 +1,26 @@
 // The catalogue of Indikator: one recipe per number 0 .. 460.
 //
-// A recipe is data: one or two kernel stages that fill a series of the call
-// frame, then one post-processing form that turns the stage output into the
-// result. Recipes come in families that run one kernel over a stretch of
-// the period table; each family is one row of a table. The rows live in one
-// source per stretch of numbers:
-//   Recipes0To26.cpp     averages of the close
-//   Recipes27To99.cpp    oscillator changes, momentum, MACD, adaptive lines
-//   Recipes100To199.cpp  trend lines, candles, CCI, crossings, DMI, stops
-// To find number a: open the source of its stretch and look for the row
-// whose first .. last range holds a.
+// To find number a: search library/catalogue/Recipes.cpp for a. Its row names
+// the descriptor of the kernel it runs (library/kernels/Descriptors.cpp,
+// which calls the kernel), the parameters of every member and the
+// post-processing form. Captions.cpp holds the caption of every number.
+//
+// A recipe is data: one or two kernel stages that write series of the call
+// frame, then one post-processing form that turns them into the result.
+// Rows run one kernel over a stretch of numbers; a parameter is fixed, runs
+// through the period table, or is a linear function of the number.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
 
+#include "Captions.h"
+#include "kernels/Descriptors.h"
+
 namespace zentrik::catalogue {
+
+inline constexpr std::int32_t kNumbers = kCaptionCount;
 
 // The eleven standard periods.
 inline constexpr std::array<std::int32_t, 11> kPeriodTable = {3, 5, 8, 13, 21, 34, 55, 89, 127, 216, 343};
@@ -34,74 +38,94 @@ struct Frame {
     std::int32_t* N;   // integer signal series, zero-filled
     std::int32_t n;    // count
     std::int32_t last; // count - 1
-    double pointSize;  // PointSize of this call
+    double pointSize;  // the point size of this call
 };
 
 // A series of the frame, named as the recipe tables name them.
-enum class Slot : std::uint8_t { R, C, H, L, O, D, S1, S2 };
+enum class Slot : std::uint8_t { None, R, C, H, L, O, D, S1, S2 };
 
-// A kernel stage writes `out` (one of R, S1, S2) from the frame.
-using StageFn = void (*)(const Frame& frame, double* out, std::int32_t param);
-// A per-bar value f(i).
-using PerBarFn = double (*)(const Frame& frame, std::int32_t i, std::int32_t param);
+// How a member's number becomes a kernel parameter.
+struct ArgRule {
+    enum class Kind : std::uint8_t { Unused, Fixed, Periods, Linear };
+    Kind kind = Kind::Unused;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+};
+// The same value for every member.
+constexpr ArgRule Fixed(std::int32_t value) { return {ArgRule::Kind::Fixed, value, 0}; }
+// The period table from `from` to `to`, one period per member in order;
+// both must be periods of the table, and the stretch as long as the row.
+constexpr ArgRule Periods(std::int32_t from, std::int32_t to) { return {ArgRule::Kind::Periods, from, to}; }
+// factor * a + offset for member a (a candle pattern a - 176: Linear(1, -176)).
+constexpr ArgRule Linear(std::int32_t factor, std::int32_t offset) { return {ArgRule::Kind::Linear, factor, offset}; }
 
-// Post-processing forms; each writes R[i] for i = from .. n-1.
+// One kernel run: which descriptor, its parameters, and which frame series
+// it writes and reads where they are not the plain price columns.
+struct Stage {
+    const KernelDescriptor* kernel = nullptr;
+    ArgRule args[2] = {};
+    Slot into = Slot::R;       // the kernel's output
+    Slot second = Slot::None;  // its second output or working series
+    Slot close = Slot::C;      // the series it reads as its close
+    Slot aux = Slot::None;     // its second input series
+
+    constexpr Stage Into(Slot slot) const { Stage s = *this; s.into = slot; return s; }
+    constexpr Stage Second(Slot slot) const { Stage s = *this; s.second = slot; return s; }
+    constexpr Stage Reading(Slot slot) const { Stage s = *this; s.close = slot; return s; }
+    constexpr Stage Aux(Slot slot) const { Stage s = *this; s.aux = slot; return s; }
+};
+constexpr Stage Run(const KernelDescriptor& kernel, ArgRule first = {}, ArgRule second = {}) {
+    return Stage{&kernel, {first, second}};
+}
+
+// Post-processing forms; each writes R[i] for i = from .. n - 1.
 enum class Form : std::uint8_t {
-    Direct,           // the stage wrote R itself (or ran a loop of its own)
+    Direct,           // the last stage wrote R itself
     Change,           // R[i] = X[i] - X[i-1]
     Spread,           // R[i] = X[i] - Y[i]
     CrossingProduct,  // R[i] = (X[i] - Y[i]) * (X[i-1] - Y[i-1])
     SignalCopy,       // R[i] = N[i]
-    PerBar,           // R[i] = perBar(frame, i, param)
 };
-
-// How a family member's number a becomes its parameter.
-struct ParamRule {
-    enum class Kind : std::uint8_t { PeriodTable, NumberMinus, Fixed };
-    Kind kind;
-    std::int32_t value;
+struct Post {
+    Form form = Form::Direct;
+    Slot x = Slot::None;
+    Slot y = Slot::None;
+    std::int32_t from = 0;
 };
-// param = kPeriodTable[a - k]
-constexpr ParamRule PeriodTableFrom(std::int32_t k) { return {ParamRule::Kind::PeriodTable, k}; }
-// param = a - k (for instance a candle pattern number)
-constexpr ParamRule NumberMinus(std::int32_t k) { return {ParamRule::Kind::NumberMinus, k}; }
-// param = v for every member
-constexpr ParamRule Fixed(std::int32_t v) { return {ParamRule::Kind::Fixed, v}; }
+constexpr Post Direct() { return {}; }
+constexpr Post Change(Slot x, std::int32_t from) { return {Form::Change, x, Slot::None, from}; }
+constexpr Post Spread(Slot x, Slot y, std::int32_t from) { return {Form::Spread, x, y, from}; }
+constexpr Post CrossingProduct(Slot x, Slot y, std::int32_t from) { return {Form::CrossingProduct, x, y, from}; }
+constexpr Post SignalCopy(std::int32_t from) { return {Form::SignalCopy, Slot::None, Slot::None, from}; }
 
-// One row of a recipe table: the numbers first .. last.
-struct Family {
+// One row of the recipe table: the numbers first .. last.
+struct Row {
     std::int32_t first;
     std::int32_t last;
-    ParamRule param = Fixed(0);
-    StageFn stage = nullptr;        // first stage, writes `into`
-    Slot into = Slot::R;
-    StageFn stage2 = nullptr;       // optional second stage, writes `into2`
-    Slot into2 = Slot::S2;
-    std::int32_t param2 = 0;        // the second stage's fixed parameter
-    Form form = Form::Direct;
-    Slot x = Slot::S1;              // operands of the form
-    Slot y = Slot::S2;
-    std::int32_t from = 0;          // first bar the form writes
-    PerBarFn perBar = nullptr;      // for Form::PerBar
+    Stage stages[2];
+    Post post = Direct();
 };
 
-// The rows of each stretch of numbers.
-extern const std::span<const Family> kRecipes0To26;
-extern const std::span<const Family> kRecipes27To99;
-extern const std::span<const Family> kRecipes100To199;
+// Every row, in number order (Recipes.cpp).
+extern const std::span<const Row> kRows;
 
 // The selected recipe of one number.
 struct Recipe {
-    const Family* family = nullptr;  // null: the number has no recipe
-    std::int32_t param = 0;
+    const Row* row = nullptr;  // null: the number has no recipe
+    std::int32_t params[2][2] = {};  // per stage, per parameter
 };
 
-// The table of all numbers, built once from the rows above.
-const std::array<Recipe, 461>& RecipeTable();
+// The table of all numbers, built once from the rows.
+const std::array<Recipe, kNumbers>& RecipeTable();
 
-// Numbers claimed by more than one row, or rows whose parameter rule reads
-// outside the period table (for the tests; empty when the tables are sound).
+// Faults of the rows: numbers claimed twice, outside 0 .. 460 or by no row,
+// parameter rules that leave the period table or a kernel's accepted range,
+// stages without a kernel. Empty (0) when the table is sound.
 std::int32_t CountTableFaults();
+
+// The first bar that number `number` defines on a history of `count` bars
+// (bars before it read 0.0); count when it defines none.
+std::int32_t FirstDefinedBar(std::int32_t number, std::int32_t count);
 
 // Runs one recipe on the frame.
 void RunRecipe(const Recipe& recipe, const Frame& frame);

@@ -15,8 +15,10 @@ void RecordWorkingDirectory() { WorkingDirectory() = platform::CurrentDirectory(
 
 std::string RecordedDirectory() { return WorkingDirectory(); }
 
-void ApplyPointSizeRule(std::int32_t count, const Bar* bars) {
-    PointSize = bars[count / 3].close >= 30.0 ? 0.01 : 0.0001;
+double ApplyPointSizeRule(std::int32_t count, const Bar* bars) {
+    const double pointSize = bars[count / 3].close >= 30.0 ? 0.01 : 0.0001;
+    PointSize = pointSize;
+    return pointSize;
 }
 
 std::int32_t CheckIndicatorCall(const double* result, std::int32_t count, const Bar* bars) {

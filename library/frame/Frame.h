@@ -26,8 +26,9 @@ void RecordWorkingDirectory();
 // The directory recorded last; empty before any call recorded one.
 std::string RecordedDirectory();
 
-// Sets PointSize from the close of bar count / 3. count >= 1.
-void ApplyPointSizeRule(std::int32_t count, const Bar* bars);
+// Sets PointSize from the close of bar count / 3 and returns the value set.
+// count >= 1.
+double ApplyPointSizeRule(std::int32_t count, const Bar* bars);
 
 // Which bar fields an entry copies into columns of count + 5 doubles.
 enum ColumnMask : unsigned {
@@ -49,6 +50,7 @@ struct PriceColumns {
     double* work = nullptr;
     std::int32_t count = 0;
     std::int32_t last = -1;
+    double pointSize = 0.0;  // the point size this call set
 };
 
 // Owns the columns of one call.
@@ -82,9 +84,11 @@ std::int32_t RunIndicatorEntry(double* result, std::int32_t count, const Bar* ba
     std::int32_t status = ZENTRIK_OK;
     try {
         RecordWorkingDirectory();
-        ApplyPointSizeRule(count, bars);
+        const double pointSize = ApplyPointSizeRule(count, bars);
         const ColumnSet set(count, bars, result, mask);
-        std::forward<Kernel>(kernel)(set.columns());
+        PriceColumns columns = set.columns();
+        columns.pointSize = pointSize;
+        std::forward<Kernel>(kernel)(columns);
     } catch (const std::bad_alloc&) {
         status = ZENTRIK_EOutOfMemory;
     } catch (...) {
@@ -93,9 +97,5 @@ std::int32_t RunIndicatorEntry(double* result, std::int32_t count, const Bar* ba
     if (status == ZENTRIK_OK) status = floatingPoint.RaisedStatus();
     return status;
 }
-
-// Parameter checks shared by the entries: a period (or length) that a
-// kernel can use without reaching outside the arrays.
-inline bool IsPeriodAtLeast(std::int32_t period, std::int32_t minimum) { return period >= minimum; }
 
 }  // namespace zentrik

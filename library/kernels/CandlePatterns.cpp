@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Extended.h"
+#include "MovingAverages.h"
 
 namespace zentrik {
 namespace {
@@ -199,6 +200,23 @@ void CandlePattern(double* result, const double* open, const double* high, const
     for (std::int32_t t = CandlePatternFirstBar(pattern); t <= last; ++t) {
         if (CompletesShortPattern(pattern, Window(bars.data() + t))) result[t] = 1.0;
     }
+}
+
+void CandleColourRatio(double* result, double* ratio, const double* open, const double* close,
+                       std::int32_t period, std::int32_t last) {
+    if (period < 1) return;
+    for (std::int32_t i = 0; i < period && i <= last; ++i) ratio[i] = 0.0;
+    for (std::int32_t i = period; i <= last; ++i) {
+        std::int32_t up = 0;
+        std::int32_t down = 0;
+        for (std::int32_t j = i - period; j <= i; ++j) {
+            const double body = ToDouble(Extended(close[j]) - open[j]);
+            if (body > 0.0) ++up;
+            if (body < 0.0) ++down;
+        }
+        ratio[i] = up + down > 0 ? ToDouble(100.0L * up / (up + down)) : 0.0;
+    }
+    SimpleAverage(result, ratio, period, last);
 }
 
 }  // namespace zentrik

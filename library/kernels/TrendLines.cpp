@@ -130,4 +130,31 @@ void PriceBelowAlligatorFlags(std::uint8_t* flags, const double* /*high*/, const
     });
 }
 
+void TrendSlopeAngles(double* result, const double* series, std::int32_t period, std::int32_t last) {
+    constexpr std::int32_t kFirstAngleBar = 15;
+    for (std::int32_t i = kFirstAngleBar; i <= last; ++i) {
+        // The window start i - period in 64 bits, brought into 0 .. i + 1:
+        // a start below 0 reads from bar 0 as TrendSlopeAngle does itself,
+        // a start past i + 1 is the same empty window as i + 1.
+        const std::int64_t start = std::clamp<std::int64_t>(std::int64_t{i} - period, 0, std::int64_t{i} + 1);
+        result[i] = TrendSlopeAngle(series, static_cast<std::int32_t>(start), i + 1);
+    }
+}
+
+void AlligatorState(double* result, const double* high, const double* low, const double* close,
+                    std::int32_t last) {
+    constexpr std::int32_t kFirstStateBar = 15;
+    if (last < 0) return;
+    const std::size_t size = static_cast<std::size_t>(last) + 4;
+    std::vector<std::uint8_t> rising(size, 0), falling(size, 0), above(size, 0), below(size, 0);
+    AlligatorRisingFlags(rising.data(), high, low, close, last);
+    AlligatorFallingFlags(falling.data(), high, low, close, last);
+    PriceAboveAlligatorFlags(above.data(), high, low, close, last);
+    PriceBelowAlligatorFlags(below.data(), high, low, close, last);
+    for (std::int32_t i = kFirstStateBar; i <= last; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        result[i] = (rising[k] ? 1 : 0) + 2 * (falling[k] ? 1 : 0) + 4 * (above[k] ? 1 : 0) + 8 * (below[k] ? 1 : 0);
+    }
+}
+
 }  // namespace zentrik

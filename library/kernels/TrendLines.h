@@ -36,4 +36,17 @@ void PriceAboveAlligatorFlags(std::uint8_t* flags, const double* high, const dou
 void PriceBelowAlligatorFlags(std::uint8_t* flags, const double* high, const double* low,
                               const double* close, std::int32_t last);  // close below all three
 
+// The slope angle of every bar from 15 on: result[i] = TrendSlopeAngle over
+// the closes of bars i - period .. i (a start before bar 0 raised to 0; a
+// negative period is the empty window and gives 0). Bars 0 .. 14 are left
+// alone. Every period is accepted; no index overflows (the start is formed
+// in 64 bits). Cost grows with count times the window length.
+void TrendSlopeAngles(double* result, const double* series, std::int32_t period, std::int32_t last);
+
+// The alligator state as a 4-bit number per bar from 15: rising lines (1),
+// falling lines (2), close above all lines (4), close below all lines (8),
+// from the four flag kernels above. Writes result[15 .. last].
+void AlligatorState(double* result, const double* high, const double* low, const double* close,
+                    std::int32_t last);
+
 }  // namespace zentrik

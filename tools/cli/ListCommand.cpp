@@ -1,28 +1,116 @@
-// `zentrik list`: prints every catalogue number with the caption that the
-// viewer's chooser shows for it, one per line ("<number>\t<caption>").
+// `zentrik list`: every catalogue number with its caption, one per line (the
+// caption begins with the number), read from the library's metadata.
+// `zentrik list --json [--count N]`: everything the library says of every
+// catalogue number and every named entry, as one JSON document.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Command.h"
-#include "IndicatorList.h"
 
 namespace zentrik::cli {
 namespace {
 
-int RunList(const std::vector<std::string>& args) {
-    if (!args.empty()) return Fail(kExitUsage, "list takes no arguments, got '" + args.front() + "'");
-    for (int number = 0; number < viewer::kIndicatorCount; ++number) {
-        if (std::printf("%d\t%s\n", number, viewer::IndicatorCaption(number)) < 0) {
-            return Fail(kExitOutput, "cannot write to standard output");
+// A JSON string literal of UTF-8 text.
+std::string Json(const char* text) {
+    std::string out = "\"";
+    for (const char* p = text ? text : ""; *p != '\0'; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
         }
+    }
+    return out + "\"";
+}
+
+std::string InputsJson(uint32_t inputs) {
+    static const struct {
+        uint32_t bit;
+        const char* name;
+    } kInputs[] = {{ZENTRIK_INPUT_OPEN, "open"},
+                   {ZENTRIK_INPUT_HIGH, "high"},
+                   {ZENTRIK_INPUT_LOW, "low"},
+                   {ZENTRIK_INPUT_CLOSE, "close"},
+                   {ZENTRIK_INPUT_TIME, "time"}};
+    std::string out = "[";
+    for (const auto& input : kInputs) {
+        if ((inputs & input.bit) == 0) continue;
+        if (out.size() > 1) out += ", ";
+        out += Json(input.name);
+    }
+    return out + "]";
+}
+
+std::string InfoJson(const ZentrikIndicatorInfo& info) {
+    std::string out = "{\"name\": " + Json(info.name) + ", \"caption\": " + Json(info.caption) +
+                      ", \"kernel\": " + Json(info.kernel);
+    if (info.number >= 0) out += ", \"number\": " + std::to_string(info.number);
+    out += ", \"inputs\": " + InputsJson(info.inputs) + ", \"parameters\": [";
+    for (int32_t k = 0; k < info.parameterCount; ++k) {
+        const ZentrikParameterInfo& p = info.parameters[k];
+        if (k > 0) out += ", ";
+        out += "{\"name\": " + Json(p.name) + ", \"minimum\": " + std::to_string(p.minimum) +
+               ", \"maximum\": " + std::to_string(p.maximum) + ", \"value\": " + std::to_string(p.value) + "}";
+    }
+    return out + "], \"firstBar\": " + std::to_string(info.firstBar) + "}";
+}
+
+int PrintJson(int count) {
+    std::string out = "{\n  \"count\": " + std::to_string(count) + ",\n  \"catalogue\": [\n";
+    for (int32_t number = 0; number < IndikatorCount(); ++number) {
+        ZentrikIndicatorInfo info;
+        if (IndikatorInfo(number, count, &info) != ZENTRIK_OK) return Fail(kExitFailure, "metadata unavailable");
+        out += "    " + InfoJson(info) + (number + 1 < IndikatorCount() ? ",\n" : "\n");
+    }
+    out += "  ],\n  \"entries\": [\n";
+    for (int32_t index = 0; index < EntryCount(); ++index) {
+        ZentrikIndicatorInfo info;
+        if (EntryInfo(index, count, nullptr, &info) != ZENTRIK_OK) return Fail(kExitFailure, "metadata unavailable");
+        out += "    " + InfoJson(info) + (index + 1 < EntryCount() ? ",\n" : "\n");
+    }
+    out += "  ]\n}\n";
+    if (std::fputs(out.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        return Fail(kExitOutput, "cannot write to standard output");
+    }
+    return kExitOk;
+}
+
+int RunList(const std::vector<std::string>& args) {
+    bool json = false;
+    int count = 1001;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--json") {
+            json = true;
+        } else if (args[i] == "--count" && i + 1 < args.size()) {
+            if (!ParseInt(args[++i], count) || count < 1) {
+                return Fail(kExitUsage, "--count takes a whole number of bars from 1, got '" + args[i] + "'");
+            }
+        } else {
+            return Fail(kExitUsage, "unknown argument '" + args[i] + "' (list takes --json and --count N)");
+        }
+    }
+    if (json) return PrintJson(count);
+    for (int32_t number = 0; number < IndikatorCount(); ++number) {
+        ZentrikIndicatorInfo info;
+        if (IndikatorInfo(number, count, &info) != ZENTRIK_OK) return Fail(kExitFailure, "metadata unavailable");
+        if (std::printf("%s\n", info.caption) < 0) return Fail(kExitOutput, "cannot write to standard output");
     }
     if (std::fflush(stdout) != 0) return Fail(kExitOutput, "cannot write to standard output");
     return kExitOk;
 }
 
-const Registration kList{
-    {"list", "list", "Print number and caption of every catalogue entry, one per line.", &RunList}};
+const Registration kList{{"list", "list [--json [--count N]]",
+                          "Print the caption of every catalogue number, one per line (it begins with the number).\n"
+                          "--json: every catalogue number and named entry with its kernel, inputs, parameters\n"
+                          "(name, accepted range, value) and first defined bar on N bars (default 1001).",
+                          &RunList}};
 
 }  // namespace
 }  // namespace zentrik::cli

@@ -90,7 +90,7 @@ void IndicatorListTest::listCommandPrintsEveryCaption() {
     const QList<QByteArray> lines = output.left(output.size() - 1).split('\n');
     QCOMPARE(lines.size(), kIndicatorCount);
     for (int k = 0; k < kIndicatorCount; ++k) {
-        QCOMPARE(lines[k], QByteArray::number(k) + '\t' + QByteArray(IndicatorCaption(k)));
+        QCOMPARE(lines[k], QByteArray(IndicatorCaption(k)));  // the caption begins with its number
     }
 
     program.start(ZENTRIK_CLI_PROGRAM, {"list", "extra"});

@@ -1,0 +1,12 @@
+// The caption of every catalogue number (UTF-8). Self-contained: the viewer
+// compiles Captions.cpp in beside the two entries it binds.
+#pragma once
+
+namespace zentrik::catalogue {
+
+inline constexpr int kCaptionCount = 461;
+
+// Item k is the caption of catalogue number k.
+extern const char* const kCaptions[kCaptionCount];
+
+}  // namespace zentrik::catalogue

@@ -1,0 +1,128 @@
+// The metadata entries: what every catalogue number and every named entry
+// reads, which parameters it takes and from which bar it defines values,
+// all read off the descriptors, the rows and the captions.
+#include <cstring>
+#include <string>
+
+#include "Catalogue.h"
+#include "frame/Entries.h"
+#include "zentrik/zentrik.h"
+
+namespace zentrik::catalogue {
+namespace {
+
+// "A, B" for a row of two stages, built once per row.
+const char* KernelNames(const Row& row) {
+    if (row.stages[1].kernel == nullptr) return row.stages[0].kernel ? row.stages[0].kernel->name : "";
+    static const auto* names = [] {
+        auto* table = new std::string[kNumbers];  // lives as long as the library
+        for (std::size_t i = 0; i < kRows.size() && i < static_cast<std::size_t>(kNumbers); ++i) {
+            const Row& r = kRows[i];
+            if (r.stages[0].kernel != nullptr && r.stages[1].kernel != nullptr) {
+                table[i] = std::string(r.stages[0].kernel->name) + ", " + r.stages[1].kernel->name;
+            }
+        }
+        return table;
+    }();
+    return names[&row - kRows.data()].c_str();
+}
+
+void FillParameters(const KernelDescriptor& kernel, const std::int32_t* values, ZentrikIndicatorInfo& info) {
+    info.parameterCount = kernel.parameterCount;
+    for (std::int32_t k = 0; k < 2; ++k) {
+        const ParameterSpec& spec = kernel.parameters[k];
+        ZentrikParameterInfo& out = info.parameters[k];
+        if (k < kernel.parameterCount) {
+            out = {spec.name, spec.minimum, spec.maximum, values ? values[k] : spec.value};
+        } else {
+            out = {nullptr, 0, 0, 0};
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zentrik::catalogue
+
+using namespace zentrik;
+using namespace zentrik::catalogue;
+
+extern "C" {
+
+ZENTRIK_API int32_t ZENTRIK_CALL IndikatorCount(void) { return kNumbers; }
+
+ZENTRIK_API int32_t ZENTRIK_CALL IndikatorInfo(int32_t number, int32_t count, ZentrikIndicatorInfo* info) {
+    if (info == nullptr) return ZENTRIK_EAccessViolation;
+    if (number < 0 || number >= kNumbers || count < 1) return ZENTRIK_ERangeError;
+    *info = ZentrikIndicatorInfo{};
+    info->name = "Indikator";
+    info->caption = kCaptions[number];
+    info->number = number;
+    info->kernel = "";
+    const Recipe& recipe = RecipeTable()[static_cast<std::size_t>(number)];
+    if (recipe.row != nullptr) {
+        const Row& row = *recipe.row;
+        info->kernel = KernelNames(row);
+        std::uint32_t inputs = 0;
+        const Stage* shown = nullptr;
+        std::size_t shownIndex = 0;
+        for (std::size_t s = 0; s < 2; ++s) {
+            const Stage& stage = row.stages[s];
+            if (stage.kernel == nullptr) continue;
+            unsigned reads = stage.kernel->inputs;
+            // A kernel whose close is a scratch series does not read the close.
+            if (stage.close != Slot::C) reads &= ~static_cast<unsigned>(kInputClose);
+            inputs |= reads;
+            if (stage.kernel->parameterCount > 0 || shown == nullptr) {
+                shown = &stage;
+                shownIndex = s;
+            }
+        }
+        for (const Slot slot : {row.post.x, row.post.y}) {
+            if (slot == Slot::C) inputs |= kInputClose;
+            if (slot == Slot::H) inputs |= kInputHigh;
+            if (slot == Slot::L) inputs |= kInputLow;
+            if (slot == Slot::O) inputs |= kInputOpen;
+        }
+        info->inputs = inputs;
+        if (shown != nullptr) FillParameters(*shown->kernel, recipe.params[shownIndex], *info);
+    }
+    info->firstBar = FirstDefinedBar(number, count);
+    return ZENTRIK_OK;
+}
+
+ZENTRIK_API int32_t ZENTRIK_CALL EntryCount(void) { return kNamedEntryCount; }
+
+ZENTRIK_API int32_t ZENTRIK_CALL EntryInfo(int32_t index, int32_t count, const int32_t* parameters,
+                                          ZentrikIndicatorInfo* info) {
+    if (info == nullptr) return ZENTRIK_EAccessViolation;
+    if (index < 0 || index >= kNamedEntryCount || count < 1) return ZENTRIK_ERangeError;
+    const NamedEntry& entry = kNamedEntries[index];
+    const KernelDescriptor& kernel = *entry.kernel;
+    *info = ZentrikIndicatorInfo{};
+    info->name = entry.name;
+    info->caption = entry.name;
+    info->kernel = kernel.name;
+    info->number = -1;
+    info->inputs = kernel.inputs;
+    std::int32_t values[2] = {kernel.parameters[0].value, kernel.parameters[1].value};
+    if (parameters != nullptr) {
+        for (std::int32_t k = 0; k < kernel.parameterCount; ++k) values[k] = parameters[k];
+    }
+    FillParameters(kernel, values, *info);
+    if (!kernel.Accepts(values)) {
+        info->firstBar = count;
+        return ZENTRIK_ERangeError;
+    }
+    info->firstBar = kernel.FirstDefinedBar(values, count);
+    return ZENTRIK_OK;
+}
+
+ZENTRIK_API int32_t ZENTRIK_CALL EntryIndex(const char* name) {
+    if (name == nullptr) return -1;
+    for (std::int32_t k = 0; k < kNamedEntryCount; ++k) {
+        if (std::strcmp(kNamedEntries[k].name, name) == 0) return k;
+    }
+    return -1;
+}
+
+}  // extern "C"

@@ -1,0 +1,254 @@
+// The descriptor of every kernel that an entry or a catalogue row runs.
+//
+// Parameter ranges are the values a kernel can take without reaching outside
+// its arrays; the named entries refuse anything else with the range-error
+// status. A range of the whole int32 line means every value is safe (the
+// kernel clips its windows, or computes its indices in 64 bits); the
+// kernel's header says what such values mean. `value` is the value a caller
+// would start from (the catalogue passes its own).
+#include "Descriptors.h"
+
+#include <algorithm>
+
+#include "AdaptiveAverages.h"
+#include "CandlePatterns.h"
+#include "CatalogueSeries.h"
+#include "DirectionalMovement.h"
+#include "MomentumOscillators.h"
+#include "MovingAverages.h"
+#include "PriceHelpers.h"
+#include "RangeOscillators.h"
+#include "RegressionForecast.h"
+#include "StopLines.h"
+#include "TrendLines.h"
+#include "WindowComparisons.h"
+
+namespace zentrik::descriptors {
+namespace {
+
+constexpr unsigned kC = kInputClose;
+constexpr unsigned kHL = kInputHigh | kInputLow;
+constexpr unsigned kHLC = kInputHigh | kInputLow | kInputClose;
+constexpr unsigned kOHLC = kInputOpen | kInputHigh | kInputLow | kInputClose;
+
+// First-bar rules shared by several kernels.
+std::int32_t FromBar0(const std::int32_t*, std::int32_t) { return 0; }
+std::int32_t FromBar1(const std::int32_t*, std::int32_t) { return 1; }
+std::int32_t FromBar15(const std::int32_t*, std::int32_t) { return 15; }
+std::int32_t FromBar50(const std::int32_t*, std::int32_t) { return 50; }
+std::int32_t FromBar100(const std::int32_t*, std::int32_t) { return 100; }
+// The first parameter, a window that must fill before the first value.
+std::int32_t FromPeriod(const std::int32_t* p, std::int32_t) { return std::max(p[0], 0); }
+
+constexpr ParameterSpec Any(const char* name, std::int32_t value) { return {name, INT32_MIN, INT32_MAX, value}; }
+constexpr ParameterSpec AtLeast(const char* name, std::int32_t minimum, std::int32_t value) {
+    return {name, minimum, INT32_MAX, value};
+}
+
+}  // namespace
+
+// ---- Moving averages and price helpers ------------------------------------
+
+const KernelDescriptor SimpleAverage{"SimpleAverage", kC, kWritesOut, 1, {Any("period", 14)}, FromBar0,
+    [](const KernelRun& k) { zentrik::SimpleAverage(k.out, k.close, k.p[0], k.last); }};
+
+const KernelDescriptor ExponentialAverage{"ExponentialAverage", kC, kWritesOut, 1, {Any("period", 14)}, FromBar0,
+    [](const KernelRun& k) { zentrik::ExponentialAverage(k.out, k.close, k.p[0], k.last); }};
+
+const KernelDescriptor WeightedAverage{"WeightedAverage", kC, kWritesOut, 1, {Any("period", 14)}, FromBar0,
+    [](const KernelRun& k) { zentrik::WeightedAverage(k.out, k.close, k.p[0], k.last); }};
+
+const KernelDescriptor TypicalPrice{"TypicalPrice", kHLC, kWritesOut, 0, {}, FromBar0,
+    [](const KernelRun& k) { zentrik::TypicalPrice(k.out, k.high, k.low, k.close, k.last); }};
+
+const KernelDescriptor MeanTrueRange{"MeanTrueRange", kHLC, kWritesOut, 0, {}, FromBar50,
+    [](const KernelRun& k) { zentrik::MeanTrueRange(k.out, k.high, k.low, k.close, k.last); }};
+
+// ---- Range and momentum oscillators ---------------------------------------
+
+const KernelDescriptor SlowStochastic{"SlowStochastic", kHLC, kWritesOut, 2,
+    {Any("rangeLength", 5), Any("averageLength", 3)}, FromBar0,
+    [](const KernelRun& k) { zentrik::SlowStochastic(k.out, k.high, k.low, k.close, k.p[0], k.p[1], k.last); }};
+
+const KernelDescriptor FastStochastic{"FastStochastic", kHLC, kWritesOut, 2,
+    {Any("rangeLength", 5), Any("averageLength", 3)}, FromBar0,
+    [](const KernelRun& k) { zentrik::FastStochastic(k.out, k.high, k.low, k.close, k.p[0], k.p[1], k.last); }};
+
+// A negative window would start before bar 0.
+const KernelDescriptor PriceChannelRange{"PriceChannelRange", kHLC, kWritesOut, 1, {AtLeast("period", 0, 14)},
+    FromPeriod,
+    [](const KernelRun& k) { zentrik::PriceChannelRange(k.out, k.high, k.low, k.close, k.p[0], k.last); }};
+
+const KernelDescriptor WilliamsR14{"WilliamsR14", kHLC, kWritesOut, 0, {}, FromBar100,
+    [](const KernelRun& k) { zentrik::WilliamsR14(k.out, k.high, k.low, k.close, k.last); }};
+
+const KernelDescriptor TripleStochastic{"TripleStochastic", kHLC, kWritesOut, 0, {}, FromBar15,
+    [](const KernelRun& k) { zentrik::TripleStochastic(k.out, k.high, k.low, k.close, k.last); }};
+
+// A negative period would read bars after the current one.
+const KernelDescriptor MomentumPerMille{"MomentumPerMille", kC, kWritesOut, 1, {AtLeast("period", 0, 14)},
+    FromPeriod, [](const KernelRun& k) { zentrik::MomentumPerMille(k.out, k.close, k.p[0], k.last); }};
+
+const KernelDescriptor MacdLine{"MacdLine", kC, kWritesOut, 2, {Any("fastPeriod", 12), Any("slowPeriod", 26)},
+    [](const std::int32_t*, std::int32_t) { return 51; },
+    [](const KernelRun& k) { zentrik::MacdLine(k.out, k.close, k.p[0], k.p[1], k.last); }};
+
+const KernelDescriptor RelativeStrength{"RelativeStrength", kC, kWritesOut, 1, {Any("period", 14)}, FromBar0,
+    [](const KernelRun& k) { zentrik::RelativeStrength(k.out, k.close, k.p[0], k.last); }};
+
+const KernelDescriptor CommodityChannel{"CommodityChannel", kHLC, kWritesOut, 2,
+    {Any("averageLength", 14), Any("deviationLength", 14)}, [](const std::int32_t*, std::int32_t) { return 90; },
+    [](const KernelRun& k) {
+        zentrik::CommodityChannel(k.out, k.close, k.high, k.low, k.p[0], k.p[1], k.last);
+    }};
+
+// A negative period would start the window before bar 0.
+const KernelDescriptor CenterOfGravity{"CenterOfGravity", kHL, kWritesOut, 1, {AtLeast("period", 0, 10)},
+    FromPeriod, [](const KernelRun& k) { zentrik::CenterOfGravity(k.out, k.high, k.low, k.p[0], k.last); }};
+
+const KernelDescriptor CenterOfGravityOscillator{"CenterOfGravityOscillator", kHL, kWritesOut, 1,
+    {AtLeast("period", 0, 10)}, FromPeriod,
+    [](const KernelRun& k) { zentrik::CenterOfGravityOscillator(k.out, k.high, k.low, k.p[0], k.last); }};
+
+// ---- Directional movement and stop lines ----------------------------------
+
+const KernelDescriptor AverageDirectionalMovement{"AverageDirectionalMovement", kHLC, kWritesOut, 1,
+    {Any("period", 14)}, FromBar0,
+    [](const KernelRun& k) { zentrik::AverageDirectionalMovement(k.high, k.low, k.close, k.last, k.p[0], k.out); }};
+
+const KernelDescriptor DirectionalMovementIndex{"DirectionalMovementIndex", kHL, kWritesOut, 1, {Any("period", 14)},
+    FromBar1, [](const KernelRun& k) { zentrik::DirectionalMovementIndex(k.out, k.high, k.low, k.p[0], k.last); }};
+
+const KernelDescriptor DirectionalSpread{"DirectionalSpread", kHL, kWritesOut, 0, {}, FromBar1,
+    [](const KernelRun& k) { zentrik::DirectionalSpread(k.out, k.high, k.low, k.last); }};
+
+const KernelDescriptor SmoothedPlusDm{"SmoothedPlusDm", kHL, kWritesOut, 1, {Any("period", 14)}, FromBar0,
+    [](const KernelRun& k) { zentrik::SmoothedPlusDm(k.out, k.high, k.low, k.p[0], k.count); }};
+
+const KernelDescriptor SmoothedMinusDm{"SmoothedMinusDm", kHL, kWritesOut, 1, {Any("period", 14)}, FromBar0,
+    [](const KernelRun& k) { zentrik::SmoothedMinusDm(k.out, k.high, k.low, k.p[0], k.count); }};
+
+const KernelDescriptor RegressionParabolic{"RegressionParabolic", kHLC, kWritesOut, 1, {Any("period", 14)},
+    FromBar0,
+    [](const KernelRun& k) { zentrik::RegressionParabolic(k.out, k.high, k.low, k.close, k.p[0], k.last); }};
+
+const KernelDescriptor ParabolicSar{"ParabolicSar", kHLC, kWritesOut, 0, {}, FromBar0,
+    [](const KernelRun& k) { zentrik::ParabolicSar(k.out, k.high, k.low, k.close, k.last); }};
+
+// The multiplier of the weighted true range is a whole number here (the
+// catalogue's 3); it reaches the kernel as that double.
+const KernelDescriptor WatrTrailingStop{"WatrTrailingStop", kHLC, kWritesOut, 2,
+    {Any("rangeLength", 21), Any("multiplier", 3)}, FromBar0, [](const KernelRun& k) {
+        zentrik::WatrTrailingStop(k.out, k.high, k.low, k.close, k.last, k.p[0], static_cast<double>(k.p[1]));
+    }};
+
+const KernelDescriptor PercentTrailingStop{"PercentTrailingStop", kC, kWritesOut, 1, {Any("percent", 15)},
+    FromBar0, [](const KernelRun& k) {
+        zentrik::PercentTrailingStop(k.out, k.close, static_cast<double>(k.p[0]), k.last);
+    }};
+
+// ---- Adaptive averages, regression and forecast ---------------------------
+
+const KernelDescriptor KaufmanAdaptiveAverage{"KaufmanAdaptiveAverage", kC, kWritesOut, 0, {},
+    [](const std::int32_t*, std::int32_t) { return 101; },
+    [](const KernelRun& k) { zentrik::KaufmanAdaptiveAverage(k.out, k.close, k.last); }};
+
+const KernelDescriptor MesaAdaptiveAverage{"MesaAdaptiveAverage", kC, kWritesOut, 0, {}, FromBar100,
+    [](const KernelRun& k) { zentrik::MesaAdaptiveAverage(k.out, k.close, k.last); }};
+
+const KernelDescriptor LinRegLine14{"LinRegLine14", kC, kWritesOut, 0, {}, FromBar50,
+    [](const KernelRun& k) { zentrik::LinRegLine14(k.out, k.close, k.last); }};
+
+const KernelDescriptor LinRegLine14Late{"LinRegLine14Late", kC, kWritesOut, 0, {}, FromBar100,
+    [](const KernelRun& k) { zentrik::LinRegLine14Late(k.out, k.close, k.last); }};
+
+const KernelDescriptor TimeSeriesForecast14{"TimeSeriesForecast14", kC, kWritesOut, 0, {}, FromBar100,
+    [](const KernelRun& k) { zentrik::TimeSeriesForecast14(k.out, k.close, k.last); }};
+
+// The first computed bar, period + 10, must be an int32 index.
+const KernelDescriptor PriceForecast{"PriceForecast", kC, kWritesOut, 1, {{"period", 0, INT32_MAX - 10, 10}},
+    [](const std::int32_t* p, std::int32_t) { return p[0] + 10; },
+    [](const KernelRun& k) { zentrik::PriceForecast(k.out, k.close, k.p[0], k.count); }};
+
+const KernelDescriptor LogTrendAngle{"LogTrendAngle", kC, kWritesOut, 0, {}, FromBar50,
+    [](const KernelRun& k) { zentrik::LogTrendAngle(k.out, k.close, k.count); }};
+
+// ---- Candles, trend lines and window comparisons --------------------------
+
+const KernelDescriptor CandlePattern{"CandlePattern", kOHLC, kWritesOut, 1, {Any("pattern", 1)},
+    [](const std::int32_t* p, std::int32_t) { return zentrik::CandlePatternFirstBar(p[0]); },
+    [](const KernelRun& k) { zentrik::CandlePattern(k.out, k.open, k.high, k.low, k.close, k.p[0], k.last); }};
+
+const KernelDescriptor CandleColourRatio{"CandleColourRatio", kInputOpen | kInputClose, kWritesOut | kUsesSecond, 1,
+    {AtLeast("period", 1, 14)}, FromBar0, [](const KernelRun& k) {
+        zentrik::CandleColourRatio(k.out, k.second, k.open, k.close, k.p[0], k.last);
+    }};
+
+const KernelDescriptor TrendSlopeAngles{"TrendSlopeAngles", kC, kWritesOut, 1, {Any("period", 14)}, FromBar15,
+    [](const KernelRun& k) { zentrik::TrendSlopeAngles(k.out, k.close, k.p[0], k.last); }};
+
+const KernelDescriptor HilbertTrendline{"HilbertTrendline", kC, kWritesOut, 0, {}, FromBar100,
+    [](const KernelRun& k) { zentrik::HilbertTrendline(k.out, k.close, k.last); }};
+
+const KernelDescriptor AlligatorState{"AlligatorState", kC, kWritesOut, 0, {}, FromBar15,
+    [](const KernelRun& k) { zentrik::AlligatorState(k.out, k.high, k.low, k.close, k.last); }};
+
+const KernelDescriptor HighAboveEarlierHighs{"HighAboveEarlierHighs", kInputHigh, kWritesOut, 1, {Any("period", 14)},
+    FromBar15, [](const KernelRun& k) { zentrik::HighAboveEarlierHighs(k.out, k.high, k.p[0], k.last); }};
+
+const KernelDescriptor LowBelowEarlierLows{"LowBelowEarlierLows", kInputLow, kWritesOut, 1, {Any("period", 14)},
+    FromBar15, [](const KernelRun& k) { zentrik::LowBelowEarlierLows(k.out, k.low, k.p[0], k.last); }};
+
+const KernelDescriptor HighMovementPotential{"HighMovementPotential", kInputHigh, kWritesOut | kReadsAux, 1,
+    {Any("period", 14)}, FromBar15,
+    [](const KernelRun& k) { zentrik::HighMovementPotential(k.out, k.high, k.aux, k.p[0], k.last); }};
+
+const KernelDescriptor LowMovementPotential{"LowMovementPotential", kInputLow, kWritesOut | kReadsAux, 1,
+    {Any("period", 14)}, FromBar15,
+    [](const KernelRun& k) { zentrik::LowMovementPotential(k.out, k.low, k.aux, k.p[0], k.last); }};
+
+// ---- Further kernels of the catalogue -------------------------------------
+
+const KernelDescriptor SwingTrend{"SwingTrend", kHLC, kWritesOut, 0, {}, FromBar0,
+    [](const KernelRun& k) { zentrik::SwingTrend(k.out, k.high, k.low, k.close, k.last); }};
+
+const KernelDescriptor MacdSignal{"MacdSignal", kC, kWritesOut, 0, {}, FromBar0,
+    [](const KernelRun& k) { zentrik::MacdSignal(k.out, k.close, k.last); }};
+
+const KernelDescriptor LinRegAngle14{"LinRegAngle14", kC, kWritesOut, 0, {}, FromBar50,
+    [](const KernelRun& k) { zentrik::LinRegAngle14(k.out, k.close, k.last); }};
+
+// Windows longer than 51 bars would reach before bar 0 at bar 50.
+const KernelDescriptor LinRegLineN{"LinRegLineN", kC, kWritesOut, 1, {{"period", 1, 51, 14}}, FromBar50,
+    [](const KernelRun& k) { zentrik::LinRegLineN(k.out, k.close, k.last, k.p[0]); }};
+
+const KernelDescriptor WilderAdx{"WilderAdx", kHLC, kWritesOut, 1, {Any("period", 14)},
+    [](const std::int32_t* p, std::int32_t) {
+        const std::int64_t bar = 2 * std::int64_t{std::max(p[0], 1)} + 50;
+        return static_cast<std::int32_t>(std::min<std::int64_t>(bar, INT32_MAX));
+    },
+    [](const KernelRun& k) { zentrik::WilderAdx(k.out, k.high, k.low, k.close, k.p[0], k.count); }};
+
+const KernelDescriptor BarHour{"BarHour", kInputTime, kWritesOut, 0, {}, FromBar0,
+    [](const KernelRun& k) { zentrik::BarHour(k.out, k.time, k.last); }};
+
+const KernelDescriptor BarWeekHour{"BarWeekHour", kInputTime, kWritesOut, 0, {}, FromBar0,
+    [](const KernelRun& k) { zentrik::BarWeekHour(k.out, k.time, k.last); }};
+
+const KernelDescriptor CloseRangeAgainstHigh{"CloseRangeAgainstHigh", kInputHigh | kInputClose,
+    kWritesOut | kReadsAux, 0, {}, FromBar15,
+    [](const KernelRun& k) { zentrik::CloseRangeAgainstHigh(k.out, k.close, k.aux, k.high, k.last); }};
+
+const KernelDescriptor CloseRangeWithLow{"CloseRangeWithLow", kInputLow | kInputClose, kWritesOut | kReadsAux, 0,
+    {}, FromBar15, [](const KernelRun& k) { zentrik::CloseRangeWithLow(k.out, k.close, k.aux, k.low, k.last); }};
+
+const KernelDescriptor MedianPrice{"MedianPrice", kHL, kWritesOut, 0, {}, FromBar0,
+    [](const KernelRun& k) { zentrik::MedianPrice(k.out, k.high, k.low, k.last); }};
+
+const KernelDescriptor DisplacedAverageState{"DisplacedAverageState", kC, kWritesOut, 0, {}, FromBar15,
+    [](const KernelRun& k) { zentrik::DisplacedAverageState(k.out, k.close, k.last); }};
+
+const KernelDescriptor EfficiencyRatios{"EfficiencyRatios", kC, kWritesOut, 1, {Any("period", 20)}, FromBar100,
+    [](const KernelRun& k) { zentrik::EfficiencyRatios(k.out, k.close, k.time, k.p[0], k.last); }};
+
+}  // namespace zentrik::descriptors

@@ -1,0 +1,152 @@
+// One descriptor per kernel: what it is called, which bar fields it reads,
+// which integer parameters it takes (with the range it accepts and the value
+// a caller would start from), the first bar whose value it defines, and one
+// uniform way to run it.
+//
+// The named entries and the catalogue's rows are thin data over these
+// descriptors: a new indicator is a kernel, a descriptor here, and an entry
+// line or a catalogue row, never a new wrapper. Each kernel keeps its own
+// argument order; the descriptor's `run` adapts a KernelRun to it.
+#pragma once
+
+#include <cstdint>
+
+namespace zentrik {
+
+// The bar fields a kernel reads (the same bits as ZENTRIK_INPUT_* of the
+// public header).
+enum InputField : unsigned {
+    kInputOpen = 1u << 0,
+    kInputHigh = 1u << 1,
+    kInputLow = 1u << 2,
+    kInputClose = 1u << 3,
+    kInputTime = 1u << 4,
+};
+
+// The arrays and values of one kernel run. Every array has count + 5
+// elements. The input roles name the price columns a named entry fills; the
+// catalogue may bind a role to a scratch series instead (the "close" of a
+// kernel that smooths the weighted close is the weighted close). `aux` is a
+// second input series for kernels that compare a price with another series.
+struct KernelRun {
+    double* out = nullptr;              // the output series
+    double* second = nullptr;           // a second output, or working space
+    std::int32_t* signals = nullptr;    // an integer signal series
+    const double* open = nullptr;
+    const double* high = nullptr;
+    const double* low = nullptr;
+    const double* close = nullptr;
+    const double* time = nullptr;
+    const double* aux = nullptr;
+    std::int32_t count = 0;
+    std::int32_t last = -1;             // count - 1
+    double pointSize = 0.0;             // the price step of this call
+    std::int32_t p[2] = {0, 0};         // the parameters, in descriptor order
+};
+
+// One integer parameter: accepted range (inclusive) and a suggested value.
+struct ParameterSpec {
+    const char* name = nullptr;
+    std::int32_t minimum = INT32_MIN;
+    std::int32_t maximum = INT32_MAX;
+    std::int32_t value = 0;
+};
+
+// What a kernel needs besides its inputs.
+enum KernelOutputs : unsigned {
+    kWritesOut = 1u << 0,
+    kUsesSecond = 1u << 1,   // writes or works in KernelRun::second
+    kWritesSignals = 1u << 2, // writes KernelRun::signals instead of out
+    kReadsAux = 1u << 3,
+};
+
+struct KernelDescriptor {
+    const char* name;
+    unsigned inputs;           // InputField bits
+    unsigned outputs;          // KernelOutputs bits
+    std::int32_t parameterCount;
+    ParameterSpec parameters[2];
+    // The first bar whose value the kernel defines for these parameters and
+    // this count, before clipping to count (bars before it read 0.0 or a
+    // lead-in the kernel documents).
+    std::int32_t (*firstBar)(const std::int32_t* p, std::int32_t count);
+    void (*run)(const KernelRun& run);
+
+    // True when every parameter lies in its accepted range.
+    bool Accepts(const std::int32_t* p) const {
+        for (std::int32_t k = 0; k < parameterCount; ++k) {
+            if (p[k] < parameters[k].minimum || p[k] > parameters[k].maximum) return false;
+        }
+        return true;
+    }
+    // FirstBar clipped to 0 .. count.
+    std::int32_t FirstDefinedBar(const std::int32_t* p, std::int32_t count) const {
+        const std::int32_t bar = firstBar(p, count);
+        return bar < 0 ? 0 : (bar > count ? count : bar);
+    }
+};
+
+// The descriptors, by kernel name.
+namespace descriptors {
+// Moving averages and price helpers.
+extern const KernelDescriptor SimpleAverage;
+extern const KernelDescriptor ExponentialAverage;
+extern const KernelDescriptor WeightedAverage;
+extern const KernelDescriptor TypicalPrice;
+extern const KernelDescriptor MeanTrueRange;
+// Range and momentum oscillators.
+extern const KernelDescriptor SlowStochastic;
+extern const KernelDescriptor FastStochastic;
+extern const KernelDescriptor PriceChannelRange;
+extern const KernelDescriptor WilliamsR14;
+extern const KernelDescriptor TripleStochastic;
+extern const KernelDescriptor MomentumPerMille;
+extern const KernelDescriptor MacdLine;
+extern const KernelDescriptor RelativeStrength;
+extern const KernelDescriptor CommodityChannel;
+extern const KernelDescriptor CenterOfGravity;
+extern const KernelDescriptor CenterOfGravityOscillator;
+// Directional movement and stop lines.
+extern const KernelDescriptor AverageDirectionalMovement;
+extern const KernelDescriptor DirectionalMovementIndex;
+extern const KernelDescriptor DirectionalSpread;
+extern const KernelDescriptor SmoothedPlusDm;
+extern const KernelDescriptor SmoothedMinusDm;
+extern const KernelDescriptor RegressionParabolic;
+extern const KernelDescriptor ParabolicSar;
+extern const KernelDescriptor WatrTrailingStop;
+extern const KernelDescriptor PercentTrailingStop;
+// Adaptive averages, regression and forecast.
+extern const KernelDescriptor KaufmanAdaptiveAverage;
+extern const KernelDescriptor MesaAdaptiveAverage;
+extern const KernelDescriptor LinRegLine14;
+extern const KernelDescriptor LinRegLine14Late;
+extern const KernelDescriptor TimeSeriesForecast14;
+extern const KernelDescriptor PriceForecast;
+extern const KernelDescriptor LogTrendAngle;
+// Candles, trend lines and window comparisons.
+extern const KernelDescriptor CandlePattern;
+extern const KernelDescriptor CandleColourRatio;
+extern const KernelDescriptor TrendSlopeAngles;
+extern const KernelDescriptor HilbertTrendline;
+extern const KernelDescriptor AlligatorState;
+extern const KernelDescriptor HighAboveEarlierHighs;
+extern const KernelDescriptor LowBelowEarlierLows;
+extern const KernelDescriptor HighMovementPotential;
+extern const KernelDescriptor LowMovementPotential;
+// Further kernels of the catalogue.
+extern const KernelDescriptor SwingTrend;
+extern const KernelDescriptor MacdSignal;
+extern const KernelDescriptor LinRegAngle14;
+extern const KernelDescriptor LinRegLineN;
+extern const KernelDescriptor WilderAdx;
+extern const KernelDescriptor BarHour;
+extern const KernelDescriptor BarWeekHour;
+extern const KernelDescriptor CloseRangeAgainstHigh;
+extern const KernelDescriptor CloseRangeWithLow;
+extern const KernelDescriptor MedianPrice;
+extern const KernelDescriptor DisplacedAverageState;
+extern const KernelDescriptor EfficiencyRatios;
+}  // namespace descriptors
+
+}  // namespace zentrik
