@@ -50,7 +50,7 @@ def main() -> None:
     with LocalCluster(n_workers=args.workers, threads_per_worker=1, processes=True,
                       dashboard_address=None) as cluster, Client(cluster) as client:
         bars = dd.from_pandas(frame, npartitions=4 * args.workers)
-        lazy = zentrik.dask.compute_instruments(bars, args.numbers, by="instrument", warmup="zero")
+        lazy = zentrik.dask.compute_instruments(bars, args.numbers, by="instrument", warmup="nan")
         persisted = client.persist(lazy)
         progress(persisted)  # a text progress bar of the cluster's tasks
         print()
@@ -62,7 +62,7 @@ def main() -> None:
     # The cluster's values equal those of one process, bit for bit.
     for name in frame["instrument"].unique()[:5]:
         rows = frame[frame["instrument"] == name]
-        alone = zentrik.compute(rows, args.numbers, warmup="zero").to_numpy()
+        alone = zentrik.compute(rows, args.numbers, warmup="nan").to_numpy()
         assert np.array_equal(result.loc[rows.index, args.numbers].to_numpy(), alone, equal_nan=True), name
     print("checked against zentrik.compute in this process: equal")
 

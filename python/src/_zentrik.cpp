@@ -27,12 +27,6 @@
 
 #include "zentrik/zentrik.h"
 
-#if defined(ZENTRIK_INPUT_OPEN)
-#define ZENTRIK_PY_HAVE_METADATA 1
-#else
-#define ZENTRIK_PY_HAVE_METADATA 0
-#endif
-
 namespace py = pybind11;
 
 namespace {
@@ -303,7 +297,6 @@ py::dict Evaluate(const py::buffer& trades) {
 // ---------------------------------------------------------------------------
 // Metadata
 // ---------------------------------------------------------------------------
-#if ZENTRIK_PY_HAVE_METADATA
 py::dict InfoDict(const ZentrikIndicatorInfo& info) {
     py::dict d;
     d["name"] = info.name != nullptr ? py::str(info.name) : py::str("");
@@ -351,7 +344,6 @@ py::dict NamedEntryInfo(std::int32_t index, std::int32_t count, const std::optio
     RaiseStatus(Serialised([&] { return EntryInfo(index, count, pointer, &info); }), "EntryInfo");
     return InfoDict(info);
 }
-#endif
 
 }  // namespace
 
@@ -363,7 +355,6 @@ PYBIND11_MODULE(_zentrik, m) {
     m.attr("BAR_DTYPE") = py::dtype::of<Bar>();
     m.attr("TRADE_SIZE") = static_cast<int>(sizeof(Trade));
     m.attr("CATALOGUE_SIZE") = ZENTRIK_CATALOGUE_SIZE;
-    m.attr("HAVE_METADATA") = static_cast<bool>(ZENTRIK_PY_HAVE_METADATA);
 
     py::dict names;
     for (const StatusName& s : kStatusNames) names[py::int_(s.code)] = py::str(s.name);
@@ -382,7 +373,6 @@ PYBIND11_MODULE(_zentrik, m) {
           "Day counts since 1899-12-30 of int64 nanoseconds since 1970-01-01.");
     m.def("okrug", &CallOkrug, py::arg("value"), py::arg("digits"));
     m.def("evaluate", &Evaluate, py::arg("trades"), "KachestvoMTS over an array of Trade records.");
-#if ZENTRIK_PY_HAVE_METADATA
     m.attr("INPUT_OPEN") = ZENTRIK_INPUT_OPEN;
     m.attr("INPUT_HIGH") = ZENTRIK_INPUT_HIGH;
     m.attr("INPUT_LOW") = ZENTRIK_INPUT_LOW;
@@ -393,5 +383,4 @@ PYBIND11_MODULE(_zentrik, m) {
     m.def("entry_count", [] { return EntryCount(); });
     m.def("entry_info", &NamedEntryInfo, py::arg("index"), py::arg("count"), py::arg("parameters") = py::none());
     m.def("entry_index", [](const std::string& name) { return EntryIndex(name.c_str()); }, py::arg("name"));
-#endif
 }

@@ -94,3 +94,13 @@ def test_local_cluster_equals_single_process(sample_frame):
     expected = pd.DataFrame(single_process(frame), index=frame["instrument"].to_numpy(), columns=NUMBERS)
     for name, group in indexed.groupby(level=0):
         assert same_rows(group.to_numpy(), expected.loc[[name]].to_numpy())
+
+
+def test_warmup_nan_per_instrument(sample_frame):
+    frame = instruments(sample_frame, 10)
+    result = zdask.compute_instruments(dd.from_pandas(frame, npartitions=3), NUMBERS, warmup="nan")
+    result = result.compute(scheduler="sync").loc[frame.index]
+    for _, positions in frame.groupby("instrument").indices.items():
+        alone = zentrik.compute(frame.iloc[positions], NUMBERS, warmup="nan")
+        assert same_bits(result.iloc[positions][NUMBERS].to_numpy(), alone.to_numpy())
+        assert np.isnan(alone.to_numpy()).any()

@@ -10,8 +10,6 @@ import zentrik
 from zentrik import _zentrik
 from conftest import same_bits
 
-pytestmark = pytest.mark.skipif(not zentrik.HAVE_METADATA, reason="library without metadata entries")
-
 INPUT_NAMES = {"open", "high", "low", "close", "time"}
 
 
@@ -47,8 +45,6 @@ def test_warmup_nan_marks_exactly_the_bars_before_the_first_defined_one(number, 
 
 
 def _entry_names():
-    if not zentrik.HAVE_METADATA:
-        return []
     return [_zentrik.entry_info(i, 1)["name"] for i in range(_zentrik.entry_count())]
 
 

@@ -47,7 +47,6 @@ TRADE_DTYPE = np.dtype({
 assert TRADE_DTYPE.itemsize == _lib.TRADE_SIZE
 
 CATALOGUE_SIZE = int(_lib.CATALOGUE_SIZE)
-HAVE_METADATA = bool(_lib.HAVE_METADATA)
 
 _PRICE_FIELDS = ("open", "high", "low", "close")
 _NS_PER_DAY = 86_400_000_000_000
@@ -311,12 +310,6 @@ def _check_warmup(warmup: str) -> None:
         raise ValueError(f'warmup must be "zero" or "nan", not {warmup!r}')
 
 
-def _need_metadata(what: str) -> None:
-    if not HAVE_METADATA:
-        raise RuntimeError(f"{what} needs the metadata entries of the zentrik library "
-                           f"(IndikatorInfo, EntryInfo), which {library_path()} lacks")
-
-
 def _check_number(number) -> int:
     if isinstance(number, bool) or not isinstance(number, _numbers.Integral):
         raise TypeError(f"catalogue number must be an integer, not {type(number).__name__}")
@@ -327,7 +320,7 @@ def _check_number(number) -> int:
 
 
 def _check_time(info: dict, bar_data: Bars, what: str) -> None:
-    if HAVE_METADATA and info["inputs"] & _lib.INPUT_TIME and not bar_data.has_time:
+    if info["inputs"] & _lib.INPUT_TIME and not bar_data.has_time:
         raise ValueError(f"{what} reads bar times: give a DatetimeIndex or a time column")
 
 
@@ -340,12 +333,8 @@ def indikator(number: int, data=None, *, warmup: str = "zero", **arrays):
     _check_warmup(warmup)
     number = _check_number(number)
     bar_data = _prepare(data, arrays)
-    info = None
-    if HAVE_METADATA:
-        info = _lib.indikator_info(number, max(len(bar_data), 1))
-        _check_time(info, bar_data, f"catalogue number {number}")
-    elif warmup == "nan":
-        _need_metadata('warmup="nan"')
+    info = _lib.indikator_info(number, max(len(bar_data), 1))
+    _check_time(info, bar_data, f"catalogue number {number}")
     result = np.empty(len(bar_data), dtype=np.float64)
     status = _lib.indikator(number, bar_data.array, result)
     if status:
@@ -363,13 +352,10 @@ def compute(data=None, numbers: Iterable[int] = (), *, warmup: str = "zero", **a
     bar_data = _prepare(data, arrays)
     count = len(bar_data)
     firsts = []
-    if HAVE_METADATA:
-        for number in numbers:
-            info = _lib.indikator_info(number, max(count, 1))
-            _check_time(info, bar_data, f"catalogue number {number}")
-            firsts.append(info["firstBar"])
-    elif warmup == "nan":
-        _need_metadata('warmup="nan"')
+    for number in numbers:
+        info = _lib.indikator_info(number, max(count, 1))
+        _check_time(info, bar_data, f"catalogue number {number}")
+        firsts.append(info["firstBar"])
     # Fortran order: each number's column is one contiguous result array.
     values = np.empty((count, len(numbers)), dtype=np.float64, order="F")
     statuses = _lib.indikator_set(numbers, bar_data.array, values)
@@ -426,7 +412,6 @@ def catalogue(count: int = 1101) -> pd.DataFrame:
     inputs (bar fields read, e.g. "high,low,close"), parameters (the values
     the catalogue passes, by name) and first_bar (first defined bar for a
     history of ``count`` bars)."""
-    _need_metadata("catalogue()")
     rows = [_info_row(_lib.indikator_info(n, count)) for n in range(_lib.indikator_count())]
     frame = pd.DataFrame(rows, columns=["number", "caption", "kernel", "inputs", "parameters", "first_bar"])
     frame.index = pd.Index(frame["number"].to_numpy(), name=None)
@@ -436,7 +421,6 @@ def catalogue(count: int = 1101) -> pd.DataFrame:
 def entries(count: int = 1101) -> pd.DataFrame:
     """The named indicator entries: name (also the index), caption, kernel,
     inputs, parameters (defaults by name), ranges and first_bar."""
-    _need_metadata("entries()")
     rows = []
     for index in range(_lib.entry_count()):
         info = _lib.entry_info(index, count)
@@ -528,8 +512,6 @@ def _make_entry_function(index: int, info: dict):
 
 
 def _make_entry_functions() -> None:
-    if not HAVE_METADATA:
-        return
     for index in range(_lib.entry_count()):
         info = _lib.entry_info(index, 1)
         function = _make_entry_function(index, info)
