@@ -138,15 +138,23 @@ void* EntryAddress(const std::string& name) {
     return address;
 }
 
-// Calls the named indicator entry with 0, 1 or 2 int32 parameters; the
-// caller states how many the entry takes (from the metadata).
+// Calls the named indicator entry with its 0, 1 or 2 int32 parameters.
 std::int32_t CallEntry(const std::string& name, const py::array& bars, py::array& out,
                        const std::vector<std::int32_t>& parameters) {
     std::int64_t count64 = 0;
     const Bar* barData = BarPointer(bars, count64);
     const std::int32_t count = CheckedCount(count64);
     double* result = ResultPointer(out, count64);
-    if (parameters.size() > 2) throw py::value_error("an indicator entry takes at most two parameters");
+    // Only the named indicator entries share this signature: any other name
+    // (a quote or rounding entry, say) must not be called through it.
+    const std::int32_t index = EntryIndex(name.c_str());
+    if (index < 0) throw py::key_error("no named indicator entry " + name);
+    ZentrikIndicatorInfo info{};
+    if (EntryInfo(index, 1, nullptr, &info) != ZENTRIK_OK) throw std::runtime_error("EntryInfo failed for " + name);
+    if (static_cast<std::size_t>(info.parameterCount) != parameters.size()) {
+        throw py::type_error(name + " takes " + std::to_string(info.parameterCount) + " parameter(s), " +
+                             std::to_string(parameters.size()) + " given");
+    }
     void* address = EntryAddress(name);
     switch (parameters.size()) {
     case 0: {

@@ -65,6 +65,11 @@ def test_call_named_entry_by_name(clib, sample_frame, sample_records):
         assert same_bits(got.to_numpy(), clib.entry(name, sample_records, *parameters)[1])
     with pytest.raises(KeyError):
         zentrik.call("NoSuchEntry", sample_frame)
+    # Exported, but not an indicator entry: refused, never called.
+    with pytest.raises(KeyError):
+        zentrik.call("Okrug", sample_frame, 2)
+    with pytest.raises(TypeError, match="takes 2"):
+        zentrik.call("MACD", sample_frame, 12)
 
 
 @pytest.mark.parametrize("number", [-1, zentrik.CATALOGUE_SIZE, 10**12])
