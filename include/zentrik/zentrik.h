@@ -260,6 +260,17 @@ enum ZentrikStatus {
  * an all-zero result. */
 ZENTRIK_API int32_t ZENTRIK_CALL Indikator(int32_t number, double *result, int32_t count, const Bar *bars);
 
+/* Catalogue numbers numbers[0 .. k-1] over one history: the result of
+ * numbers[j] goes to results[j * count .. j * count + count - 1] and is, bit
+ * for bit, what Indikator(numbers[j], ...) writes; statuses[j] (when
+ * statuses is not NULL) receives its status. The history's columns are
+ * filled once, a kernel run that several numbers share runs once, and the
+ * numbers are spread over `threads` threads (values below 1 count as 1, at
+ * most 64). Returns 0 when every number succeeded, else the first failing
+ * number's status; 3 for a null numbers, results or bars and 34 for a count
+ * or k below 1, both before anything is touched. */
+ZENTRIK_API int32_t ZENTRIK_CALL IndikatorBatch(const int32_t *numbers, int32_t k, double *results, int32_t count, const Bar *bars, int32_t threads, int32_t *statuses);
+
 /* Simple, exponential and weighted moving averages of the closes. */
 ZENTRIK_API int32_t ZENTRIK_CALL Srednee(double *result, int32_t count, const Bar *bars, int32_t period);
 ZENTRIK_API int32_t ZENTRIK_CALL SredneeX(double *result, int32_t count, const Bar *bars, int32_t period);

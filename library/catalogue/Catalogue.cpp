@@ -1,5 +1,7 @@
 #include "Catalogue.h"
 
+#include "StageCache.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -108,7 +110,11 @@ const double* Readable(const Frame& frame, Slot slot) {
     return nullptr;
 }
 
-void RunStage(const Stage& stage, const std::int32_t* params, const Frame& frame) {
+void RunStage(const Stage& stage, const std::int32_t* params, const Frame& frame, StageCache* cache) {
+    double* out = Writable(frame, stage.into);
+    const bool cacheable = cache != nullptr && out != nullptr && stage.close == Slot::C && stage.aux == Slot::None &&
+                           stage.second == Slot::None && (stage.kernel->outputs & kWritesSignals) == 0;
+    if (cacheable && cache->CopyInto(stage.kernel, params, out, frame.n)) return;
     KernelRun run;
     run.out = Writable(frame, stage.into);
     run.second = Writable(frame, stage.second);
@@ -125,6 +131,7 @@ void RunStage(const Stage& stage, const std::int32_t* params, const Frame& frame
     run.p[0] = params[0];
     run.p[1] = params[1];
     stage.kernel->run(run);
+    if (cacheable) cache->Keep(stage.kernel, params, out, frame.n);
 }
 
 // The first bar a form writes: the forms that look one bar back never start
@@ -160,11 +167,11 @@ std::int32_t FirstDefinedBar(std::int32_t number, std::int32_t count) {
     return std::clamp(bar, 0, count);
 }
 
-void RunRecipe(const Recipe& recipe, const Frame& frame) {
+void RunRecipe(const Recipe& recipe, const Frame& frame, StageCache* cache) {
     if (recipe.row == nullptr) return;
     const Row& row = *recipe.row;
     for (std::size_t s = 0; s < 2; ++s) {
-        if (row.stages[s].kernel != nullptr) RunStage(row.stages[s], recipe.params[s], frame);
+        if (row.stages[s].kernel != nullptr) RunStage(row.stages[s], recipe.params[s], frame, cache);
     }
 
     double* R = frame.R;

@@ -127,7 +127,14 @@ std::int32_t CountTableFaults();
 // (bars before it read 0.0); count when it defines none.
 std::int32_t FirstDefinedBar(std::int32_t number, std::int32_t count);
 
-// Runs one recipe on the frame.
-void RunRecipe(const Recipe& recipe, const Frame& frame);
+// Outputs of kernel runs kept for reuse between the numbers of one batch:
+// a stage whose output depends only on its kernel, its parameters and the
+// price columns (not on a scratch series) is run once and copied after.
+class StageCache;
+
+// Runs one recipe on the frame. R, S1, S2 and N must hold zeros (as freshly
+// allocated); with a cache, stage outputs found there are copied instead of
+// computed, bit for bit the same.
+void RunRecipe(const Recipe& recipe, const Frame& frame, StageCache* cache = nullptr);
 
 }  // namespace zentrik::catalogue

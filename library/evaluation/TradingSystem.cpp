@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/Platform.h"
+#include "kernels/ExactMath.h"
 #include "kernels/Extended.h"
 
 namespace zentrik::evaluation {
@@ -18,9 +19,9 @@ double TradeResult(const Trade& trade) {
 
 double StudentProbability(double t, std::int64_t nu) {
     if (nu <= 0) return 0.0;
-    const double theta = ToDouble(std::atan(Extended(std::fabs(t)) / std::sqrt(Extended(nu))));
-    const Extended cosTheta = std::cos(Extended(theta));
-    const Extended sinTheta = std::sin(Extended(theta));
+    const double theta = ToDouble(exact::Atan(Extended(std::fabs(t)) / std::sqrt(Extended(nu))));
+    const Extended cosTheta = exact::Cos(Extended(theta));
+    const Extended sinTheta = exact::Sin(Extended(theta));
     const double c = ToDouble(cosTheta * cosTheta);
     if (nu % 2 == 0) {
         // sin θ × (1 + c·1/2 + c²·(1·3)/(2·4) + …), up to c^((ν−2)/2).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ExactMath.h"
 #include "Extended.h"
 #include "HilbertPipeline.h"
 
@@ -97,7 +98,7 @@ void MesaAdaptiveAverage(double* result, const double* series, std::int32_t last
         const std::int32_t i = h.bar;
         const double phase =
             h.inPhase == 0.0 ? 0.0
-                             : ToDouble(std::atan(Extended(h.quadrature) / h.inPhase) * degreesPerRadian);
+                             : ToDouble(exact::Atan(Extended(h.quadrature) / h.inPhase) * degreesPerRadian);
         double delta = ToDouble(Extended(previousPhase) - phase);
         delta = std::max(delta, 1.0);
         double alpha = kFastLimit;

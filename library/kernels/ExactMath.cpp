@@ -1,20 +1,870 @@
-// The correct path: each function evaluated in quad precision (113-bit
-// mantissa) and rounded once to extended.
+// Correctly rounded sin, cos, atan, ln, log2 and pow in extended precision.
+//
+// Two paths compute each function:
+//   - the correct path evaluates it in quad precision (__float128, 113-bit
+//     mantissa, libquadmath) and rounds once to extended. The quad value is
+//     within about 2^-112 of the exact one, so the rounding is the correct
+//     one unless the exact value lies that close to a boundary between two
+//     extended values.
+//   - a fast path (ln, log2, pow, atan) evaluates the function as a pair of
+//     extended values (hi + lo, about 128 bits) together with a bound on the
+//     error of that pair. Ziv's test then asks whether every value within the
+//     bound rounds to the same extended value; if so that value is the
+//     correctly rounded result, otherwise the correct path decides.
+// sin and cos take the correct path only.
+//
+// The quad routines work in software and may leave floating-point flags
+// behind (or not raise the ones the standard asks for), so the correct path
+// runs with the caller's flags saved and restored, and the exceptions of the
+// special cases are raised here deliberately by an extended operation that
+// raises exactly that exception.
 #include "ExactMath.h"
+
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include <quadmath.h>
 
 namespace zentrik::exact {
 namespace {
-inline Extended Round(__float128 value) { return static_cast<Extended>(value); }
+
+// ---------------------------------------------------------------------------
+// Exceptions
+// ---------------------------------------------------------------------------
+void RaiseInvalid() {
+    volatile Extended zero = 0.0L;
+    volatile Extended result = zero / zero;
+    (void)result;
+}
+void RaiseDivideByZero() {
+    volatile Extended zero = 0.0L;
+    volatile Extended result = 1.0L / zero;
+    (void)result;
+}
+void RaiseOverflow() {
+    volatile Extended big = LDBL_MAX;
+    volatile Extended result = big * 2.0L;
+    (void)result;
+}
+void RaiseUnderflow() {
+    volatile Extended tiny = LDBL_MIN;
+    volatile Extended result = tiny * tiny;
+    (void)result;
+}
+
+constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
+constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
+
+// Keeps the caller's floating-point flags as they were across the software
+// quad arithmetic.
+class QuietFlags {
+public:
+    QuietFlags() { std::fegetenv(&env_); }
+    ~QuietFlags() { std::fesetenv(&env_); }
+    QuietFlags(const QuietFlags&) = delete;
+    QuietFlags& operator=(const QuietFlags&) = delete;
+
+private:
+    std::fenv_t env_;
+};
+
 inline __float128 Quad(Extended value) { return static_cast<__float128>(value); }
+inline Extended Round(__float128 value) { return static_cast<Extended>(value); }
+
+// ---------------------------------------------------------------------------
+// The bits of an extended value: 64-bit mantissa with its leading bit, then
+// sign and 15-bit biased exponent.
+// ---------------------------------------------------------------------------
+struct Bits {
+    std::uint64_t mantissa;
+    std::uint16_t signExponent;
+};
+
+inline Bits BitsOf(Extended value) {
+    Bits bits;
+    std::memcpy(&bits.mantissa, &value, 8);
+    std::memcpy(&bits.signExponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
+    return bits;
+}
+
+inline Extended FromBits(std::uint64_t mantissa, std::uint16_t signExponent) {
+    Extended value = 0.0L;
+    std::memcpy(&value, &mantissa, 8);
+    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &signExponent, 2);
+    return value;
+}
+
+constexpr int kExponentBias = 16383;
+
+// The integer nearest to v (ties to even) for |v| < 2^62, read from the
+// mantissa of v + 1.5 * 2^63: a conversion by the compiler would switch the
+// x87 control word to truncation and back, which costs more than the rest.
+inline std::int64_t NearestInteger(Extended v) {
+    constexpr Extended kShifter = 0x1.8p63L;
+    const Extended shifted = v + kShifter;
+    return static_cast<std::int64_t>(BitsOf(shifted).mantissa - 0xC000000000000000ULL);
+}
+
+// ---------------------------------------------------------------------------
+// Error-free transformations in extended arithmetic (round to nearest,
+// 64-bit precision, no contraction).
+// ---------------------------------------------------------------------------
+struct ExtendedPair {
+    Extended hi;
+    Extended lo;
+};
+
+// hi + lo = a + b exactly, hi = a + b rounded (Knuth).
+inline ExtendedPair TwoSum(Extended a, Extended b) {
+    const Extended s = a + b;
+    const Extended bb = s - a;
+    const Extended e = (a - (s - bb)) + (b - bb);
+    return {s, e};
+}
+
+// Veltkamp's split into two halves of at most 32 bits each.
+inline void Split(Extended a, Extended& hi, Extended& lo) {
+    constexpr Extended kSplitter = 4294967297.0L;  // 2^32 + 1
+    const Extended t = kSplitter * a;
+    hi = t - (t - a);
+    lo = a - hi;
+}
+
+// hi + lo = a * b exactly (Dekker), hi = a * b rounded.
+inline ExtendedPair TwoProduct(Extended a, Extended b) {
+    const Extended p = a * b;
+    Extended ah, al, bh, bl;
+    Split(a, ah, al);
+    Split(b, bh, bl);
+    const Extended e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+    return {p, e};
+}
+
+// Ziv's rounding test: true when every real number within err of hi + lo
+// rounds to hi (hi must be hi + lo rounded, a normal number far above the
+// subnormal range).
+inline bool RoundingDecided(Extended hi, Extended lo, Extended err) {
+    const Bits bits = BitsOf(hi);
+    const int exponent = bits.signExponent & 0x7FFF;
+    // Half the distance to the neighbours: 2^(e - 64) in biased terms.
+    const int halfExponent = exponent - 65;
+    if (halfExponent < 1) return false;
+    const Extended half = FromBits(0x8000000000000000ULL, static_cast<std::uint16_t>(halfExponent + 1));
+    if (bits.mantissa != 0x8000000000000000ULL) return std::fabs(lo) + err < half;
+    // A power of two: the neighbour of smaller magnitude is twice as near.
+    const Extended outward = hi > 0.0L ? lo : -lo;
+    const Extended quarter = FromBits(0x8000000000000000ULL, static_cast<std::uint16_t>(halfExponent));
+    return outward + err < half && err - outward < quarter;
+}
+
+// ---------------------------------------------------------------------------
+// Tables, computed in 300-bit arithmetic: each hi + lo pair is the value
+// rounded to extended, then the remainder rounded to extended.
+// ---------------------------------------------------------------------------
+struct LogEntry {
+    Extended c;   // 1 / (1 + j/128) rounded to 24 bits (1 for j = 0)
+    Extended hi;  // -ln c
+    Extended lo;
+};
+
+// j = -32 .. 64: c = 1/(1 + j/128) to 24 bits, -ln c as hi + lo.
+constexpr LogEntry kLogTable[97] = {
+    {0xaaaaab0000000000p-63L, -0x934b1189a6dc53c2p-65L, 0x823bdbd2b5572558p-131L},
+    {0xa8e83f0000000000p-63L, -0x8dfcca12d35c62ddp-65L, -0xa260b06da97d6a31p-130L},
+    {0xa72f050000000000p-63L, -0x88bc73613f23c0b2p-65L, 0xc759bd8e2b00471bp-130L},
+    {0xa57eb50000000000p-63L, -0x8389c2fa6ac3138bp-65L, -0xc5bb534ef8c9ed93p-130L},
+    {0xa3d70a0000000000p-63L, -0xfcc8e1e59d9b83edp-66L, 0xd814833fc37927cbp-132L},
+    {0xa237c30000000000p-63L, -0xf29876ef38806c71p-66L, -0xebeea7db586ea39dp-132L},
+    {0xa0a0a10000000000p-63L, -0xe881c1f32af32641p-66L, 0xea50231d038a141ap-132L},
+    {0x9f11660000000000p-63L, -0xde843a61dec55bf7p-66L, -0x9ab24fd36116a000p-131L},
+    {0x9d89d90000000000p-63L, -0xd49f6c6456ce5379p-66L, -0xbf4e2506dd6778a1p-131L},
+    {0x9c09c10000000000p-63L, -0xcad2d977b80b26f4p-66L, -0xb2a8f5888d7524aap-132L},
+    {0x9a90e80000000000p-63L, -0xc11e0c2a8d1deddcp-66L, 0xcb2f184f37af434dp-131L},
+    {0x991f1a0000000000p-63L, -0xb780923bab554c64p-66L, -0xd2523b9f22eeaa02p-132L},
+    {0x97b4260000000000p-63L, -0xadfa03daa1ed87dcp-66L, -0xa4c09475d660beb7p-133L},
+    {0x964fda0000000000p-63L, -0xa489e9399da9fe73p-66L, 0xad06a0c959e6a78ap-131L},
+    {0x94f2090000000000p-63L, -0x9b2fe360ac8020fdp-66L, -0x81ce5c7dc2224354p-131L},
+    {0x939a860000000000p-63L, -0x91eb8af24e0fb8a4p-66L, 0xe02a7bf212efcdb0p-131L},
+    {0x9249250000000000p-63L, -0x88bc77113f22bef2p-66L, 0xc62be0397417e163p-131L},
+    {0x90fdbc0000000000p-63L, -0xff44894edeab28a7p-67L, 0xfa115a74746862fap-133L},
+    {0x8fb8240000000000p-63L, -0xed393c1c22350280p-67L, -0xfd3e0eed6134aad3p-133L},
+    {0x8e78350000000000p-63L, -0xdb563e4d6ad686c0p-67L, 0xb24264eb69139343p-132L},
+    {0x8d3dcb0000000000p-63L, -0xc99af26aca4c4171p-67L, 0xa8585a220c232f88p-134L},
+    {0x8c08c10000000000p-63L, -0xb8069ef756044963p-67L, -0xd7d65d41e0ea2dacp-132L},
+    {0x8ad8f30000000000p-63L, -0xa6988b2903f561edp-67L, -0xfa165176bb41befbp-133L},
+    {0x89ae410000000000p-63L, -0x95502c0238ba301dp-67L, -0x8e7f3d6a290b85c0p-132L},
+    {0x8888890000000000p-63L, -0x842cccacf1cd2445p-67L, -0x86d8d3f10bbadafdp-133L},
+    {0x8767ab0000000000p-63L, -0xe65b932eed9267b7p-68L, 0x84ecf07bd2eb921cp-134L},
+    {0x864b8a0000000000p-63L, -0xc4a541a4fd9311a9p-68L, 0x8b9b33f1e66f5c88p-133L},
+    {0x8534080000000000p-63L, -0xa3356ca16f1c2c64p-68L, -0xa18582cf3d70e78ap-133L},
+    {0x8421080000000000p-63L, -0x820ae44f3a202381p-68L, 0x8d8df8084ccb777ap-133L},
+    {0x83126f0000000000p-63L, -0xc24942c6464bcb5dp-69L, 0x80ebed0a1abda0d1p-135L},
+    {0x8208210000000000p-63L, -0x8102d1c49ab33650p-69L, 0xc8f9cfa9a51aaffap-134L},
+    {0x8102040000000000p-63L, -0x8080a7ac46f36946p-70L, -0xcc57d84f2f3649e1p-135L},
+    {0x8000000000000000p-63L, 0.0L, 0.0L},
+    {0xfe03f80000000000p-64L, 0xff015b58833c87e2p-71L, -0x896a718ce7e7d7f7p-136L},
+    {0xfc0fc10000000000p-64L, 0xfe054487e01f207dp-70L, -0x92c5eb97f6a8e5a9p-138L},
+    {0xfa232d0000000000p-64L, 0xbdc8d67ead88e189p-69L, 0xfea7c4d822c12655p-135L},
+    {0xf83e100000000000p-64L, 0xfc14c873c19c0268p-69L, -0xe5d2dc5bc4057ecbp-135L},
+    {0xf6603e0000000000p-64L, 0x9cf4370ff5ec69c8p-68L, 0xa727d55e916e74b0p-136L},
+    {0xf4898d0000000000p-64L, 0xbba2cdf196e91ab2p-68L, -0xb0331e70802385b3p-133L},
+    {0xf2b9d60000000000p-64L, 0xda16f048cb8eaa94p-68L, 0xd193f04a27705c06p-133L},
+    {0xf0f0f10000000000p-64L, 0xf85185008b153b0cp-68L, -0xcda64eefddce5e41p-135L},
+    {0xef2eb70000000000p-64L, 0x8b29b8851bd71953p-67L, 0x97129aca2014b1bfp-134L},
+    {0xed73040000000000p-64L, 0x9a0eba30de8ee895p-67L, -0xcfe4934b9f5eb517p-133L},
+    {0xebbdb30000000000p-64L, 0xa8d836e830c29159p-67L, 0xf133dcf0c8d11496p-133L},
+    {0xea0ea10000000000p-64L, 0xb78693972b5a65dfp-67L, 0x9334fda336f099cap-133L},
+    {0xe865ac0000000000p-64L, 0xc61a32f18cda28adp-67L, 0xcc0f5bb48199cae8p-132L},
+    {0xe6c2b40000000000p-64L, 0xd4936c5256ab7f28p-67L, 0xbd4c546e5ebb2457p-132L},
+    {0xe525980000000000p-64L, 0xe2f2a5fade3a3cafp-67L, -0x9e7807e9e3a49626p-132L},
+    {0xe38e390000000000p-64L, 0xf1383a7157973f4fp-67L, 0xa87d53753f76ab31p-132L},
+    {0xe1fc780000000000p-64L, 0xff648a0edf55d951p-67L, 0xe519f4e87a3d153ep-132L},
+    {0xe070380000000000p-64L, 0x86bbf4668472d335p-66L, -0x88e7069e7fa1c868p-131L},
+    {0xdee95c0000000000p-64L, 0x8db958097b3d3dc8p-66L, 0xc0c49208c0897cd2p-132L},
+    {0xdd67c90000000000p-64L, 0x94aa9620ffa96ee0p-66L, 0xbb3295945086a5ecp-132L},
+    {0xdbeb620000000000p-64L, 0x9b8fe0b0f47ba4fep-66L, 0xd96c028dbea900bap-131L},
+    {0xda740e0000000000p-64L, 0xa26959c65be947bfp-66L, -0xc298b5cd65827144p-131L},
+    {0xd901b20000000000p-64L, 0xa9372f2d0da1bd37p-66L, 0x803addceb88a34cfp-132L},
+    {0xd794360000000000p-64L, 0xaff983053c9ea644p-66L, -0xc1e0b4e342f9a56fp-131L},
+    {0xd62b810000000000p-64L, 0xb6b07e70ce90f7f3p-66L, -0xb89f5149b2da2981p-131L},
+    {0xd4c77b0000000000p-64L, 0xbd5c482086c848ffp-66L, 0xdacb5d2c2cac44aap-133L},
+    {0xd3680d0000000000p-64L, 0xc3fd04310648a689p-66L, 0x9bca9c9bbabd4b30p-139L},
+    {0xd20d210000000000p-64L, 0xca92d407a2b5bc32p-66L, 0x980171b1a9f1687cp-134L},
+    {0xd0b6a00000000000p-64L, 0xd11ddfff15ab38cap-66L, -0x8eefa3010fe82c6cp-131L},
+    {0xcf64750000000000p-64L, 0xd79e48c405fff1e6p-66L, 0xe5ce517cdf949d36p-131L},
+    {0xce168a0000000000p-64L, 0xde1435f16c675c70p-66L, -0xc5270ce6630aaa1dp-132L},
+    {0xcccccd0000000000p-64L, 0xe47fbd3cd4d12d61p-66L, 0xbaee890aa5def406p-132L},
+    {0xcb87280000000000p-64L, 0xeae10a1a7ddcbcddp-66L, -0xef3e75c2006c463bp-131L},
+    {0xca45880000000000p-64L, 0xf1383af15797374fp-66L, 0xa87ea8ca94ac0086p-131L},
+    {0xc907da0000000000p-64L, 0xf7856feee2ca00b1p-66L, -0xe3e417c98c908749p-132L},
+    {0xc7ce0c0000000000p-64L, 0xfdc8c5eaf1f21c6bp-66L, -0xaaf291dbba08b49cp-131L},
+    {0xc6980c0000000000p-64L, 0x82012db5a6824f17p-65L, 0x9fc0e2d49043d9bfp-132L},
+    {0xc565c80000000000p-64L, 0x851928539c877efcp-65L, -0xc032a92382d72060p-130L},
+    {0xc437300000000000p-64L, 0x882c5e8d72570cc5p-65L, -0xc914113f8eba06a9p-135L},
+    {0xc30c310000000000p-64L, 0x8b3ae4bd5d30891dp-65L, -0xce344e68e82e86bdp-132L},
+    {0xc1e4bc0000000000p-64L, 0x8e44c59b4ccfe41ep-65L, 0xd1c782b1c9b4e487p-131L},
+    {0xc0c0c10000000000p-64L, 0x914a0f367bcb48a2p-65L, 0xa11f2dd75caa96e7p-132L},
+    {0xbfa0300000000000p-64L, 0x944ad05ef4351ef6p-65L, -0xb6d05ae9a7047d40p-130L},
+    {0xbe82fa0000000000p-64L, 0x974715f708e985e1p-65L, 0xcc91bda5d70a2343p-130L},
+    {0xbd69100000000000p-64L, 0x9a3eed94c3eacab2p-65L, 0xad0dfdb98c3ee514p-131L},
+    {0xbc52640000000000p-64L, 0x9d3262cb4a2f4f39p-65L, 0xf35cec9625e44b12p-130L},
+    {0xbb3ee70000000000p-64L, 0xa0218490353f262cp-65L, 0xc129da41ba3fbcf6p-130L},
+    {0xba2e8c0000000000p-64L, 0xa30c5d10e2f653e8p-65L, 0xb788d0892c8996adp-130L},
+    {0xb921440000000000p-64L, 0xa5f2fc9bbbc5071ap-65L, 0xc9949cc52db9e03bp-130L},
+    {0xb817030000000000p-64L, 0xa8d56be16fc16fdep-65L, 0x93d4515004a714fdp-130L},
+    {0xb70fbb0000000000p-64L, 0xabb3b9b62ad3a0a9p-65L, -0xa8d5590cdc0c180ep-131L},
+    {0xb60b610000000000p-64L, 0xae8ded2ac04e7cc4p-65L, 0xd8ca14755493cd21p-130L},
+    {0xb509e70000000000p-64L, 0xb1641649ce3d151fp-65L, 0xf59519eaf49012c6p-130L},
+    {0xb40b410000000000p-64L, 0xb436401cd8a5a3b2p-65L, 0xaf1d8139021556d4p-132L},
+    {0xb30f630000000000p-64L, 0xb704763d5d0f52c5p-65L, -0xc6ad051922ed5080p-130L},
+    {0xb216430000000000p-64L, 0xb9cebf15de804de7p-65L, 0x92eb540a5af7b001p-132L},
+    {0xb11fd40000000000p-64L, 0xbc952a2eea3d3e21p-65L, -0xa2726302ee11442ep-130L},
+    {0xb02c0b0000000000p-64L, 0xbf57c1e4157e1b36p-65L, -0xc5a184605699cd52p-130L},
+    {0xaf3ade0000000000p-64L, 0xc2168e28f458d5dap-65L, -0x9d8b61dcbedc567fp-131L},
+    {0xae4c410000000000p-64L, 0xc4d19d460a131dedp-65L, 0xe3767cb256206abap-131L},
+    {0xad602b0000000000p-64L, 0xc788f53db3167df5p-65L, -0x8935f6b230fe3c21p-130L},
+    {0xac76920000000000p-64L, 0xca3c9f7108b85a12p-65L, 0xcd528a7bf5e7a4cep-130L},
+    {0xab8f6a0000000000p-64L, 0xccecabb0bf045dedp-65L, 0x92ed08cd874dfaedp-130L},
+    {0xaaaaab0000000000p-64L, 0xcf991e65fcc29f96p-65L, -0x975343b695889297p-130L},
+};
+// 2^(j/64) for j = 0..63 as hi + lo.
+constexpr ExtendedPair kExp2Table[64] = {
+    {0x8000000000000000p-63L, 0.0L},
+    {0x8164d1f3bc030773p-63L, 0xf7caca4f7a29bde9p-128L},
+    {0x82cd8698ac2ba1d7p-63L, 0xf8a91d6d19482ffdp-129L},
+    {0x843a28c3acde4046p-63L, 0xd7c976509fe8ac10p-130L},
+    {0x85aac367cc487b15p-63L, -0xe8da91cf7aacf938p-129L},
+    {0x871f61969e8d1010p-63L, 0xe85c9f15ed4aa559p-129L},
+    {0x88980e8092da8527p-63L, 0xbbf1aed9318ceac6p-128L},
+    {0x8a14d575496efd9ap-63L, 0x80ca1d92c3680c22p-131L},
+    {0x8b95c1e3ea8bd6e7p-63L, -0x8373af14eb586dfdp-132L},
+    {0x8d1adf5b7e5ba9e6p-63L, -0x967096d2e37ca594p-128L},
+    {0x8ea4398b45cd53c0p-63L, 0xb70051321e0f5317p-129L},
+    {0x9031dc431466b1dcp-63L, 0xeeb02950929d0fc5p-128L},
+    {0x91c3d373ab11c336p-63L, 0xfd6d8e0ae5ac9d82p-131L},
+    {0x935a2b2f13e6e92cp-63L, -0xb319afc589b6c463p-129L},
+    {0x94f4efa8fef70961p-63L, 0xba2beb4495477951p-129L},
+    {0x96942d3720185a00p-63L, 0x91d536d07538458ap-128L},
+    {0x9837f0518db8a96fp-63L, 0x8d5a46305c85ededp-128L},
+    {0x99e0459320b7fa65p-63L, -0xde7bc9a65a501a8cp-130L},
+    {0x9b8d39b9d54e5539p-63L, -0xbaafd0bab86781c2p-128L},
+    {0x9d3ed9a72cffb751p-63L, -0x86dacc3ebc5993d4p-129L},
+    {0x9ef5326091a111aep-63L, -0xbeddc1ec288c045dp-128L},
+    {0xa0b0510fb9714fc2p-63L, 0xc96e3cf6d87ecd4cp-130L},
+    {0xa27043030c496819p-63L, -0xc90bf620fe6042b1p-128L},
+    {0xa43515ae09e6809ep-63L, 0xd1db4831781e1eecp-131L},
+    {0xa5fed6a9b15138eap-63L, 0xe5ebfb10b88380d9p-130L},
+    {0xa7cd93b4e965356ap-63L, -0xc2749655f8c11aa2p-128L},
+    {0xa9a15ab4ea7c0ef8p-63L, 0xa83c49d86a63f4e6p-128L},
+    {0xab7a39b5a93ed337p-63L, 0xcb004764eb3c00f3p-128L},
+    {0xad583eea42a14ac6p-63L, 0x93015191eb345d89p-128L},
+    {0xaf3b78ad690a4375p-63L, -0x8367bf8cd132bf35p-129L},
+    {0xb123f581d2ac2590p-63L, -0xf05f902d25bd44e3p-128L},
+    {0xb311c412a9112489p-63L, 0xfb3c5371e6294670p-129L},
+    {0xb504f333f9de6484p-63L, 0xb2fb1366ea957d3ep-128L},
+    {0xb6fd91e328d17791p-63L, 0xe2cbe1bbaa834b3fp-132L},
+    {0xb8fbaf4762fb9ee9p-63L, 0xdc3cbbc2b35b2d0dp-130L},
+    {0xbaff5ab2133e45fbp-63L, 0xe9aa33a48b270718p-128L},
+    {0xbd08a39f580c36bfp-63L, -0xaefdc09325e0a10cp-128L},
+    {0xbf1799b67a731083p-63L, -0xbf517aa1a07a3d7bp-130L},
+    {0xc12c4cca66709456p-63L, 0xf88afab34a010f6bp-128L},
+    {0xc346ccda24976407p-63L, 0x83b21584a2e0e90ap-129L},
+    {0xc5672a115506daddp-63L, 0xf8ab432593767cdep-129L},
+    {0xc78d74c8abb9b15dp-63L, -0xfb17471a24ff6207p-129L},
+    {0xc9b9bd866e2f27a3p-63L, -0xfe3c0dabf5dd2d04p-128L},
+    {0xcbec14fef2727c5dp-63L, -0xb6f8370ba1409231p-131L},
+    {0xce248c151f8480e4p-63L, -0xee53e3835069c895p-130L},
+    {0xd06333daef2b2595p-63L, -0xa4ae8e6a996cabf8p-129L},
+    {0xd2a81d91f12ae45ap-63L, 0x912472be1ef20143p-130L},
+    {0xd4f35aabcfedfa1fp-63L, 0xb243bdff4c4c58b5p-128L},
+    {0xd744fccad69d6af4p-63L, 0xe69a2ee640b4ff78p-129L},
+    {0xd99d15c278afd7b6p-63L, -0xbc6109ae0f6a2a20p-134L},
+    {0xdbfbb797daf23755p-63L, 0xf610356a78a6a991p-129L},
+    {0xde60f4825e0e9124p-63L, -0x8be174985ee65e9cp-129L},
+    {0xe0ccdeec2a94e111p-63L, 0xcb12a091ba667944p-132L},
+    {0xe33f8972be8a5a51p-63L, 0x9bfe90795980eecfp-131L},
+    {0xe5b906e77c8348a8p-63L, 0xf2f47a5276dd8765p-130L},
+    {0xe8396a503c4bdc68p-63L, 0xf22f21a158e18fbcp-128L},
+    {0xeac0c6e7dd24392fp-63L, -0xbf4a29323e46ac15p-129L},
+    {0xed4f301ed9942b84p-63L, 0xc01a5b6d4c97f624p-128L},
+    {0xefe4b99bdcdaf5cbp-63L, 0x8cac39ed291b7226p-128L},
+    {0xf281773c59ffb13ap-63L, -0xbb3fab19b85c2da7p-130L},
+    {0xf5257d152486cc2cp-63L, 0xf73a18f5db301f87p-128L},
+    {0xf7d0df730ad13bb9p-63L, -0xb795b494f8248a8bp-134L},
+    {0xfa83b2db722a033ap-63L, 0xf84b762862baff99p-128L},
+    {0xfd3e0c0cf486c175p-63L, -0xf5818b4d9c3e23fap-128L},
+};
+constexpr Extended kLn2Hi = 0xb17217f7d1cf0000p-64L;  // 48 bits
+constexpr Extended kLn2Mid = 0xf35793c7673007e6p-113L;
+constexpr Extended kLn2Lo = -0x950bf0cbcd98d675p-180L;
+constexpr Extended kLn2By64Hi = 0xb17217f7d1c00000p-70L;  // 42 bits
+constexpr Extended kLn2By64Mid = 0xf79abc9e3b39803fp-114L;
+constexpr Extended kLn2By64Lo = 0xbdabd03cd0c99ca6p-180L;
+constexpr Extended k64ByLn2 = 0xb8aa3b295c17f0bcp-57L;
+constexpr Extended kInvLn2Hi = 0xb8aa3b295c17f0bcp-63L;
+constexpr Extended kInvLn2Lo = -0x82f0025f2dc582eep-128L;
+
+// atan(i/64) for i = 0..64 as hi + lo.
+constexpr ExtendedPair kAtanTable[65] = {
+    {0.0L, 0.0L},
+    {0xfffaaadddb94d5bcp-70L, -0xc39d4dff5044fdbfp-137L},
+    {0xffeaaddd4bb12542p-69L, 0xef3aeedbb518c427p-134L},
+    {0xbfdc0c2186d14fcfp-68L, 0x8838435877d5bb1cp-134L},
+    {0xffaaddb967ef4e37p-68L, -0xd361b48fc747cabbp-134L},
+    {0x9facf873e2aceb59p-67L, -0xcc75e881ee326413p-132L},
+    {0xbf70c13017887461p-67L, -0xd953030f660f9313p-132L},
+    {0xdf1cf5f3783e1befp-67L, 0xe3ca681661cbb3ddp-132L},
+    {0xfeadd4d5617b6e33p-67L, -0xdda19d8305ddc422p-133L},
+    {0x8f0fd7d821b93726p-66L, -0x85914dacf8bea0ccp-131L},
+    {0x9eb77746331362c3p-66L, 0x8ec33a4a06c1fd0bp-131L},
+    {0xae4c08f1f6134efbp-66L, -0x95658021e7a42cd8p-131L},
+    {0xbdcbda5e72d81134p-66L, 0xf6169f103938e90fp-131L},
+    {0xcd35474b643130e8p-66L, -0x9fe184bcb722298bp-131L},
+    {0xdc86ba9493051023p-66L, -0x9de5a3e34aad0fd8p-134L},
+    {0xebbeaef902b9b38dp-66L, -0xdcbab2e9a0850e31p-131L},
+    {0xfadbafc96406eb15p-66L, 0xdb8f3debef442fcbp-131L},
+    {0x84ee2cbec31b12c6p-65L, -0xdc6379a3cd50b175p-131L},
+    {0x8c5fad185f8bc131p-65L, -0xd6e2dd3901df59ccp-131L},
+    {0x93c1b902bf7a2df1p-65L, 0xc8b2480dfc288f49p-134L},
+    {0x9b13b9b83f5e5e6ap-65L, -0xe9512d9cb6143360p-131L},
+    {0xa25521b615784d45p-65L, 0x86f0ea931171b3c7p-130L},
+    {0xa9856cca8e6a4edbp-65L, -0xcc901108104c2e7ep-130L},
+    {0xb0a420184e7f0cb2p-65L, -0x95c55c47bfebe07bp-130L},
+    {0xb7b0ca0f26f78474p-65L, -0xeab9bdba460376fap-130L},
+    {0xbeab025b1d9fbad4p-65L, -0xdde8f536d97ddfb4p-130L},
+    {0xc59269ca50d92b6ep-65L, -0xbd1722dc15ebae44p-130L},
+    {0xcc66aa2a6b58c33dp-65L, -0x9b3b817ac49920f2p-131L},
+    {0xd327761e611fe5b6p-65L, 0x84f92bd2003ce26dp-130L},
+    {0xd9d488ed32e3635cp-65L, 0xc3d8e5282018d175p-131L},
+    {0xe06da64a764f7c68p-65L, -0xe73849a619cd1ff1p-131L},
+    {0xe6f29a19609a84bap-65L, 0xc16ef9c394db8591p-130L},
+    {0xed63382b0dda7b45p-65L, 0xdfc88bd978751a07p-130L},
+    {0xf3bf5bf8bad1a21dp-65L, -0xb08f9032f2a4180cp-130L},
+    {0xfa06e85aa0a0be5cp-65L, 0xcda478fabb91d984p-130L},
+    {0x801ce39e0d205c9ap-64L, -0xb252727564d8f4d3p-129L},
+    {0x832bf4a6d9867e2ap-64L, 0x96d41396c34a2b82p-129L},
+    {0x8630a2dada1ed066p-64L, -0xb05ec4abfb0d720ap-130L},
+    {0x892aecdfde9547b5p-64L, 0x94478fc472b4afb9p-132L},
+    {0x8c1ad445f3e09b8cp-64L, 0x873b0030c040b242p-129L},
+    {0x8f005d5ef7f59f9bp-64L, 0xb906bc2ccb886e8fp-129L},
+    {0x91db8f1664f350e2p-64L, 0x8727ce08937010ffp-131L},
+    {0x94ac72c9847186f6p-64L, 0xc6279c9fbc5197c8p-131L},
+    {0x97731420365e538cp-64L, -0xa85803cc1ca2929bp-129L},
+    {0x9a2f80e671bdda20p-64L, 0x844df1c4409fe77ap-129L},
+    {0x9ce1c8e6a0b8cdbap-64L, -0x8663b17e8b30ee3ap-132L},
+    {0x9f89fdc4f4b7a1edp-64L, -0xe96db3761f1fc40cp-133L},
+    {0xa22832dbcadaae09p-64L, -0xda02c7ef390a1e34p-129L},
+    {0xa4bc7d1934f70924p-64L, 0xcd43f9522bed64f7p-131L},
+    {0xa746f2ddb7602294p-64L, 0xcf6facde5ae9c032p-129L},
+    {0xa9c7abdc4830f5c9p-64L, -0xdd2af694830d9814p-129L},
+    {0xac3ec0fb997dd6a2p-64L, -0xb93b18b52a0ae218p-129L},
+    {0xaeac4c38b4d8c080p-64L, 0xa392f179f2903850p-131L},
+    {0xb110688aebdc6f6ap-64L, 0x87acaf1173ed4f6ap-129L},
+    {0xb36b31c91f043691p-64L, 0xb20282e888c5f274p-129L},
+    {0xb5bcc49059ecc4b0p-64L, -0xe186231438df0551p-133L},
+    {0xb8053e2bc2319e74p-64L, -0xd3496ab7bd6eef0bp-130L},
+    {0xba44bc7dd470782fp-64L, 0xca9859621285c70cp-129L},
+    {0xbc7b5deae98af281p-64L, -0xafbb3fe45fc135c0p-130L},
+    {0xbea94144fd049aacp-64L, 0x821e2f3aa94173e8p-131L},
+    {0xc0ce85b8ac526641p-64L, -0xec453a7722da0bb6p-129L},
+    {0xc2eb4abb661628b6p-64L, -0x9918037473c88c0ap-129L},
+    {0xc4ffaffabf8fbd55p-64L, -0xe69785de86c3fbbdp-129L},
+    {0xc70bd54ce602ee14p-64L, -0xc1558217b06a0e40p-131L},
+    {0xc90fdaa22168c235p-64L, -0xece675d1fc8f8cbbp-130L},
+};
+constexpr Extended kHalfPiHi = 0xc90fdaa22168c235p-63L;
+constexpr Extended kHalfPiLo = -0xece675d1fc8f8cbbp-129L;
+
+// ---------------------------------------------------------------------------
+// Natural logarithm as a pair of extended values.
+//
+// x = 2^k m with m in [0.75, 1.5); j = (m - 1) in 128ths rounded to nearest;
+// c = 1/(1 + j/128) to 24 bits; r = m c - 1 (exact as a pair), |r| < 2^-7.5;
+// ln x = k ln 2 - ln c + ln(1 + r), the last by its series to r^11
+// (truncation below |r|^12 / 12 < 2^-86 |r|).
+//
+// Error of the pair (absolute): the cubic and higher terms in plain extended,
+// about 5 roundings of |r|^3/3, < 2^-78.2 |r|; the low part of r left out of
+// them, < 2^-79 |r|; the last addition of the small terms, < 2^-80.5 |r|; the
+// constants and tables, < 2^-110 (|k| + 1) and nothing for k = 0 and j = 0;
+// the exact sums' tails, < 2^-120 |ln x|. Bound used, with room to spare:
+// 2^-76 |r| + 2^-100 (|k| + [j != 0]) + 2^-110 |ln x|.
+// ---------------------------------------------------------------------------
+struct LogResult {
+    ExtendedPair value;
+    Extended error;
+    int k;
+};
+
+// x must be positive, finite and normal. Without the exponent the pair is
+// ln m (k is still returned).
+inline LogResult LogCore(Extended x, bool withExponent) {
+    const Bits bits = BitsOf(x);
+    int k = (bits.signExponent & 0x7FFF) - kExponentBias;
+    std::uint16_t mExponent = kExponentBias;
+    if (bits.mantissa >= 0xC000000000000000ULL) {  // m >= 1.5: take m / 2
+        mExponent = kExponentBias - 1;
+        ++k;
+    }
+    const Extended m = FromBits(bits.mantissa, mExponent);
+    const Extended d = m - 1.0L;                                // exact
+    const int j = static_cast<int>(NearestInteger(d * 128.0L));  // -32 .. 64
+    const LogEntry& entry = kLogTable[j + 32];
+
+    Extended rHi = d;
+    Extended rLo = 0.0L;
+    if (j != 0) {
+        const ExtendedPair product = TwoProduct(m, entry.c);
+        const ExtendedPair r = TwoSum(product.hi - 1.0L, product.lo);  // product.hi - 1 exact
+        rHi = r.hi;
+        rLo = r.lo;
+    }
+
+    // ln(1 + r) = r - r^2/2 + r^3 P(r)
+    constexpr Extended c3 = 1.0L / 3.0L, c4 = -1.0L / 4.0L, c5 = 1.0L / 5.0L, c6 = -1.0L / 6.0L,
+                       c7 = 1.0L / 7.0L, c8 = -1.0L / 8.0L, c9 = 1.0L / 9.0L, c10 = -1.0L / 10.0L,
+                       c11 = 1.0L / 11.0L;
+    const Extended r = rHi;
+    const Extended p =
+        c3 + r * (c4 + r * (c5 + r * (c6 + r * (c7 + r * (c8 + r * (c9 + r * (c10 + r * c11)))))));
+    const Extended cubic = r * r * r * p;
+    const ExtendedPair square = TwoProduct(rHi, rHi);
+    const Extended halfSquareHi = square.hi * 0.5L;  // exact
+    const Extended halfSquareLo = (square.lo + 2.0L * rHi * rLo) * 0.5L;
+
+    const Extended kf = withExponent ? static_cast<Extended>(k) : 0.0L;
+    const ExtendedPair a = TwoSum(kf * kLn2Hi, entry.hi);  // k ln2 hi exact
+    const ExtendedPair b = TwoSum(a.hi, rHi);
+    const ExtendedPair c = TwoSum(b.hi, -halfSquareHi);
+    const Extended tail =
+        (((((kf * kLn2Mid + entry.lo) + a.lo) + b.lo) + c.lo) + (rLo - halfSquareLo)) + cubic;
+    const ExtendedPair sum = TwoSum(c.hi, tail);
+    // The constants and tables contribute nothing for k = 0 and j = 0
+    // (x near 1), where the result is about r.
+    const Extended constants = std::fabs(kf) + (j != 0 ? 1.0L : 0.0L);
+    const Extended error = 0x1p-76L * std::fabs(r) + 0x1p-100L * constants + 0x1p-110L * std::fabs(sum.hi);
+    return {sum, error, k};
+}
+
+// ---------------------------------------------------------------------------
+// Exponential of a pair t = hi + lo with |hi| <= 11000, as 2^q times a pair
+// in [0.7, 2.9).
+//
+// n = t / (ln2/64) rounded, n = 64 q + i; s = t - n ln2/64 (|s| < 2^-7.4,
+// exact as a pair but for 2^-92); exp(t) = 2^q 2^(i/64) exp(s), exp(s) by
+// its series to s^9 (truncation < 2^-95). Relative error of the pair: the
+// cubic terms in plain extended, < 2^-86; everything else below 2^-90.
+// ---------------------------------------------------------------------------
+struct ExpResult {
+    ExtendedPair value;
+    int q;
+};
+
+inline ExpResult ExpCore(ExtendedPair t) {
+    const Extended nf = t.hi * k64ByLn2;
+    const long n = static_cast<long>(NearestInteger(nf));  // |n| < 2^20
+    const Extended nn = static_cast<Extended>(n);
+    const Extended u = t.hi - nn * kLn2By64Hi;  // n ln2/64 hi exact, and the difference
+    const Extended v = t.lo - nn * kLn2By64Mid;
+    const ExtendedPair s = TwoSum(u, v);
+
+    constexpr Extended e3 = 1.0L / 6.0L, e4 = 1.0L / 24.0L, e5 = 1.0L / 120.0L, e6 = 1.0L / 720.0L,
+                       e7 = 1.0L / 5040.0L, e8 = 1.0L / 40320.0L, e9 = 1.0L / 362880.0L;
+    const Extended x = s.hi;
+    const Extended p = e3 + x * (e4 + x * (e5 + x * (e6 + x * (e7 + x * (e8 + x * e9)))));
+    const Extended cubic = x * x * x * p;
+    const ExtendedPair square = TwoProduct(s.hi, s.hi);
+    const Extended halfSquareHi = square.hi * 0.5L;
+    const Extended halfSquareLo = (square.lo + 2.0L * s.hi * s.lo) * 0.5L;
+    const ExtendedPair a = TwoSum(1.0L, s.hi);
+    const ExtendedPair b = TwoSum(a.hi, halfSquareHi);
+    const Extended tail = (((a.lo + b.lo) + s.lo) + halfSquareLo) + cubic;
+    const ExtendedPair e = TwoSum(b.hi, tail);
+
+    const long i = n & 63;
+    const int q = static_cast<int>((n - i) / 64);
+    const ExtendedPair& table = kExp2Table[i];
+    const ExtendedPair product = TwoProduct(table.hi, e.hi);
+    const Extended rest = table.hi * e.lo + table.lo * e.hi;
+    return {TwoSum(product.hi, product.lo + rest), q};
+}
+
+inline bool IsPositiveNormal(Extended x) {
+    const int exponent = BitsOf(x).signExponent;  // with the sign bit: negatives fail
+    return exponent >= 1 && exponent < 0x7FFF;
+}
+
+// ---------------------------------------------------------------------------
+// Fast paths: true, with the result, when Ziv's test decides the rounding.
+// ---------------------------------------------------------------------------
+bool FastLn(Extended x, Extended& result) {
+    if (!IsPositiveNormal(x)) return false;
+    const LogResult log = LogCore(x, true);
+    if (!RoundingDecided(log.value.hi, log.value.lo, log.error)) return false;
+    result = log.value.hi;
+    return true;
+}
+
+// log2 x = k + ln m / ln 2.
+bool FastLog2(Extended x, Extended& result) {
+    if (!IsPositiveNormal(x)) return false;
+    const LogResult log = LogCore(x, false);
+    const ExtendedPair product = TwoProduct(log.value.hi, kInvLn2Hi);
+    const Extended rest = log.value.hi * kInvLn2Lo + log.value.lo * kInvLn2Hi;
+    const ExtendedPair w = TwoSum(product.hi, product.lo + rest);
+    const ExtendedPair a = TwoSum(static_cast<Extended>(log.k), w.hi);
+    const ExtendedPair sum = TwoSum(a.hi, a.lo + w.lo);
+    if (sum.hi == 0.0L) return false;
+    const Extended error = 1.5L * log.error + 0x1p-100L * std::fabs(sum.hi);
+    if (!RoundingDecided(sum.hi, sum.lo, error)) return false;
+    result = sum.hi;
+    return true;
+}
+
+// x^y = exp(y ln x) for x > 0 normal, x != 1, y finite and not zero; the
+// result stays far inside the normal range (|y ln x| <= 11000).
+bool FastPowPositive(Extended x, Extended y, Extended& result) {
+    if (!IsPositiveNormal(x)) return false;
+    const Extended absY = std::fabs(y);
+    if (!(absY >= 0x1p-8000L && absY <= 0x1p+40L)) return false;
+    const LogResult log = LogCore(x, true);
+    // t = y ln x: the error of ln x times |y|; the roundings here < 2^-120 |t|.
+    const ExtendedPair product = TwoProduct(y, log.value.hi);
+    const ExtendedPair t = TwoSum(product.hi, product.lo + y * log.value.lo);
+    if (!(std::fabs(t.hi) <= 11000.0L)) return false;
+    const ExpResult e = ExpCore(t);
+    // Relative error of exp(t): the absolute error of t, plus 2^-80 for the
+    // exponential itself and the roundings of t (|t| 2^-120 < 2^-106).
+    const Extended error = (absY * log.error + 0x1p-80L) * std::fabs(e.value.hi) * 1.01L;
+    if (!RoundingDecided(e.value.hi, e.value.lo, error)) return false;
+    result = e.value.hi * FromBits(0x8000000000000000ULL, static_cast<std::uint16_t>(kExponentBias + e.q));
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Arctangent as a pair of extended values.
+//
+// For |x| > 1, atan |x| = pi/2 - atan(1/|x|), 1/|x| as a pair (error below
+// 2^-126 relative). For a in [0, 1]: i = 64 a rounded, c = i/64,
+// d = (a - c) / (1 + a c) as a pair (|d| <= 2^-7, relative error below
+// 2^-120), atan a = atan c + atan d, the last by its series to d^13
+// (truncation below 2^-98 |d|). Error of the pair: the cubic and higher
+// terms in plain extended, about 5 roundings of |d|^3/3, < 2^-77.2 |d|; the
+// low part of d left out of them, < 2^-78 |d|; the last addition of the
+// small terms, < 2^-79.6 |d|; the tables and pi/2 below 2^-110, nothing for
+// i = 0 and |x| <= 1; the exact sums' tails below 2^-120 |atan x|. Bound
+// used: 2^-75 |d| + 2^-100 [i != 0 or |x| > 1] + 2^-110 |atan x|.
+// ---------------------------------------------------------------------------
+// |x| in (0, 2^1000]; false where the test does not decide.
+bool FastAtanPositive(Extended x, Extended& result) {
+    Extended aHi = x;
+    Extended aLo = 0.0L;
+    const bool inverted = x > 1.0L;
+    if (inverted) {
+        aHi = 1.0L / x;
+        const ExtendedPair product = TwoProduct(aHi, x);  // 1 - aHi x exactly, divided by x
+        aLo = ((1.0L - product.hi) - product.lo) / x;
+    }
+    const int i = static_cast<int>(NearestInteger(aHi * 64.0L));  // 0 .. 64
+    const Extended c = static_cast<Extended>(i) * 0x1p-6L;
+    // d = (a - c) / (1 + a c)
+    const ExtendedPair numerator = TwoSum(aHi - c, aLo);  // aHi - c exact
+    const ExtendedPair ac = TwoProduct(aHi, c);
+    const ExtendedPair one = TwoSum(1.0L, ac.hi);
+    const Extended denominatorLo = one.lo + (ac.lo + aLo * c);
+    const ExtendedPair denominator = TwoSum(one.hi, denominatorLo);
+    const Extended q1 = numerator.hi / denominator.hi;
+    const ExtendedPair q1d = TwoProduct(q1, denominator.hi);
+    const Extended remainder = ((numerator.hi - q1d.hi) - q1d.lo) + numerator.lo - q1 * denominator.lo;
+    const Extended q2 = remainder / denominator.hi;
+    const ExtendedPair d = TwoSum(q1, q2);
+
+    constexpr Extended a3 = -1.0L / 3.0L, a5 = 1.0L / 5.0L, a7 = -1.0L / 7.0L, a9 = 1.0L / 9.0L,
+                       a11 = -1.0L / 11.0L, a13 = 1.0L / 13.0L;
+    const Extended z = d.hi * d.hi;
+    const Extended cubic = d.hi * z * (a3 + z * (a5 + z * (a7 + z * (a9 + z * (a11 + z * a13)))));
+    const ExtendedPair& table = kAtanTable[i];
+    ExtendedPair sum;
+    if (inverted) {
+        // pi/2 - atan c - d - (cubic)
+        const ExtendedPair a = TwoSum(kHalfPiHi, -table.hi);
+        const ExtendedPair b = TwoSum(a.hi, -d.hi);
+        const Extended tail = (((kHalfPiLo - table.lo) + a.lo) + b.lo - d.lo) - cubic;
+        sum = TwoSum(b.hi, tail);
+    } else {
+        const ExtendedPair b = TwoSum(table.hi, d.hi);
+        const Extended tail = ((table.lo + b.lo) + d.lo) + cubic;
+        sum = TwoSum(b.hi, tail);
+    }
+    const Extended tables = (i != 0 || inverted) ? 0x1p-100L : 0.0L;
+    const Extended error = 0x1p-75L * std::fabs(d.hi) + tables + 0x1p-110L * std::fabs(sum.hi);
+    if (!RoundingDecided(sum.hi, sum.lo, error)) return false;
+    result = sum.hi;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The correct path.
+// ---------------------------------------------------------------------------
+Extended QuadSin(Extended x) {
+    QuietFlags quiet;
+    return Round(sinq(Quad(x)));
+}
+Extended QuadCos(Extended x) {
+    QuietFlags quiet;
+    return Round(cosq(Quad(x)));
+}
+Extended QuadAtan(Extended x) {
+    QuietFlags quiet;
+    return Round(atanq(Quad(x)));
+}
+Extended QuadLn(Extended x) {
+    QuietFlags quiet;
+    return Round(logq(Quad(x)));
+}
+Extended QuadLog2(Extended x) {
+    QuietFlags quiet;
+    return Round(log2q(Quad(x)));
+}
+// x > 0 finite, y finite: the power, raising overflow and underflow.
+Extended QuadPowPositive(Extended x, Extended y) {
+    Extended result;
+    {
+        QuietFlags quiet;
+        result = Round(powq(Quad(x), Quad(y)));
+    }
+    if (std::isinf(result)) {
+        RaiseOverflow();
+    } else if (std::fabs(result) < LDBL_MIN) {
+        RaiseUnderflow();
+    }
+    return result;
+}
+
+// Whether a finite y is an integer, and whether an odd one.
+inline bool IsInteger(Extended y) {
+    const Extended absY = std::fabs(y);
+    if (absY >= 0x1p63L) return true;
+    if (absY >= 0x1p62L) return static_cast<Extended>(static_cast<std::int64_t>(y)) == y;
+    return static_cast<Extended>(NearestInteger(y)) == y;
+}
+inline bool IsOddInteger(Extended y) {
+    const Extended absY = std::fabs(y);
+    if (absY >= 0x1p63L) return false;
+    const std::int64_t n = absY >= 0x1p62L ? static_cast<std::int64_t>(y) : NearestInteger(y);
+    return static_cast<Extended>(n) == y && (n & 1) != 0;
+}
+
 }  // namespace
 
-Extended Sin(Extended x) { return Round(sinq(Quad(x))); }
-Extended Cos(Extended x) { return Round(cosq(Quad(x))); }
-Extended Atan(Extended x) { return Round(atanq(Quad(x))); }
-Extended Ln(Extended x) { return Round(logq(Quad(x))); }
-Extended Log2(Extended x) { return Round(log2q(Quad(x))); }
-Extended Pow(Extended x, Extended y) { return Round(powq(Quad(x), Quad(y))); }
+// ---------------------------------------------------------------------------
+// The fast paths for ordinary arguments (positive normal x for ln and log2,
+// |x| up to 2^1000 for atan, positive normal bases and results far inside
+// the normal range for pow); anything else is left to the correct path.
+// ---------------------------------------------------------------------------
+namespace fast {
+bool Ln(Extended x, Extended& result) {
+    if (!IsPositiveNormal(x) || x == 1.0L) return false;
+    return FastLn(x, result);
+}
+bool Log2(Extended x, Extended& result) {
+    if (!IsPositiveNormal(x) || x == 1.0L) return false;
+    return FastLog2(x, result);
+}
+bool Atan(Extended x, Extended& result) {
+    const Extended absX = std::fabs(x);
+    if (!(absX > 0.0L && absX <= 0x1p1000L)) return false;
+    if (!FastAtanPositive(absX, result)) return false;
+    if (x < 0.0L) result = -result;
+    return true;
+}
+bool Pow(Extended x, Extended y, Extended& result) {
+    if (!IsPositiveNormal(x) || x == 1.0L || !std::isfinite(y) || y == 0.0L) return false;
+    return FastPowPositive(x, y, result);
+}
+}  // namespace fast
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Special values, then the fast path where there is one, then the correct path.
+// ---------------------------------------------------------------------------
+Extended SinOf(Extended x) {
+    if (std::isnan(x)) return x;
+    if (std::isinf(x)) {
+        RaiseInvalid();
+        return kNaN;
+    }
+    if (x == 0.0L) return x;
+    return QuadSin(x);
+}
+
+Extended CosOf(Extended x) {
+    if (std::isnan(x)) return x;
+    if (std::isinf(x)) {
+        RaiseInvalid();
+        return kNaN;
+    }
+    if (x == 0.0L) return 1.0L;
+    return QuadCos(x);
+}
+
+template <bool kFast>
+Extended AtanOf(Extended x) {
+    if (std::isnan(x)) return x;
+    if (x == 0.0L) return x;
+    Extended result;
+    if (kFast && fast::Atan(x, result)) return result;
+    return QuadAtan(x);
+}
+
+// The special values shared by ln and log2; true when they decide.
+inline bool LogSpecial(Extended x, Extended& result) {
+    if (std::isnan(x)) {
+        result = x;
+        return true;
+    }
+    if (x == 0.0L) {
+        RaiseDivideByZero();
+        result = -kInfinity;
+        return true;
+    }
+    if (x < 0.0L) {
+        RaiseInvalid();
+        result = kNaN;
+        return true;
+    }
+    if (std::isinf(x)) {
+        result = x;
+        return true;
+    }
+    if (x == 1.0L) {
+        result = 0.0L;
+        return true;
+    }
+    return false;
+}
+
+template <bool kFast>
+Extended LnOf(Extended x) {
+    Extended result;
+    if (LogSpecial(x, result)) return result;
+    if (kFast && fast::Ln(x, result)) return result;
+    return QuadLn(x);
+}
+
+template <bool kFast>
+Extended Log2Of(Extended x) {
+    Extended result;
+    if (LogSpecial(x, result)) return result;
+    if (kFast && fast::Log2(x, result)) return result;
+    return QuadLog2(x);
+}
+
+template <bool kFast>
+Extended PowOf(Extended x, Extended y) {
+    if (y == 0.0L) return 1.0L;
+    if (x == 1.0L) return 1.0L;
+    if (std::isnan(x)) return x;
+    if (std::isnan(y)) return y;
+    if (std::isinf(y)) {
+        const Extended absX = std::fabs(x);
+        if (absX == 1.0L) return 1.0L;
+        return ((absX < 1.0L) == (y < 0.0L)) ? kInfinity : 0.0L;
+    }
+    if (x > 0.0L && !std::isinf(x)) {
+        Extended result;
+        if (kFast && fast::Pow(x, y, result)) return result;
+        return QuadPowPositive(x, y);
+    }
+    const bool odd = IsOddInteger(y);
+    if (x == 0.0L) {
+        if (y < 0.0L) {
+            RaiseDivideByZero();
+            return odd ? std::copysign(kInfinity, x) : kInfinity;
+        }
+        return odd ? x : 0.0L;
+    }
+    if (std::isinf(x)) {
+        if (x > 0.0L) return y < 0.0L ? 0.0L : kInfinity;
+        if (y < 0.0L) return odd ? -0.0L : 0.0L;
+        return odd ? -kInfinity : kInfinity;
+    }
+    Extended base = x;
+    bool negate = false;
+    if (x < 0.0L) {
+        if (!IsInteger(y)) {
+            RaiseInvalid();
+            return kNaN;
+        }
+        base = -x;
+        negate = odd;
+    }
+    Extended result;
+    if (!(kFast && fast::Pow(base, y, result))) result = QuadPowPositive(base, y);
+    return negate ? -result : result;
+}
+
+}  // namespace
+
+Extended Sin(Extended x) { return SinOf(x); }
+Extended Cos(Extended x) { return CosOf(x); }
+Extended Atan(Extended x) { return AtanOf<true>(x); }
+Extended Ln(Extended x) { return LnOf<true>(x); }
+Extended Log2(Extended x) { return Log2Of<true>(x); }
+Extended Pow(Extended x, Extended y) { return PowOf<true>(x, y); }
+
+namespace reference {
+Extended Sin(Extended x) { return SinOf(x); }
+Extended Cos(Extended x) { return CosOf(x); }
+Extended Atan(Extended x) { return AtanOf<false>(x); }
+Extended Ln(Extended x) { return LnOf<false>(x); }
+Extended Log2(Extended x) { return Log2Of<false>(x); }
+Extended Pow(Extended x, Extended y) { return PowOf<false>(x, y); }
+}  // namespace reference
 
 }  // namespace zentrik::exact

@@ -9,7 +9,12 @@
 // Special values and floating-point exceptions follow the C standard for
 // these functions (ln 0 = -inf raising division by zero, ln of a negative
 // value NaN raising invalid operation, an overflowing power +-inf raising
-// overflow), so that the entries' fault statuses keep their meaning.
+// overflow), so that the entries' fault statuses keep their meaning. A NaN
+// argument gives a NaN quietly; ordinary arguments raise at most inexact
+// and underflow.
+//
+// The functions expect what every entry sets up: round to nearest and the
+// x87 precision control at 64 bits.
 #pragma once
 
 #include "Extended.h"
@@ -21,7 +26,29 @@ Extended Cos(Extended x);
 Extended Atan(Extended x);
 Extended Ln(Extended x);
 Extended Log2(Extended x);
-// x raised to y, as the C library's powl specifies its special cases.
+// x raised to y, with the special cases of the C standard's pow.
 Extended Pow(Extended x, Extended y);
+
+// The fast paths alone: true, with the correctly rounded result, where their
+// error bound decides the rounding; false where the quad-precision path has
+// to decide (and for special values). They raise no exception but inexact.
+namespace fast {
+bool Atan(Extended x, Extended& result);
+bool Ln(Extended x, Extended& result);
+bool Log2(Extended x, Extended& result);
+bool Pow(Extended x, Extended y, Extended& result);
+}  // namespace fast
+
+// The same functions computed on the quad-precision path only, without the
+// fast paths in extended arithmetic: the reference that the fast paths are
+// tested against, with the same special values and exceptions.
+namespace reference {
+Extended Sin(Extended x);
+Extended Cos(Extended x);
+Extended Atan(Extended x);
+Extended Ln(Extended x);
+Extended Log2(Extended x);
+Extended Pow(Extended x, Extended y);
+}  // namespace reference
 
 }  // namespace zentrik::exact

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ExactMath.h"
 #include "Extended.h"
 
 namespace zentrik {
@@ -114,7 +115,7 @@ bool HilbertPipeline::Step() {
     // 5. Period measurement, limits and damping.
     const double q = period_;
     if (im_ != 0.0 && re_ != 0.0) {
-        period_ = ToDouble(360.0L / (std::atan(Extended(im_) / re_) * degreesPerRadian_));
+        period_ = ToDouble(360.0L / (exact::Atan(Extended(im_) / re_) * degreesPerRadian_));
     }
     if (period_ > kUpperLimit * q) period_ = ToDouble(kUpperLimit * q);
     if (period_ < kLowerLimit * q) period_ = ToDouble(kLowerLimit * q);

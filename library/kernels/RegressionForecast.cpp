@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ExactMath.h"
 #include "Extended.h"
 #include "Scratch.h"
 
@@ -97,7 +98,7 @@ void LogTrendAngle(double* result, const double* source, std::int32_t count) {
         // skipped without dividing, so it raises no floating-point fault.
         if (source[j - 1] == 0.0 || !std::isfinite(source[j - 1]) || !std::isfinite(source[j])) continue;
         const double q = ToDouble(Extended(source[j]) / source[j - 1]);
-        if (q >= 0.5 && q <= 2.0) returns[j] = ToDouble(std::log(Extended(q)));
+        if (q >= 0.5 && q <= 2.0) returns[j] = ToDouble(exact::Ln(Extended(q)));
     }
     LinRegAngle14(result, returns.data(), count - 1);
 }

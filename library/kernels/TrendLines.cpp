@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ExactMath.h"
 #include "Extended.h"
 #include "HilbertPipeline.h"
 #include "MovingAverages.h"
@@ -69,13 +70,13 @@ double TrendSlopeAngle(const double* series, std::int32_t start, std::int32_t en
     const double d = ToDouble(Extended(sx) * sx - Extended(n) * sxx);
     const double numerator = ToDouble(Extended(sx) * sy - Extended(n) * sxy);
     const double m = d == 0.0 ? numerator : ToDouble(Extended(numerator) / d);
-    return ToDouble(std::atan(10.0L * n * m) * 90.0L * kInverseShortPi);
+    return ToDouble(exact::Atan(10.0L * n * m) * 90.0L * kInverseShortPi);
 }
 
 void HilbertTrendline(double* result, const double* series, std::int32_t last) {
     if (last < kFirstWrittenBar) return;
     // Degrees per radian, 180 / (4 atan(1)), rounded to double.
-    const double degreesPerRadian = ToDouble(180.0L / (4.0L * std::atan(1.0L)));
+    const double degreesPerRadian = ToDouble(180.0L / (4.0L * exact::Atan(1.0L)));
     HilbertPipeline pipeline(series, last, 0, 34, degreesPerRadian);  // first bar 37
 
     double sp = 0.0;                      // smoothed cycle period

@@ -76,6 +76,11 @@ using JournalFn = void(ZENTRIK_CALL*)(const char*);
 using EvaluationFn = void(ZENTRIK_CALL*)(const Trade*, int32_t, TradeStats*);
 using FileExportFn = int32_t(ZENTRIK_CALL*)(const double* const*, int32_t, int32_t, const char*);
 using ExportFn = void(ZENTRIK_CALL*)(const double* const*, int32_t, int32_t);
+using BatchFn = int32_t(ZENTRIK_CALL*)(const int32_t*, int32_t, double*, int32_t, const Bar*, int32_t, int32_t*);
+using CountFn = int32_t(ZENTRIK_CALL*)(void);
+using InfoFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, ZentrikIndicatorInfo*);
+using EntryInfoFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, const int32_t*, ZentrikIndicatorInfo*);
+using EntryIndexFn = int32_t(ZENTRIK_CALL*)(const char*);
 
 // X(name, pointer type) for every entry of the public header.
 #define DIGEST_INDICATORS_0(X)                                                                            \
@@ -92,7 +97,8 @@ using ExportFn = void(ZENTRIK_CALL*)(const double* const*, int32_t, int32_t);
     X(Indikator, CatalogueFn) X(Svecha, IndicatorFn1) X(HistoryKotCSV, LoadFn) X(HistoryKotPRN, LoadFn)   \
     X(HistoryKotCSVEx, LoadExFn) X(HistoryKotPRNEx, LoadExFn) X(Okrug, RoundFn) X(KotSlesh, PairNameFn)   \
     X(KotNoSlesh, PairNameFn) X(Protokol, JournalFn) X(KachestvoMTS, EvaluationFn)                        \
-    X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn)
+    X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn) X(IndikatorBatch, BatchFn) X(IndikatorCount, CountFn)     \
+    X(IndikatorInfo, InfoFn) X(EntryCount, CountFn) X(EntryInfo, EntryInfoFn) X(EntryIndex, EntryIndexFn)
 #define DIGEST_ALL_ENTRIES(X) \
     DIGEST_INDICATORS_0(X) DIGEST_INDICATORS_1(X) DIGEST_INDICATORS_2(X) DIGEST_OTHER_ENTRIES(X)
 
@@ -580,6 +586,8 @@ private:
 
     void RunAll() {
         RunCatalogue();
+        RunBatch();
+        RunMetadata();
         RunNamedIndicators();
         RunRounding();
         RunQuoteFiles();
@@ -600,6 +608,95 @@ private:
                       [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.Indikator, kMin, r, n, b); });
         }
         RefusedCalls("Indikator n=0", [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.Indikator, 0, r, n, b); });
+    }
+
+    // Every number in one batch call on two threads: each row must equal the
+    // number's own Indikator call.
+    void RunBatch() {
+        for (const History& history : histories_) {
+            const auto count = static_cast<std::int32_t>(history.bars.size());
+            std::vector<std::int32_t> numbers;
+            for (std::int32_t number = -1; number <= ZENTRIK_CATALOGUE_SIZE; ++number) numbers.push_back(number);
+            const auto k = static_cast<std::int32_t>(numbers.size());
+            std::vector<double> results = CallerArray(numbers.size() * history.bars.size());
+            std::vector<std::int32_t> statuses(numbers.size(), -1);
+            const std::string label = std::string("IndikatorBatch ") + history.name;
+            const std::int32_t status = Guarded(label, [&] {
+                return Call(api_.IndikatorBatch, numbers.data(), k, results.data(), count, history.bars.data(),
+                            std::int32_t{2}, statuses.data());
+            });
+            if (!GuardIntact(results, numbers.size() * history.bars.size())) {
+                GuardViolation(label + ": wrote past the results");
+            }
+            Fnv fnv;
+            fnv.Add(results.data(), numbers.size() * history.bars.size() * sizeof(double));
+            fnv.Add(statuses.data(), statuses.size() * sizeof(std::int32_t));
+            for (std::size_t j = 0; j < numbers.size(); ++j) {
+                std::vector<double> single(history.bars.size());
+                const std::int32_t singleStatus = api_.Indikator(numbers[j], single.data(), count, history.bars.data());
+                if (singleStatus != statuses[j] ||
+                    std::memcmp(single.data(), results.data() + j * history.bars.size(),
+                                single.size() * sizeof(double)) != 0) {
+                    Print("UNEXPECTED " + label + ": number " + Int(numbers[j]) + " differs from its Indikator call");
+                }
+            }
+            Line(label + " -> " + Int(status) + " " + Hex(fnv.value(), 16));
+        }
+        std::vector<double> result = CallerArray(16);
+        const std::int32_t number = 0;
+        for (const std::int32_t k : {0, -1}) {
+            const std::string label = "IndikatorBatch k=" + Int(k);
+            const std::int32_t status = Guarded(label, [&] {
+                return Call(api_.IndikatorBatch, &number, k, result.data(), std::int32_t{10}, histories_[0].bars.data(),
+                            std::int32_t{1}, static_cast<std::int32_t*>(nullptr));
+            });
+            if (!GuardIntact(result, 0)) GuardViolation(label + ": wrote to the results");
+            Line(label + " -> " + Int(status));
+        }
+    }
+
+    // The metadata of every number and named entry, hashed.
+    void RunMetadata() {
+        auto add = [](Fnv& fnv, const ZentrikIndicatorInfo& info) {
+            for (const char* text : {info.name, info.caption, info.kernel}) {
+                if (text != nullptr) fnv.Add(text, std::strlen(text) + 1);
+            }
+            fnv.AddValue(info.number);
+            fnv.AddValue(info.inputs);
+            fnv.AddValue(info.parameterCount);
+            for (std::int32_t p = 0; p < info.parameterCount && p < 2; ++p) {
+                if (info.parameters[p].name != nullptr) fnv.Add(info.parameters[p].name, std::strlen(info.parameters[p].name));
+                fnv.AddValue(info.parameters[p].minimum);
+                fnv.AddValue(info.parameters[p].maximum);
+                fnv.AddValue(info.parameters[p].value);
+            }
+            fnv.AddValue(info.firstBar);
+        };
+        for (const std::int32_t count : {1, 60, 1001}) {
+            Fnv numbers, entries;
+            std::int32_t statusSum = 0;
+            const std::int32_t catalogueSize = Guarded("IndikatorCount", [&] { return Call(api_.IndikatorCount); });
+            for (std::int32_t number = -1; number <= catalogueSize; ++number) {
+                ZentrikIndicatorInfo info{};
+                const std::int32_t status =
+                    Guarded("IndikatorInfo", [&] { return Call(api_.IndikatorInfo, number, count, &info); });
+                statusSum += status;
+                if (status == ZENTRIK_OK) add(numbers, info);
+            }
+            const std::int32_t entryCount = Guarded("EntryCount", [&] { return Call(api_.EntryCount); });
+            for (std::int32_t index = -1; index <= entryCount; ++index) {
+                ZentrikIndicatorInfo info{};
+                const std::int32_t status = Guarded(
+                    "EntryInfo", [&] { return Call(api_.EntryInfo, index, count, static_cast<const int32_t*>(nullptr), &info); });
+                statusSum += status;
+                if (status != ZENTRIK_OK) continue;
+                add(entries, info);
+                const std::int32_t found = Guarded("EntryIndex", [&] { return Call(api_.EntryIndex, info.name); });
+                if (found != index) Print("UNEXPECTED EntryIndex(" + std::string(info.name) + ") = " + Int(found));
+            }
+            Line("IndikatorInfo count=" + Int(count) + " numbers=" + Int(catalogueSize) + " entries=" + Int(entryCount) +
+                 " statuses=" + Int(statusSum) + " " + Hex(numbers.value(), 16) + " " + Hex(entries.value(), 16));
+        }
     }
 
     void RunNamedIndicators() {

@@ -1,0 +1,171 @@
+// IndikatorBatch: many catalogue numbers over one history. The price
+// columns are filled once; numbers whose first kernel run is the same
+// (kernel and parameters) go to the same worker, which runs it once and
+// copies it for the others; workers take groups of numbers as they become
+// free. Every number's result and status are those of its own Indikator
+// call, bit for bit.
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <new>
+#include <thread>
+#include <vector>
+
+#include "Catalogue.h"
+#include "StageCache.h"
+#include "frame/Frame.h"
+#include "kernels/Scratch.h"
+
+namespace zentrik::catalogue {
+namespace {
+
+constexpr std::int32_t kMostThreads = 64;
+constexpr std::size_t kCacheBudgetBytes = std::size_t{256} << 20;  // per worker
+
+struct Columns {
+    Series close, high, low, open, time;
+};
+
+// The first stage's identity, so that numbers sharing it meet in one group.
+struct GroupKey {
+    const KernelDescriptor* kernel = nullptr;
+    std::int32_t p0 = 0, p1 = 0;
+    bool operator==(const GroupKey&) const = default;
+};
+
+GroupKey KeyOf(std::int32_t number) {
+    if (number < 0 || number >= kNumbers) return {};
+    const Recipe& recipe = RecipeTable()[static_cast<std::size_t>(number)];
+    if (recipe.row == nullptr || recipe.row->stages[0].kernel == nullptr) return {};
+    return {recipe.row->stages[0].kernel, recipe.params[0][0], recipe.params[0][1]};
+}
+
+class Worker {
+public:
+    Worker(const Columns& columns, std::int32_t count, double pointSize)
+        : columns_(columns), count_(count), pointSize_(pointSize), cache_(kCacheBudgetBytes) {}
+
+    // Computes one number into `result` (count doubles); returns its status.
+    std::int32_t Run(std::int32_t number, double* result) {
+        platform::FloatingPointScope floatingPoint;
+        std::int32_t status = ZENTRIK_OK;
+        try {
+            std::fill(result, result + count_, 0.0);
+            if (number >= 0 && number < kNumbers) {
+                Prepare();
+                const Frame frame{result,     columns_.close.data(), columns_.high.data(), columns_.low.data(),
+                                  columns_.open.data(), columns_.time.data(), s1_.data(), s2_.data(),
+                                  signals_.data(), count_, count_ - 1, pointSize_};
+                RunRecipe(RecipeTable()[static_cast<std::size_t>(number)], frame, &cache_);
+            }
+        } catch (const std::bad_alloc&) {
+            status = ZENTRIK_EOutOfMemory;
+        } catch (...) {
+            status = ZENTRIK_EOther;
+        }
+        if (status == ZENTRIK_OK) status = floatingPoint.RaisedStatus();
+        return status;
+    }
+
+private:
+    // Scratch series as a fresh call has them: zero-filled.
+    void Prepare() {
+        const auto size = static_cast<std::size_t>(count_) + 5;
+        if (s1_.size() != size) {
+            s1_.assign(size, 0.0);
+            s2_.assign(size, 0.0);
+            signals_.assign(size, 0);
+            return;
+        }
+        std::fill(s1_.begin(), s1_.end(), 0.0);
+        std::fill(s2_.begin(), s2_.end(), 0.0);
+        std::fill(signals_.begin(), signals_.end(), 0);
+    }
+
+    const Columns& columns_;
+    std::int32_t count_;
+    double pointSize_;
+    Series s1_, s2_;
+    std::vector<std::int32_t> signals_;
+    StageCache cache_;
+};
+
+}  // namespace
+}  // namespace zentrik::catalogue
+
+using namespace zentrik;
+using namespace zentrik::catalogue;
+
+extern "C" ZENTRIK_API int32_t ZENTRIK_CALL IndikatorBatch(const int32_t* numbers, int32_t k, double* results,
+                                                            int32_t count, const Bar* bars, int32_t threads,
+                                                            int32_t* statuses) {
+    if (numbers == nullptr || results == nullptr || bars == nullptr) return ZENTRIK_EAccessViolation;
+    if (count < 1 || k < 1) return ZENTRIK_ERangeError;
+    platform::FloatingPointScope floatingPoint;
+    std::int32_t overall = ZENTRIK_OK;
+    try {
+        RecordWorkingDirectory();
+        const double pointSize = ApplyPointSizeRule(count, bars);
+        const std::int64_t size = std::int64_t{count} + 5;
+        Columns columns{MakeSeries(size), MakeSeries(size), MakeSeries(size), MakeSeries(size), MakeSeries(size)};
+        for (std::int32_t i = 0; i < count; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            columns.close[at] = bars[i].close;
+            columns.high[at] = bars[i].high;
+            columns.low[at] = bars[i].low;
+            columns.open[at] = bars[i].open;
+            columns.time[at] = bars[i].time;
+        }
+
+        // Groups of numbers sharing their first kernel run, in call order.
+        std::vector<std::vector<std::int32_t>> groups;
+        std::vector<GroupKey> keys;
+        for (std::int32_t j = 0; j < k; ++j) {
+            const GroupKey key = KeyOf(numbers[j]);
+            std::size_t g = 0;
+            if (key.kernel != nullptr) {
+                g = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+            } else {
+                g = keys.size();
+            }
+            if (g == keys.size()) {
+                keys.push_back(key);
+                groups.emplace_back();
+            }
+            groups[g].push_back(j);
+        }
+
+        std::vector<std::int32_t> status(static_cast<std::size_t>(k), ZENTRIK_OK);
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            Worker worker(columns, count, pointSize);
+            for (std::size_t g = next++; g < groups.size(); g = next++) {
+                for (const std::int32_t j : groups[g]) {
+                    double* result = results + std::int64_t{j} * count;
+                    status[static_cast<std::size_t>(j)] = worker.Run(numbers[j], result);
+                }
+            }
+        };
+        const std::int32_t wanted = std::clamp(threads, 1, kMostThreads);
+        const auto workers = static_cast<std::size_t>(std::min<std::int64_t>(wanted, std::int64_t(groups.size())));
+        std::vector<std::thread> pool;
+        try {
+            for (std::size_t t = 1; t < workers; ++t) pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer threads than asked for: the calling thread does the rest.
+        }
+        work();
+        for (std::thread& thread : pool) thread.join();
+
+        for (std::int32_t j = 0; j < k; ++j) {
+            const std::int32_t s = status[static_cast<std::size_t>(j)];
+            if (statuses != nullptr) statuses[j] = s;
+            if (overall == ZENTRIK_OK && s != ZENTRIK_OK) overall = s;
+        }
+    } catch (const std::bad_alloc&) {
+        overall = ZENTRIK_EOutOfMemory;
+    } catch (...) {
+        overall = ZENTRIK_EOther;
+    }
+    return overall;
+}

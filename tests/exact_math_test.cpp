@@ -1,0 +1,360 @@
+// Correctly rounded transcendental functions: the reference vectors, the
+// fast paths against the quad-precision path, pinned values, special values
+// and floating-point exceptions.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "kernels/ExactMath.h"
+#include "kernels/Extended.h"
+
+#if defined(ZENTRIK_HAVE_MPFR)
+#include <mpfr.h>
+#endif
+
+namespace zentrik {
+namespace {
+
+namespace ex = exact;
+namespace ref = exact::reference;
+
+// The ten significant bytes of an extended value.
+bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+
+std::string Hex(Extended value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%La", value);
+    return text;
+}
+
+constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+TEST(ExactMath, MatchesEveryReferenceVector) {
+    std::ifstream in(std::string(ZENTRIK_TEST_DATA_DIR) + "/math-vectors.txt");
+    ASSERT_TRUE(in) << "tests/data/math-vectors.txt";
+    std::string line;
+    int checked = 0;
+    int mismatches = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string function, first, second, third;
+        fields >> function >> first >> second >> third;
+        const Extended x = std::strtold(first.c_str(), nullptr);
+        Extended expected, fast, correct;
+        if (function == "pow") {
+            const Extended y = std::strtold(second.c_str(), nullptr);
+            expected = std::strtold(third.c_str(), nullptr);
+            fast = ex::Pow(x, y);
+            correct = ref::Pow(x, y);
+        } else {
+            expected = std::strtold(second.c_str(), nullptr);
+            if (function == "sin") {
+                fast = ex::Sin(x), correct = ref::Sin(x);
+            } else if (function == "cos") {
+                fast = ex::Cos(x), correct = ref::Cos(x);
+            } else if (function == "atan") {
+                fast = ex::Atan(x), correct = ref::Atan(x);
+            } else if (function == "ln") {
+                fast = ex::Ln(x), correct = ref::Ln(x);
+            } else if (function == "log2") {
+                fast = ex::Log2(x), correct = ref::Log2(x);
+            } else {
+                ADD_FAILURE() << "unknown function in: " << line;
+                continue;
+            }
+        }
+        ++checked;
+        if (!SameBits(fast, expected) || !SameBits(correct, expected)) {
+            if (++mismatches <= 20) {
+                ADD_FAILURE() << line << "\n  fast " << Hex(fast) << ", quad path " << Hex(correct);
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(checked, 21751);
+}
+
+// Fast paths against the quad-precision path on random arguments from the
+// kernels' ranges; no fault flag may be raised on the way.
+class RandomArguments : public ::testing::Test {
+protected:
+    std::mt19937_64 random_{20260101};
+    Extended Uniform(Extended low, Extended high) {
+        // 64 random bits for the fraction, so that every mantissa bit varies.
+        const Extended unit = static_cast<Extended>(random_() >> 1) * 0x1p-63L;
+        return low + (high - low) * unit;
+    }
+    // Roughly logarithmically uniform in [low, high], every mantissa bit random.
+    Extended LogUniform(Extended low, Extended high) {
+        const double lowExponent = std::log2(static_cast<double>(low));
+        const double highExponent = std::log2(static_cast<double>(high)) - 1.0;
+        const double scale = std::exp2(static_cast<double>(Uniform(lowExponent, highExponent)));
+        return static_cast<Extended>(scale) * Uniform(1.0L, 2.0L);
+    }
+    void SetUp() override { std::feclearexcept(FE_ALL_EXCEPT); }
+    void TearDown() override { EXPECT_EQ(std::fetestexcept(kFaultFlags), 0) << "a fault flag was raised"; }
+};
+
+struct Pair {
+    Extended x, y;
+};
+
+// Runs the fast path alone on count drawn arguments: where it decides, its
+// value must be the quad path's; it must decide for at least minimumShare of
+// the arguments. The public function must give the quad path's value always.
+template <typename Draw, typename Fast, typename Public, typename Correct>
+void CompareWithQuadPath(const char* what, int count, double minimumShare, Draw draw, Fast fast, Public function,
+                         Correct correct) {
+    int decided = 0;
+    int differences = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto [x, y] = draw();
+        const Extended expected = correct(x, y);
+        Extended value;
+        const bool fastDecided = fast(x, y, value);
+        if (fastDecided) ++decided;
+        const Extended publicValue = function(x, y);
+        if ((fastDecided && !SameBits(value, expected)) || !SameBits(publicValue, expected)) {
+            if (++differences <= 5) {
+                ADD_FAILURE() << what << "(" << Hex(x) << ", " << Hex(y) << "): fast " << Hex(value) << ", public "
+                              << Hex(publicValue) << ", quad path " << Hex(expected);
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0) << what;
+    EXPECT_GE(decided, minimumShare * count) << what << ": the fast path decided " << decided << " of " << count;
+}
+
+#define ZENTRIK_UNARY(name)                                                     \
+    [](Extended x, Extended, Extended& r) { return ex::fast::name(x, r); },     \
+        [](Extended x, Extended) { return ex::name(x); }, [](Extended x, Extended) { return ref::name(x); }
+#define ZENTRIK_POW                                                                   \
+    [](Extended x, Extended y, Extended& r) { return ex::fast::Pow(x, y, r); },       \
+        [](Extended x, Extended y) { return ex::Pow(x, y); }, [](Extended x, Extended y) { return ref::Pow(x, y); }
+
+TEST_F(RandomArguments, LnFastPathMatchesQuadPath) {
+    CompareWithQuadPath("ln 1e-6..1e6", 200000, 0.99, [&] { return Pair{LogUniform(1e-6L, 1e6L), 0}; }, ZENTRIK_UNARY(Ln));
+    CompareWithQuadPath("ln 0.5..2", 100000, 0.99, [&] { return Pair{Uniform(0.5L, 2.0L), 0}; }, ZENTRIK_UNARY(Ln));
+    CompareWithQuadPath(
+        "ln near 1", 100000, 0.99, [&] { return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-56L, 0x1p-6L), 0}; },
+        ZENTRIK_UNARY(Ln));
+}
+
+TEST_F(RandomArguments, Log2FastPathMatchesQuadPath) {
+    CompareWithQuadPath("log2 1e-6..1e6", 100000, 0.99, [&] { return Pair{LogUniform(1e-6L, 1e6L), 0}; },
+                        ZENTRIK_UNARY(Log2));
+    CompareWithQuadPath(
+        "log2 near 1", 50000, 0.99, [&] { return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-56L, 0x1p-6L), 0}; },
+        ZENTRIK_UNARY(Log2));
+}
+
+TEST_F(RandomArguments, AtanFastPathMatchesQuadPath) {
+    CompareWithQuadPath("atan -1e6..1e6", 100000, 0.99, [&] { return Pair{Uniform(-1e6L, 1e6L), 0}; },
+                        ZENTRIK_UNARY(Atan));
+    CompareWithQuadPath("atan 1e-6..1e6", 100000, 0.99,
+                        [&] { return Pair{(random_() & 1 ? 1 : -1) * LogUniform(1e-6L, 1e6L), 0}; }, ZENTRIK_UNARY(Atan));
+    CompareWithQuadPath("atan 2^-60..2^-6", 50000, 0.99,
+                        [&] { return Pair{(random_() & 1 ? 1 : -1) * LogUniform(0x1p-60L, 0x1p-6L), 0}; },
+                        ZENTRIK_UNARY(Atan));
+}
+
+TEST_F(RandomArguments, PowFastPathMatchesQuadPath) {
+    CompareWithQuadPath("pow 0..1, 0..1000", 250000, 0.98,
+                        [&] { return Pair{Uniform(0.0L, 1.0L), Uniform(0.0L, 1000.0L)}; }, ZENTRIK_POW);
+    CompareWithQuadPath("pow 0.5..2, -50..50", 250000, 0.99,
+                        [&] { return Pair{Uniform(0.5L, 2.0L), Uniform(-50.0L, 50.0L)}; }, ZENTRIK_POW);
+    // Integral exponents (exact powers among them), small dyadic bases, bases
+    // close to 1.
+    CompareWithQuadPath(
+        "pow integral exponents", 50000, 0.9,
+        [&] { return Pair{Uniform(0.5L, 2.0L), static_cast<Extended>(static_cast<int>(Uniform(-40.0L, 40.0L)))}; },
+        ZENTRIK_POW);
+    CompareWithQuadPath(
+        "pow dyadic bases", 50000, 0.5,
+        [&] { return Pair{static_cast<Extended>(1 + (random_() % 64)) / 8.0L, Uniform(0.0L, 6.0L)}; }, ZENTRIK_POW);
+    CompareWithQuadPath(
+        "pow near 1", 50000, 0.98,
+        [&] { return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-60L, 0x1p-6L), Uniform(-1000.0L, 1000.0L)}; },
+        ZENTRIK_POW);
+}
+
+#undef ZENTRIK_UNARY
+#undef ZENTRIK_POW
+
+TEST_F(RandomArguments, SinCosRaiseNoFault) {
+    for (int i = 0; i < 2000; ++i) {
+        const Extended angle = Uniform(-1e4L, 1e4L);
+        const Extended s = ex::Sin(angle), c = ex::Cos(angle);
+        EXPECT_LE(std::fabs(s * s + c * c - 1.0L), 1e-18L);
+    }
+}
+
+#if defined(ZENTRIK_HAVE_MPFR)
+// MPFR rounds correctly to any precision: at 64 bits its results are the
+// correctly rounded extended values.
+class AgainstMpfr : public RandomArguments {
+protected:
+    void SetUp() override {
+        RandomArguments::SetUp();
+        mpfr_inits2(64, x_, y_, result_, static_cast<mpfr_ptr>(nullptr));
+    }
+    void TearDown() override {
+        mpfr_clears(x_, y_, result_, static_cast<mpfr_ptr>(nullptr));
+        RandomArguments::TearDown();
+    }
+    using Unary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+    Extended Exact(Unary function, Extended x) {
+        mpfr_set_ld(x_, x, MPFR_RNDN);
+        function(result_, x_, MPFR_RNDN);
+        return mpfr_get_ld(result_, MPFR_RNDN);
+    }
+    Extended ExactPow(Extended x, Extended y) {
+        mpfr_set_ld(x_, x, MPFR_RNDN);
+        mpfr_set_ld(y_, y, MPFR_RNDN);
+        mpfr_pow(result_, x_, y_, MPFR_RNDN);
+        return mpfr_get_ld(result_, MPFR_RNDN);
+    }
+    mpfr_t x_, y_, result_;
+};
+
+TEST_F(AgainstMpfr, EveryFunction) {
+    int differences = 0;
+    const auto check = [&](const char* what, Extended x, Extended y, Extended value, Extended exact) {
+        if (!SameBits(value, exact) && ++differences <= 10) {
+            ADD_FAILURE() << what << "(" << Hex(x) << ", " << Hex(y) << "): " << Hex(value) << ", MPFR " << Hex(exact);
+        }
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const Extended angle = i % 2 ? Uniform(0.0L, 6.283185307179586L) : Uniform(-1e4L, 1e4L);
+        check("sin", angle, 0, ex::Sin(angle), Exact(mpfr_sin, angle));
+        check("cos", angle, 0, ex::Cos(angle), Exact(mpfr_cos, angle));
+        const Extended slope = i % 2 ? Uniform(-1e6L, 1e6L) : (i % 4 ? 1 : -1) * LogUniform(1e-6L, 1e6L);
+        check("atan", slope, 0, ex::Atan(slope), Exact(mpfr_atan, slope));
+        const Extended positive = i % 2 ? LogUniform(1e-6L, 1e6L) : Uniform(0.5L, 2.0L);
+        check("ln", positive, 0, ex::Ln(positive), Exact(mpfr_log, positive));
+        check("log2", positive, 0, ex::Log2(positive), Exact(mpfr_log2, positive));
+        const Extended base = i % 2 ? Uniform(0.0L, 1.0L) : Uniform(0.5L, 2.0L);
+        const Extended exponent = i % 2 ? Uniform(0.0L, 1000.0L) : Uniform(-50.0L, 50.0L);
+        check("pow", base, exponent, ex::Pow(base, exponent), ExactPow(base, exponent));
+    }
+    EXPECT_EQ(differences, 0);
+}
+#endif
+
+TEST(ExactMath, PinnedValues) {
+    struct Case {
+        const char* what;
+        Extended value;
+        Extended expected;
+    };
+    const Case cases[] = {
+        {"ln 2", ex::Ln(2.0L), 0xb.17217f7d1cf79acp-4L},
+        {"ln 10", ex::Ln(10.0L), 0x9.35d8dddaaa8ac17p-2L},
+        {"log2 10", ex::Log2(10.0L), 0xd.49a784bcd1b8afep-2L},
+        {"log2 8", ex::Log2(8.0L), 3.0L},
+        {"atan 1", ex::Atan(1.0L), 0xc.90fdaa22168c235p-4L},
+        {"atan inf", ex::Atan(std::numeric_limits<Extended>::infinity()), 0xc.90fdaa22168c235p-3L},
+        {"sin 1", ex::Sin(1.0L), 0xd.76aa47848677021p-4L},
+        {"cos 1", ex::Cos(1.0L), 0x8.a51407da8345c92p-4L},
+        {"pow 2 0.5", ex::Pow(2.0L, 0.5L), 0xb.504f333f9de6484p-3L},
+        {"pow 0.5 3", ex::Pow(0.5L, 3.0L), 0.125L},
+        {"pow -2 3", ex::Pow(-2.0L, 3.0L), -8.0L},
+        {"pow 10 -2", ex::Pow(10.0L, -2.0L), 0xa.3d70a3d70a3d70ap-10L},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(SameBits(c.value, c.expected)) << c.what << ": " << Hex(c.value);
+}
+
+TEST(ExactMath, SpecialValuesAndExceptions) {
+    constexpr Extended inf = std::numeric_limits<Extended>::infinity();
+    constexpr Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    constexpr Extended pi2 = 0xc.90fdaa22168c235p-3L;
+    struct Case {
+        const char* what;
+        Extended (*fast)(Extended, Extended);
+        Extended (*correct)(Extended, Extended);
+        Extended x, y;
+        Extended expected;  // NaN: any NaN
+        int flags;          // exactly these of invalid, divide by zero, overflow
+    };
+#define ZENTRIK_UNARY(name) \
+    [](Extended x, Extended) { return ex::name(x); }, [](Extended x, Extended) { return ref::name(x); }
+#define ZENTRIK_POW [](Extended x, Extended y) { return ex::Pow(x, y); }, [](Extended x, Extended y) { return ref::Pow(x, y); }
+    const Case cases[] = {
+        {"ln 0", ZENTRIK_UNARY(Ln), 0.0L, 0, -inf, FE_DIVBYZERO},
+        {"ln -0", ZENTRIK_UNARY(Ln), -0.0L, 0, -inf, FE_DIVBYZERO},
+        {"ln -1", ZENTRIK_UNARY(Ln), -1.0L, 0, nan, FE_INVALID},
+        {"ln -inf", ZENTRIK_UNARY(Ln), -inf, 0, nan, FE_INVALID},
+        {"ln inf", ZENTRIK_UNARY(Ln), inf, 0, inf, 0},
+        {"ln nan", ZENTRIK_UNARY(Ln), nan, 0, nan, 0},
+        {"ln 1", ZENTRIK_UNARY(Ln), 1.0L, 0, 0.0L, 0},
+        {"ln smallest subnormal", ZENTRIK_UNARY(Ln), 0x1p-16445L, 0, -0xb.21b38b6aa03736cp+10L, 0},
+        {"log2 0", ZENTRIK_UNARY(Log2), 0.0L, 0, -inf, FE_DIVBYZERO},
+        {"log2 -2", ZENTRIK_UNARY(Log2), -2.0L, 0, nan, FE_INVALID},
+        {"log2 nan", ZENTRIK_UNARY(Log2), nan, 0, nan, 0},
+        {"sin inf", ZENTRIK_UNARY(Sin), inf, 0, nan, FE_INVALID},
+        {"sin nan", ZENTRIK_UNARY(Sin), nan, 0, nan, 0},
+        {"sin -0", ZENTRIK_UNARY(Sin), -0.0L, 0, -0.0L, 0},
+        {"cos -inf", ZENTRIK_UNARY(Cos), -inf, 0, nan, FE_INVALID},
+        {"cos nan", ZENTRIK_UNARY(Cos), nan, 0, nan, 0},
+        {"atan -inf", ZENTRIK_UNARY(Atan), -inf, 0, -pi2, 0},
+        {"atan nan", ZENTRIK_UNARY(Atan), nan, 0, nan, 0},
+        {"atan -0", ZENTRIK_UNARY(Atan), -0.0L, 0, -0.0L, 0},
+        {"pow -8 1/3", ZENTRIK_POW, -8.0L, 1.0L / 3.0L, nan, FE_INVALID},
+        {"pow -0.5 2.5", ZENTRIK_POW, -0.5L, 2.5L, nan, FE_INVALID},
+        {"pow 0 -1", ZENTRIK_POW, 0.0L, -1.0L, inf, FE_DIVBYZERO},
+        {"pow -0 -3", ZENTRIK_POW, -0.0L, -3.0L, -inf, FE_DIVBYZERO},
+        {"pow -0 -2", ZENTRIK_POW, -0.0L, -2.0L, inf, FE_DIVBYZERO},
+        {"pow -0 3", ZENTRIK_POW, -0.0L, 3.0L, -0.0L, 0},
+        {"pow 0 0.5", ZENTRIK_POW, 0.0L, 0.5L, 0.0L, 0},
+        {"pow 10 5000", ZENTRIK_POW, 10.0L, 5000.0L, inf, FE_OVERFLOW},
+        {"pow -10 5001", ZENTRIK_POW, -10.0L, 5001.0L, -inf, FE_OVERFLOW},
+        {"pow 2 16384", ZENTRIK_POW, 2.0L, 16384.0L, inf, FE_OVERFLOW},
+        {"pow 2 16384.5", ZENTRIK_POW, 2.0L, 16384.5L, inf, FE_OVERFLOW},
+        {"pow 2 16383.5", ZENTRIK_POW, 2.0L, 16383.5L, 0xb.504f333f9de6484p+16380L, 0},
+        {"pow 2 16383", ZENTRIK_POW, 2.0L, 16383.0L, 0x1p16383L, 0},
+        {"pow 10 -5000", ZENTRIK_POW, 10.0L, -5000.0L, 0.0L, 0},
+        {"pow nan 0", ZENTRIK_POW, nan, 0.0L, 1.0L, 0},
+        {"pow 1 nan", ZENTRIK_POW, 1.0L, nan, 1.0L, 0},
+        {"pow nan 2", ZENTRIK_POW, nan, 2.0L, nan, 0},
+        {"pow 2 nan", ZENTRIK_POW, 2.0L, nan, nan, 0},
+        {"pow -1 inf", ZENTRIK_POW, -1.0L, inf, 1.0L, 0},
+        {"pow 0.5 -inf", ZENTRIK_POW, 0.5L, -inf, inf, 0},
+        {"pow 2 -inf", ZENTRIK_POW, 2.0L, -inf, 0.0L, 0},
+        {"pow 0.5 inf", ZENTRIK_POW, 0.5L, inf, 0.0L, 0},
+        {"pow -inf 3", ZENTRIK_POW, -inf, 3.0L, -inf, 0},
+        {"pow -inf -3", ZENTRIK_POW, -inf, -3.0L, -0.0L, 0},
+        {"pow -inf 2", ZENTRIK_POW, -inf, 2.0L, inf, 0},
+        {"pow inf -1", ZENTRIK_POW, inf, -1.0L, 0.0L, 0},
+        {"pow -3 -2", ZENTRIK_POW, -3.0L, -2.0L, 1.0L / 9.0L, 0},
+        {"pow 2 -16400", ZENTRIK_POW, 2.0L, -16400.0L, 0x1p-16400L, 0},
+    };
+#undef ZENTRIK_UNARY
+#undef ZENTRIK_POW
+    for (const Case& c : cases) {
+        for (auto* function : {c.fast, c.correct}) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            const Extended value = function(c.x, c.y);
+            const int flags = std::fetestexcept(kFaultFlags);
+            if (std::isnan(c.expected)) {
+                EXPECT_TRUE(std::isnan(value)) << c.what << ": " << Hex(value);
+            } else {
+                EXPECT_TRUE(SameBits(value, c.expected)) << c.what << ": " << Hex(value);
+            }
+            EXPECT_EQ(flags, c.flags) << c.what;
+        }
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+}  // namespace
+}  // namespace zentrik
