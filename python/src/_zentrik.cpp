@@ -180,11 +180,11 @@ std::int32_t CallIndikator(std::int32_t number, const py::array& bars, py::array
     return Serialised([&] { return Indikator(number, result, count, barData); });
 }
 
-// Several catalogue numbers over one bar array, each into one column of a
-// Fortran-ordered (count, k) result: one GIL release for the whole set.
-// Returns the status of each number.
+// Several catalogue numbers over one bar array (IndikatorBatch), each into
+// one column of a Fortran-ordered (count, k) result, on `threads` threads
+// of the library. Returns the status of each number.
 std::vector<std::int32_t> CallIndikatorSet(const std::vector<std::int32_t>& numbers, const py::array& bars,
-                                           py::array& out) {
+                                           py::array& out, std::int32_t threads) {
     std::int64_t count64 = 0;
     const Bar* barData = BarPointer(bars, count64);
     const std::int32_t count = CheckedCount(count64);
@@ -194,14 +194,19 @@ std::vector<std::int32_t> CallIndikatorSet(const std::vector<std::int32_t>& numb
     }
     if (!(out.flags() & py::array::f_style)) throw py::value_error("out must be Fortran-ordered");
     if (!out.writeable()) throw py::value_error("out must be writeable");
-    auto* base = static_cast<double*>(out.mutable_data());
+    if (numbers.size() > static_cast<std::size_t>(INT32_MAX)) throw py::value_error("too many numbers");
+    auto* results = static_cast<double*>(out.mutable_data());
+    const auto k = static_cast<std::int32_t>(numbers.size());
     std::vector<std::int32_t> statuses(numbers.size(), ZENTRIK_OK);
-    Serialised([&] {
-        for (std::size_t k = 0; k < numbers.size(); ++k) {
-            statuses[k] = Indikator(numbers[k], base + static_cast<std::ptrdiff_t>(k) * count64, count, barData);
-        }
-        return 0;
+    const std::int32_t status = Serialised([&] {
+        return IndikatorBatch(numbers.data(), k, results, count, barData, threads, statuses.data());
     });
+    // Refused before anything ran (no numbers, no bars): every number fails alike.
+    if (status == ZENTRIK_EAccessViolation || status == ZENTRIK_ERangeError) {
+        bool anyRan = false;
+        for (const std::int32_t s : statuses) anyRan = anyRan || s != ZENTRIK_OK;
+        if (!anyRan) statuses.assign(numbers.size(), status);
+    }
     return statuses;
 }
 
@@ -372,7 +377,8 @@ PYBIND11_MODULE(_zentrik, m) {
     m.def("indikator", &CallIndikator, py::arg("number"), py::arg("bars"), py::arg("out"),
           "Indikator(number, out, len(bars), bars); returns the status.");
     m.def("indikator_set", &CallIndikatorSet, py::arg("numbers"), py::arg("bars"), py::arg("out"),
-          "Indikator for each number into the columns of a Fortran-ordered out; returns the statuses.");
+          py::arg("threads") = 1,
+          "IndikatorBatch: each number into a column of a Fortran-ordered out; returns the statuses.");
     m.def("call_entry", &CallEntry, py::arg("name"), py::arg("bars"), py::arg("out"), py::arg("parameters"),
           "Calls the named indicator entry with len(parameters) int32 parameters; returns the status.");
     m.def("read_quotes", &ReadQuotes, py::arg("path"), py::arg("digits"), py::arg("prn"),

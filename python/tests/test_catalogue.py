@@ -37,6 +37,18 @@ def test_compute_equals_single_calls(clib, sample_frame, sample_records):
         assert same_bits(table[number].to_numpy(), clib.indikator(number, sample_records)[1])
 
 
+def test_compute_on_threads_equals_single_calls(clib, sample_frame, sample_records):
+    numbers = list(range(zentrik.CATALOGUE_SIZE))
+    table = zentrik.compute(sample_frame, numbers, threads=3)
+    for number in numbers:
+        status, expected = clib.indikator(number, sample_records)
+        if status == 0:
+            assert same_bits(table[number].to_numpy(), expected), number
+    assert zentrik.compute(sample_frame, []).shape == (len(sample_frame), 0)
+    with pytest.raises(ValueError, match="threads"):
+        zentrik.compute(sample_frame, [0], threads=0)
+
+
 def test_compute_writes_each_column_once_in_place(sample_frame):
     table = zentrik.compute(sample_frame, [0, 1])
     # The frame wraps the Fortran-ordered result the library wrote.

@@ -344,10 +344,18 @@ def indikator(number: int, data=None, *, warmup: str = "zero", **arrays):
     return bar_data.wrap(result, number)
 
 
-def compute(data=None, numbers: Iterable[int] = (), *, warmup: str = "zero", **arrays) -> pd.DataFrame:
+def compute(data=None, numbers: Iterable[int] = (), *, warmup: str = "zero", threads: int = 1,
+            **arrays) -> pd.DataFrame:
     """Catalogue indicators ``numbers`` over one set of bars: a DataFrame with
-    one float64 column per number (on the frame's index, else a RangeIndex)."""
+    one float64 column per number (on the frame's index, else a RangeIndex).
+
+    One library call (IndikatorBatch) computes them all, sharing the bar
+    columns and the kernel runs that several numbers have in common, on
+    ``threads`` threads (1 .. 64); the values are those of :func:`indikator`
+    bit for bit whatever the thread count."""
     _check_warmup(warmup)
+    if isinstance(threads, bool) or not isinstance(threads, _numbers.Integral) or not 1 <= threads <= 64:
+        raise ValueError(f"threads must be an integer in 1 .. 64, not {threads!r}")
     numbers = [_check_number(n) for n in numbers]
     bar_data = _prepare(data, arrays)
     count = len(bar_data)
@@ -356,9 +364,10 @@ def compute(data=None, numbers: Iterable[int] = (), *, warmup: str = "zero", **a
         info = _lib.indikator_info(number, max(count, 1))
         _check_time(info, bar_data, f"catalogue number {number}")
         firsts.append(info["firstBar"])
-    # Fortran order: each number's column is one contiguous result array.
+    # Fortran order: each number's column is one contiguous result array,
+    # the layout the batch entry writes.
     values = np.empty((count, len(numbers)), dtype=np.float64, order="F")
-    statuses = _lib.indikator_set(numbers, bar_data.array, values)
+    statuses = _lib.indikator_set(numbers, bar_data.array, values, int(threads)) if numbers else []
     for number, status, k in zip(numbers, statuses, range(len(numbers))):
         if status:
             _raise_status(status, f"Indikator({number})", values[:, k])
