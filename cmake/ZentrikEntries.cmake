@@ -39,3 +39,22 @@ function(zentrik_write_entry_list entries path)
     string(REPLACE ";" "\n" text "${entries}")
     file(WRITE "${path}" "${text}\n")
 endfunction()
+
+# The header's version macros must be the project version: fails the
+# configure otherwise, naming both.
+function(zentrik_check_header_version header version)
+    file(STRINGS "${header}" lines REGEX "^#define ZENTRIK_VERSION(_MAJOR|_MINOR|_PATCH)? ")
+    set(found "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^#define ZENTRIK_VERSION_(MAJOR|MINOR|PATCH) ([0-9]+)$")
+            set(header_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+        elseif(line MATCHES "^#define ZENTRIK_VERSION \"([^\"]*)\"$")
+            set(header_STRING "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    set(from_parts "${header_MAJOR}.${header_MINOR}.${header_PATCH}")
+    if(NOT from_parts STREQUAL version OR NOT header_STRING STREQUAL version)
+        message(FATAL_ERROR "${header} declares version ${from_parts} (ZENTRIK_VERSION \"${header_STRING}\"), "
+                            "the project is ${version}: change both together")
+    endif()
+endfunction()

@@ -48,8 +48,12 @@ class CMakeBuild(build_ext):
         if len(built) != 1:
             raise RuntimeError(f"expected one built extension, found {built}")
         shutil.copy2(built[0], target)
-        for library in glob.glob(str(build / "lib" / "libzentrik.so*")):
-            shutil.copy2(library, target.parent, follow_symlinks=True)
+        # The library under the name the extension asks for: its soname
+        # (libzentrik.so.1) where the library is versioned, else libzentrik.so.
+        versioned = [p for p in glob.glob(str(build / "lib" / "libzentrik.so.*")) if p.count(".so.") == 1
+                     and p.rsplit(".so.", 1)[1].isdigit()]
+        library = versioned[0] if len(versioned) == 1 else str(build / "lib" / "libzentrik.so")
+        shutil.copy2(library, target.parent / Path(library).name, follow_symlinks=True)
 
 
 setup(

@@ -10,7 +10,9 @@ packages=()
 for group in "${groups[@]}"; do
     case "$group" in
         core) packages+=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev) ;;
-        viewer) packages+=(qt6-base-dev qt6-charts-dev libgl-dev) ;;
+        # Qt Charts needs the Qt6OpenGL CMake package, which is in
+        # libqt6opengl6-dev, only a recommendation of qt6-base-dev.
+        viewer) packages+=(qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev) ;;
         export) packages+=(libxlsxwriter-dev python3-openpyxl) ;;
         python) packages+=(python3-dev python3-pybind11 python3-numpy python3-pandas python3-dask python3-distributed python3-pytest) ;;
         windows) packages+=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386) ;;

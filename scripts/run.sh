@@ -10,12 +10,13 @@ root=$(pwd)
 
 bash scripts/install-deps.sh core viewer export
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZENTRIK_BUILD_VIEWER=ON
+# A missing Qt package is a configure error that names it.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZENTRIK_BUILD_VIEWER=ON -DZENTRIK_REQUIRE_ALL=ON
 cmake --build build -j "$jobs"
 
 viewer="$root/build/bin/chartdemo"
 if [ ! -x "$viewer" ]; then
-    echo "run.sh: $viewer was not built (are Qt 6 Widgets and Charts installed?)" >&2
+    echo "run.sh: $viewer was not built; see the configure output above" >&2
     exit 1
 fi
 

@@ -10,6 +10,7 @@
 
 #include "Histories.h"
 #include "kernels/Extended.h"
+#include "kernels/WindowStatistics.h"
 #include "zentrik/zentrik.h"
 
 namespace zentrik {
@@ -63,7 +64,7 @@ auto Constant(double value) {
     return [value](const std::vector<Bar>& bars) { return Values(bars.size(), value); };
 }
 // X - Y of two other numbers bar by bar, rounded once.
-[[maybe_unused]] auto DifferenceOf(int x, int y) {
+auto DifferenceOf(int x, int y) {
     return [x, y](const std::vector<Bar>& bars) {
         const Values a = Number(x, bars), b = Number(y, bars);
         Values out(bars.size());
@@ -118,6 +119,38 @@ const std::vector<Case>& Cases() {
              }
              return out;
          }},
+        {"302 = 300 - 301", 302, kYen, 15, -1, DifferenceOf(300, 301)},
+        {"305 = 303 - 304", 305, kYen, 15, -1, DifferenceOf(303, 304)},
+        {"308 = 306 - 307", 308, kEuro, 15, -1, DifferenceOf(306, 307)},
+        {"311 = 309 - 310", 311, kYen, 15, -1, DifferenceOf(309, 310)},
+        {"314 = 312 - 313", 314, kEuro, 15, -1, DifferenceOf(312, 313)},
+        {"differences start at bar 15", 302, kYen, 0, 14, Constant(0.0)},
+        {"315 = 312 - high", 315, kYen, 15, -1,
+         [](const std::vector<Bar>& bars) {
+             Values line = Number(312, bars), out(bars.size());
+             for (std::size_t k = 0; k < out.size(); ++k) out[k] = ToDouble(Extended(line[k]) - bars[k].high);
+             return out;
+         }},
+        {"353 and 361: the close minus the median of 3 and of 127 closes", 353, kYen, 200, -1,
+         [](const std::vector<Bar>& bars) {
+             const Values closes = testing::Closes(bars);
+             Values out(bars.size());
+             for (std::size_t k = 200; k < out.size(); ++k) {
+                 out[k] = ToDouble(Extended(closes[k]) - WindowMedian(closes.data(), 3, static_cast<std::int32_t>(k)));
+             }
+             return out;
+         }},
+        {"361 uses 127 closes", 361, kEuro, 200, -1,
+         [](const std::vector<Bar>& bars) {
+             const Values closes = testing::Closes(bars);
+             Values out(bars.size());
+             for (std::size_t k = 200; k < out.size(); ++k) {
+                 out[k] = ToDouble(Extended(closes[k]) - WindowMedian(closes.data(), 127, static_cast<std::int32_t>(k)));
+             }
+             return out;
+         }},
+        {"median and super-average differences from bar 200", 353, kYen, 0, 199, Constant(0.0)},
+        {"median and super-average differences from bar 200", 369, kEuro, 0, 199, Constant(0.0)},
         {"median-price forecast from bar 20 on a constant history", 317, [] { return Steady(300, 0.0); }, 20, -1,
          Constant(0.0)},
     };

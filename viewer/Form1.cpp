@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPalette>
@@ -191,6 +197,37 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     comboBox1_->lineEdit()->setPlaceholderText(QString::fromUtf8("Выберите индикатор для отображения"));
     comboBox1_->lineEdit()->clear();
     connect(comboBox1_, &QComboBox::editTextChanged, this, [this] { ComboBox1Change(); });
+    // A chosen caption is shown from its start, so that its number is never
+    // scrolled out of the field (the field would otherwise show its end);
+    // the whole caption is the tooltip. The list that drops down is as wide
+    // as the longest caption.
+    connect(comboBox1_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        comboBox1_->lineEdit()->setCursorPosition(0);
+        comboBox1_->setToolTip(index >= 0 ? comboBox1_->itemText(index) : QString());
+    });
+    {
+        const QFontMetrics metrics(comboBox1_->font());
+        int widest = 0;
+        for (int k = 0; k < comboBox1_->count(); ++k) {
+            widest = std::max(widest, metrics.horizontalAdvance(comboBox1_->itemText(k)));
+        }
+        comboBox1_->view()->setMinimumWidth(widest + 40);  // frame, margins and the scroll bar
+    }
+
+    // The notice over the chart when the quote file gives no bars.
+    notice_ = new QLabel(this);
+    notice_->setObjectName("QuoteNotice");
+    notice_->setGeometry(120, 140, 614, 90);
+    notice_->setAlignment(Qt::AlignCenter);
+    notice_->setWordWrap(true);
+    notice_->setFont(DialogFont(true));
+    notice_->setFrameShape(QFrame::Box);
+    notice_->setAutoFillBackground(true);
+    QPalette noticePalette = notice_->palette();
+    noticePalette.setColor(QPalette::Window, QColor(255, 255, 225));
+    noticePalette.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    notice_->setPalette(noticePalette);
+    notice_->hide();
 
     ResetZoom();
 }
@@ -209,8 +246,33 @@ void TForm1::FormActivate() {
     loaded_ = true;
 
     // A missing file leaves the bars at zero: the chart then shows flat candles
-    // at 0, as the history it was given.
-    HistoryKotCSV(kQuoteFile, kDigits, bars_);
+    // at 0, as the history it was given, and the notice says why.
+    const int32_t loaded = HistoryKotCSV(kQuoteFile, kDigits, bars_);
+    const Bar& first = bars_[0];
+    const bool noBars = first.time == 0.0 && first.open == 0.0 && first.low == 0.0 && first.high == 0.0 &&
+                        first.close == 0.0 && first.volume == 0;
+    const QString where = QDir::toNativeSeparators(QDir::currentPath());
+    QString english;
+    if (loaded == 0) {
+        quoteProblem_ = QString::fromUtf8("Файл котировок %1 не найден или не читается в папке %2.\n"
+                                          "Запустите программу в папке с этим файлом (в поставке: data/).")
+                            .arg(QString::fromLatin1(kQuoteFile), where);
+        english = QString("cannot read the quote file %1 in %2 (start chartdemo in the folder that holds it, "
+                          "such as data/)").arg(QString::fromLatin1(kQuoteFile), where);
+    } else if (noBars) {
+        quoteProblem_ = QString::fromUtf8("Файл котировок %1 в папке %2 не содержит баров\n"
+                                          "(ожидаются строки вида 2009.01.02,08:00,o,h,l,c,v).")
+                            .arg(QString::fromLatin1(kQuoteFile), where);
+        english = QString("the quote file %1 in %2 holds no bars (expected lines such as "
+                          "2009.01.02,08:00,o,h,l,c,v)").arg(QString::fromLatin1(kQuoteFile), where);
+    }
+    if (!quoteProblem_.isEmpty()) {
+        notice_->setText(quoteProblem_);
+        notice_->show();
+        notice_->raise();
+        std::fprintf(stderr, "chartdemo: %s\n", qPrintable(english));
+        std::fflush(stderr);
+    }
 
     QList<QCandlestickSet*> sets;
     sets.reserve(kShownCount);

@@ -4,6 +4,7 @@
 // entries only, HistoryKotCSV and Indikator.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include "zentrik/zentrik.h"
@@ -12,6 +13,7 @@ class ChartView;
 class QChart;
 class QCandlestickSeries;
 class QComboBox;
+class QLabel;
 class QLineSeries;
 class QTextEdit;
 class QValueAxis;
@@ -33,7 +35,9 @@ public:
 
     // Runs when the window becomes active: the first time it loads the quote
     // file and draws its bars 300 to 900 as candles; later activations keep
-    // what is drawn.
+    // what is drawn. When the file is missing or holds no bars, the window
+    // says so over the chart and on standard error (the chart then shows the
+    // all-zero history).
     void FormActivate();
 
     // Runs when the combo box's text changes: computes the catalogue number of
@@ -56,6 +60,10 @@ public:
     QValueAxis* axisRight() const { return axisRight_; }
     const Bar* bars() const { return bars_; }
     bool historyLoaded() const { return loaded_; }
+    // Why the quote file gave no bars ("" when it gave some), and the label
+    // over the chart that shows it.
+    const QString& quoteProblem() const { return quoteProblem_; }
+    QLabel* notice() const { return notice_; }
     int lastNumber() const { return lastNumber_; }  // catalogue number of the latest choice
     int lastStatus() const { return lastStatus_; }  // status Indikator returned for it
 
@@ -87,6 +95,8 @@ private:
     QValueAxis* axisRight_ = nullptr;
     QComboBox* comboBox1_ = nullptr;
     QTextEdit* memo1_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QString quoteProblem_;
 
     Range fullLeft_{-1.0, 1.0};
     Range fullRight_{-1.0, 1.0};

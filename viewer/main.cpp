@@ -6,6 +6,9 @@
 //   chartdemo --screenshot FILE [--indicator N]
 //                                     draw the window without showing it and
 //                                     save it as a PNG image, then exit
+//                                     (3 when the quote file is missing or
+//                                     holds no bars, 5 when FILE cannot be
+//                                     written)
 #include <cstdio>
 
 #include <QApplication>
@@ -26,7 +29,8 @@ int Usage(std::FILE* out, const QString& message) {
                  "usage: chartdemo [--indicator N] [--screenshot FILE]\n"
                  "  --indicator N      choose catalogue entry N (0 .. %d)\n"
                  "  --screenshot FILE  save the window as a PNG image instead of showing it\n"
-                 "The quote file USDJPY60.csv is read from the current directory.\n",
+                 "The quote file USDJPY60.csv is read from the current directory; where it is missing\n"
+                 "or holds no bars, the window says so and --screenshot exits 3.\n",
                  zentrik::viewer::kIndicatorCount - 1);
     return 2;
 }
@@ -81,7 +85,8 @@ int main(int argc, char** argv) {
             return 5;
         }
         std::printf("chartdemo: wrote %s (%dx%d)\n", qPrintable(screenshot), image.width(), image.height());
-        return 0;
+        // The window has said why it shows no history (on standard error too).
+        return form.quoteProblem().isEmpty() ? 0 : 3;
     }
 
     form.show();

@@ -39,6 +39,14 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* The version of this header. The build refuses to configure when these
+ * differ from the project version in CMakeLists.txt; ZentrikVersion() reports
+ * the version of the library actually loaded. */
+#define ZENTRIK_VERSION_MAJOR 1
+#define ZENTRIK_VERSION_MINOR 0
+#define ZENTRIK_VERSION_PATCH 0
+#define ZENTRIK_VERSION "1.0.0"
+
 #if defined(_WIN32) && !defined(_WIN64) && (defined(__i386__) || defined(_M_IX86))
 #define ZENTRIK_CALL __stdcall
 #else
@@ -252,6 +260,8 @@ enum ZentrikStatus {
  * every entry's accepted ranges):
  *   PCR, Momentum, CG, CGO    a negative period
  *   Prognoz                   a period below 0 or above 2147483637
+ *   Mediana, FishTrans        a period below 1
+ *   Volatil                   a length below 0 or above 299
  * Large periods are safe but cost count x period operations where the
  * indicator sums each window afresh.
  * ------------------------------------------------------------------------ */
@@ -311,6 +321,23 @@ ZENTRIK_API int32_t ZENTRIK_CALL UgolLog(double *result, int32_t count, const Ba
 ZENTRIK_API int32_t ZENTRIK_CALL Svecha(double *result, int32_t count, const Bar *bars, int32_t pattern);
 ZENTRIK_API int32_t ZENTRIK_CALL Trend(double *result, int32_t count, const Bar *bars, int32_t period);
 ZENTRIK_API int32_t ZENTRIK_CALL TrendMode(double *result, int32_t count, const Bar *bars);
+
+/* Window statistics and normalising transforms. Mediana: the median of the
+ * closes of the `period` bars before each bar, from bar `period` on.
+ * FishTrans: Fisher transform of the median price within its `period`-bar
+ * range. TSI: true strength index of the closes, -1 .. 1. Volatil: variance
+ * of 5 * (length / 5 + 1) simple averages of the median price. IAC:
+ * accelerator oscillator of the median price. */
+ZENTRIK_API int32_t ZENTRIK_CALL Mediana(double *result, int32_t count, const Bar *bars, int32_t period);
+ZENTRIK_API int32_t ZENTRIK_CALL FishTrans(double *result, int32_t count, const Bar *bars, int32_t period);
+ZENTRIK_API int32_t ZENTRIK_CALL TSI(double *result, int32_t count, const Bar *bars, int32_t momentumPeriod, int32_t smoothingPeriod);
+ZENTRIK_API int32_t ZENTRIK_CALL Volatil(double *result, int32_t count, const Bar *bars, int32_t length);
+ZENTRIK_API int32_t ZENTRIK_CALL IAC(double *result, int32_t count, const Bar *bars);
+
+/* BrainTrend-1 trend lines from bar 200 on: the first line (BrainTrend1) and
+ * the second (BrainTrend2) of one run. */
+ZENTRIK_API int32_t ZENTRIK_CALL BrainTrend1(double *result, int32_t count, const Bar *bars);
+ZENTRIK_API int32_t ZENTRIK_CALL BrainTrend2(double *result, int32_t count, const Bar *bars);
 
 /* ------------------------------------------------------------------------
  * Metadata: what every catalogue number and every named entry computes
@@ -452,6 +479,16 @@ ZENTRIK_API int32_t ZENTRIK_CALL ToExcelFile(const double *const *table, int32_t
  * xdg-open on it without waiting. Never fails the caller: a table that
  * ToExcelFile refuses, or any failure, leaves no file and opens nothing. */
 ZENTRIK_API void ZENTRIK_CALL ToExcel(const double *const *table, int32_t rows, int32_t columns);
+
+/* ------------------------------------------------------------------------
+ * Version
+ * ------------------------------------------------------------------------ */
+
+/* The version of the loaded library as major * 10000 + minor * 100 + patch
+ * (1.0.0 is 10000). A program built with this header may compare it with
+ * ZENTRIK_VERSION_MAJOR: the shared library keeps its major version in its
+ * file name (libzentrik.so.1). */
+ZENTRIK_API int32_t ZENTRIK_CALL ZentrikVersion(void);
 
 #ifdef __cplusplus
 }

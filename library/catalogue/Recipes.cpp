@@ -90,8 +90,12 @@ const Row kTable[] = {
 
     // 202: swing trend minus the close.
     {202, 202, {Run(d::SwingTrend).Into(S1)}, Spread(S1, C, 100)},
+    // 205, 207, 208: trend mode, cycle period and phasor of the Hilbert pipeline.
+    {205, 205, {Run(d::HilbertTrendMode)}},
     // 206: the Hilbert trend line minus the 14-bar regression line.
     {206, 206, {Run(d::HilbertTrendline).Into(S1), Run(d::LinRegLine14Late).Into(S2)}, Spread(S1, S2, 100)},
+    {207, 207, {Run(d::HilbertCyclePeriod)}},
+    {208, 208, {Run(d::HilbertPhasor)}},
     // 220, 221: hour of the bar, hour of the week.
     {220, 220, {Run(d::BarHour)}},
     {221, 221, {Run(d::BarWeekHour)}},
@@ -124,12 +128,33 @@ const Row kTable[] = {
     {256, 264, {Run(d::WilderAdx, Periods(3, 127))}},
     {265, 273, {Run(d::SmoothedPlusDm, Periods(3, 127))}},
     {274, 282, {Run(d::SmoothedMinusDm, Periods(3, 127))}},
+    // 284: RSX of 21 bars.
+    {284, 284, {Run(d::RsxOscillator, Fixed(21), Fixed(100))}},
     // 285 .. 288: as 196, 198, 199 and 201.
     {285, 285, {Run(d::TypicalPrice).Into(S1)}, Change(S1, 15)},
     {286, 286, {Run(d::WatrTrailingStop, Fixed(21), Fixed(3)).Into(S1)}, Spread(S1, C, 100)},
     {287, 287, {Run(d::PercentTrailingStop, Fixed(15)).Into(S1)}, Spread(S1, C, 100)},
     {288, 288, {Run(d::WilliamsR14)}},
 
+    // 300 .. 316: the two lines of five trend systems and their difference.
+    {300, 300, {Run(d::BrainTrend1Lines).Second(S1)}},
+    {301, 301, {Run(d::BrainTrend1Lines).Into(S1).Second(R)}},
+    {302, 302, {Run(d::BrainTrend1Lines).Into(S1).Second(S2)}, Spread(S1, S2, 15)},
+    {303, 303, {Run(d::BrainTrend2Lines).Second(S1)}},
+    {304, 304, {Run(d::BrainTrend2Lines).Into(S1).Second(R)}},
+    {305, 305, {Run(d::BrainTrend2Lines).Into(S1).Second(S2)}, Spread(S1, S2, 15)},
+    {306, 306, {Run(d::BrainTrendSig2Lines).Second(S1)}},
+    {307, 307, {Run(d::BrainTrendSig2Lines).Into(S1).Second(R)}},
+    {308, 308, {Run(d::BrainTrendSig2Lines).Into(S1).Second(S2)}, Spread(S1, S2, 15)},
+    {309, 309, {Run(d::BrainTrendStop1Lines).Second(S1)}},
+    {310, 310, {Run(d::BrainTrendStop1Lines).Into(S1).Second(R)}},
+    {311, 311, {Run(d::BrainTrendStop1Lines).Into(S1).Second(S2)}, Spread(S1, S2, 15)},
+    {312, 312, {Run(d::BrainTrendStop2Lines).Second(S1)}},
+    {313, 313, {Run(d::BrainTrendStop2Lines).Into(S1).Second(R)}},
+    {314, 314, {Run(d::BrainTrendStop2Lines).Into(S1).Second(S2)}, Spread(S1, S2, 15)},
+    // 315: first line minus the high; 316: the low minus the second line.
+    {315, 315, {Run(d::BrainTrendStop2Lines).Into(S1).Second(S2)}, Spread(S1, H, 15)},
+    {316, 316, {Run(d::BrainTrendStop2Lines).Into(S1).Second(S2)}, Spread(L, S2, 15)},
     // 317 .. 329: forecast of the median price over 10 .. 130 bars (the median
     // price in S1 from bar 0, so the first forecasts read defined values).
     {317, 329, {Run(d::MedianPrice).Into(S1), Run(d::PriceForecast, Linear(10, -3160)).Reading(S1)}},
@@ -137,6 +162,22 @@ const Row kTable[] = {
     {330, 342, {Run(d::PriceForecast, Linear(10, -3290))}},
     // 352: angle of the trend of the log-returns.
     {352, 352, {Run(d::LogTrendAngle)}},
+    // 353 .. 361: the close minus the median of the P closes before.
+    {353, 361, {Run(d::CloseAgainstMedians, Periods(3, 127))}},
+    // 362 .. 369: the close minus the super average of length 4 .. 32, speed 2.
+    {362, 369, {Run(d::CloseAgainstSuperAverages, Linear(4, -1444), Fixed(2))}},
+    // 370 .. 387: fractal dimension and Fisher transform.
+    {370, 378, {Run(d::FractalDimension, Periods(3, 127))}},
+    {379, 387, {Run(d::FisherTransform, Periods(3, 127))}},
+    // 388 .. 391: true strength index.
+    {388, 388, {Run(d::TrueStrengthIndex, Fixed(24), Fixed(3))}},
+    {389, 389, {Run(d::TrueStrengthIndex, Fixed(72), Fixed(6))}},
+    {390, 390, {Run(d::TrueStrengthIndex, Fixed(144), Fixed(12))}},
+    {391, 391, {Run(d::TrueStrengthIndex, Fixed(256), Fixed(24))}},
+    // 392, 393: volatility; 394: accelerator.
+    {392, 392, {Run(d::AverageSpreadVolatility, Fixed(10))}},
+    {393, 393, {Run(d::AverageSpreadVolatility, Fixed(100))}},
+    {394, 394, {Run(d::AcceleratorOscillator)}},
     // 395: time-series forecast.
     {395, 395, {Run(d::TimeSeriesForecast14)}},
 

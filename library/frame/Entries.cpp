@@ -45,7 +45,16 @@ namespace d = descriptors;
     /* Candle patterns and trend lines */                                   \
     X1(Svecha, d::CandlePattern, None)                                      \
     X1(Trend, d::TrendSlopeAngles, None)                                    \
-    X0(TrendMode, d::HilbertTrendline, None)
+    X0(TrendMode, d::HilbertTrendline, None)                                \
+    /* Window statistics and normalising transforms */                      \
+    X1(Mediana, d::WindowMedians, None)                                     \
+    X1(FishTrans, d::FisherTransform, None)                                 \
+    X2(TSI, d::TrueStrengthIndex, None)                                     \
+    X1(Volatil, d::AverageSpreadVolatility, None)                           \
+    X0(IAC, d::AcceleratorOscillator, None)                                 \
+    /* BrainTrend-1: its first line, or its second */                       \
+    X0(BrainTrend1, d::BrainTrend1Lines, Work)                              \
+    X0(BrainTrend2, d::BrainTrend1Lines, Swapped)
 
 #define ZENTRIK_ENTRY_ROW(name, descriptor, second) {#name, &descriptor, SecondOutput::second},
 const NamedEntry kNamedEntries[] = {

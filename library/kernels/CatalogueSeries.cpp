@@ -7,6 +7,7 @@
 #include "MovingAverages.h"
 #include "PriceHelpers.h"
 #include "Scratch.h"
+#include "WindowStatistics.h"
 
 namespace zentrik {
 namespace {
@@ -87,6 +88,17 @@ void DisplacedAverageState(double* result, const double* series, std::int32_t la
 void EfficiencyRatios(double* result, const double* series, const double* time, std::int32_t n,
                       std::int32_t last) {
     for (std::int32_t i = 100; i <= last; ++i) result[i] = EfficiencyRatio(series, time, n, i);
+}
+
+void CloseAgainstMedians(double* result, const double* series, std::int32_t n, std::int32_t last) {
+    for (std::int32_t i = 200; i <= last; ++i) result[i] = ToDouble(Extended(series[i]) - WindowMedian(series, n, i));
+}
+
+void CloseAgainstSuperAverages(double* result, const double* series, std::int32_t n, std::int32_t speed,
+                               std::int32_t last) {
+    for (std::int32_t i = 200; i <= last; ++i) {
+        result[i] = ToDouble(Extended(series[i]) - SuperAverage(series, n, speed, i));
+    }
 }
 
 }  // namespace zentrik

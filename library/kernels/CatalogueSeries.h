@@ -41,4 +41,12 @@ void DisplacedAverageState(double* result, const double* series, std::int32_t la
 void EfficiencyRatios(double* result, const double* series, const double* time, std::int32_t n,
                       std::int32_t last);
 
+// series[i] minus WindowMedian(series, n, i) for every bar i from 200 on.
+void CloseAgainstMedians(double* result, const double* series, std::int32_t n, std::int32_t last);
+
+// series[i] minus SuperAverage(series, n, speed, i) for every bar i from 200
+// on.
+void CloseAgainstSuperAverages(double* result, const double* series, std::int32_t n, std::int32_t speed,
+                               std::int32_t last);
+
 }  // namespace zentrik

@@ -11,17 +11,22 @@
 #include <algorithm>
 
 #include "AdaptiveAverages.h"
+#include "BrainTrend.h"
 #include "CandlePatterns.h"
 #include "CatalogueSeries.h"
 #include "DirectionalMovement.h"
+#include "HilbertCycles.h"
 #include "MomentumOscillators.h"
 #include "MovingAverages.h"
+#include "NormalisingTransforms.h"
 #include "PriceHelpers.h"
 #include "RangeOscillators.h"
 #include "RegressionForecast.h"
+#include "RsxOscillator.h"
 #include "StopLines.h"
 #include "TrendLines.h"
 #include "WindowComparisons.h"
+#include "WindowStatistics.h"
 
 namespace zentrik::descriptors {
 namespace {
@@ -37,6 +42,7 @@ std::int32_t FromBar1(const std::int32_t*, std::int32_t) { return 1; }
 std::int32_t FromBar15(const std::int32_t*, std::int32_t) { return 15; }
 std::int32_t FromBar50(const std::int32_t*, std::int32_t) { return 50; }
 std::int32_t FromBar100(const std::int32_t*, std::int32_t) { return 100; }
+std::int32_t FromBar200(const std::int32_t*, std::int32_t) { return 200; }
 // The first parameter, a window that must fill before the first value.
 std::int32_t FromPeriod(const std::int32_t* p, std::int32_t) { return std::max(p[0], 0); }
 
@@ -250,5 +256,94 @@ const KernelDescriptor DisplacedAverageState{"DisplacedAverageState", kC, kWrite
 
 const KernelDescriptor EfficiencyRatios{"EfficiencyRatios", kC, kWritesOut, 1, {Any("period", 20)}, FromBar100,
     [](const KernelRun& k) { zentrik::EfficiencyRatios(k.out, k.close, k.time, k.p[0], k.last); }};
+
+// A window before bar 0 is clipped to the bars that exist.
+const KernelDescriptor CloseAgainstMedians{"CloseAgainstMedians", kC, kWritesOut, 1, {AtLeast("period", 1, 5)},
+    [](const std::int32_t*, std::int32_t) { return 200; },
+    [](const KernelRun& k) { zentrik::CloseAgainstMedians(k.out, k.close, k.p[0], k.last); }};
+
+// Lengths that are not multiples of 4 in 4 .. 100 give the close itself.
+const KernelDescriptor CloseAgainstSuperAverages{"CloseAgainstSuperAverages", kC, kWritesOut, 2,
+    {{"length", 1, 100, 8}, Any("speed", 2)}, [](const std::int32_t*, std::int32_t) { return 200; },
+    [](const KernelRun& k) { zentrik::CloseAgainstSuperAverages(k.out, k.close, k.p[0], k.p[1], k.last); }};
+
+// ---- Window statistics and normalising transforms -------------------------
+
+// The median of the n bars before each bar, from bar n on; n below 1 has no
+// window.
+const KernelDescriptor WindowMedians{"WindowMedians", kC, kWritesOut, 1, {AtLeast("period", 1, 5)}, FromPeriod,
+    [](const KernelRun& k) { zentrik::WindowMedians(k.out, k.close, k.p[0], k.last); }};
+
+// The smoothing passes work in arrays of 100 values; lengths that are not
+// multiples of 4 give 0.
+const KernelDescriptor SuperAverages{"SuperAverages", kC, kWritesOut, 2, {{"length", 1, 100, 8}, Any("speed", 2)},
+    FromPeriod, [](const KernelRun& k) { zentrik::SuperAverages(k.out, k.close, k.p[0], k.p[1], k.last); }};
+
+// Price A is the low, price B the high (their mean is the median price).
+const KernelDescriptor AcceleratorOscillator{"AcceleratorOscillator", kHL, kWritesOut, 0, {}, FromBar50,
+    [](const KernelRun& k) { zentrik::AcceleratorOscillator(k.out, k.low, k.high, k.count); }};
+
+// The period table has room for 300 periods, 5 * (len / 5 + 1) of which are
+// used. Bars 0 .. 99 are written as 0.
+const KernelDescriptor AverageSpreadVolatility{"AverageSpreadVolatility", kHL, kWritesOut, 1,
+    {{"length", 0, 299, 10}}, FromBar100,
+    [](const KernelRun& k) { zentrik::AverageSpreadVolatility(k.out, k.low, k.high, k.p[0], k.count); }};
+
+// n below 1 has no window.
+const KernelDescriptor FisherTransform{"FisherTransform", kHL, kWritesOut, 1, {AtLeast("period", 1, 10)},
+    FromBar100, [](const KernelRun& k) { zentrik::FisherTransform(k.out, k.high, k.low, k.p[0], k.count); }};
+
+// Every pair is safe; -1 divides by zero in the smoothing factor.
+const KernelDescriptor TrueStrengthIndex{"TrueStrengthIndex", kC, kWritesOut, 2,
+    {Any("momentumPeriod", 24), Any("smoothingPeriod", 3)}, FromBar100,
+    [](const KernelRun& k) { zentrik::TrueStrengthIndex(k.out, k.close, k.p[0], k.p[1], k.count); }};
+
+// Each half holds n / 2 bars, at least one.
+const KernelDescriptor FractalDimension{"FractalDimension", kHL, kWritesOut, 1, {AtLeast("period", 2, 13)},
+    FromBar100, [](const KernelRun& k) { zentrik::FractalDimension(k.out, k.high, k.low, k.p[0], k.count); }};
+
+// ---- BrainTrend family, RSX and the Hilbert cycle kernels -----------------
+
+// The weighted mean of the n newest ranges; n below 1 has no window.
+const KernelDescriptor WeightedTrueRange{"WeightedTrueRange", kHLC, kWritesOut, 1, {AtLeast("period", 1, 7)},
+    FromBar0, [](const KernelRun& k) { zentrik::WeightedTrueRange(k.out, k.high, k.low, k.close, k.last, k.p[0]); }};
+
+// Two lines per bar: line 1 in out, line 2 in second.
+const KernelDescriptor BrainTrend1Lines{"BrainTrend1Lines", kHLC, kWritesOut | kUsesSecond, 0, {}, FromBar200,
+    [](const KernelRun& k) { zentrik::BrainTrend1Lines(k.out, k.second, k.high, k.low, k.close, k.count); }};
+
+const KernelDescriptor BrainTrend2Lines{"BrainTrend2Lines", kHLC, kWritesOut | kUsesSecond, 0, {}, FromBar200,
+    [](const KernelRun& k) {
+        zentrik::BrainTrend2Lines(k.out, k.second, k.high, k.low, k.close, k.count, k.pointSize);
+    }};
+
+const KernelDescriptor BrainTrendSig2Lines{"BrainTrendSig2Lines", kHLC, kWritesOut | kUsesSecond, 0, {},
+    FromBar200, [](const KernelRun& k) {
+        zentrik::BrainTrendSig2Lines(k.out, k.second, k.high, k.low, k.close, k.count, k.pointSize);
+    }};
+
+const KernelDescriptor BrainTrendStop1Lines{"BrainTrendStop1Lines", kHLC, kWritesOut | kUsesSecond, 0, {},
+    FromBar200,
+    [](const KernelRun& k) { zentrik::BrainTrendStop1Lines(k.out, k.second, k.high, k.low, k.close, k.count); }};
+
+const KernelDescriptor BrainTrendStop2Lines{"BrainTrendStop2Lines", kHLC, kWritesOut | kUsesSecond, 0, {},
+    FromBar200, [](const KernelRun& k) {
+        zentrik::BrainTrendStop2Lines(k.out, k.second, k.high, k.low, k.close, k.count, k.pointSize);
+    }};
+
+// Every length is safe; -2 divides by zero in the filter factor. The spare
+// argument is not read.
+const KernelDescriptor RsxOscillator{"RsxOscillator", kC, kWritesOut, 2, {Any("length", 21), Any("spare", 100)},
+    FromBar0, [](const KernelRun& k) { zentrik::RsxOscillator(k.out, k.close, k.p[0], k.p[1], k.count); }};
+
+const KernelDescriptor HilbertTrendMode{"HilbertTrendMode", kC, kWritesOut, 0, {},
+    [](const std::int32_t*, std::int32_t) { return 37; },
+    [](const KernelRun& k) { zentrik::HilbertTrendMode(k.out, k.close, k.last); }};
+
+const KernelDescriptor HilbertCyclePeriod{"HilbertCyclePeriod", kC, kWritesOut, 0, {}, FromBar100,
+    [](const KernelRun& k) { zentrik::HilbertCyclePeriod(k.out, k.close, k.last); }};
+
+const KernelDescriptor HilbertPhasor{"HilbertPhasor", kC, kWritesOut, 0, {}, FromBar100,
+    [](const KernelRun& k) { zentrik::HilbertPhasor(k.out, k.close, k.last); }};
 
 }  // namespace zentrik::descriptors

@@ -147,6 +147,27 @@ extern const KernelDescriptor CloseRangeWithLow;
 extern const KernelDescriptor MedianPrice;
 extern const KernelDescriptor DisplacedAverageState;
 extern const KernelDescriptor EfficiencyRatios;
+extern const KernelDescriptor CloseAgainstMedians;
+extern const KernelDescriptor CloseAgainstSuperAverages;
+// Window statistics and normalising transforms.
+extern const KernelDescriptor WindowMedians;
+extern const KernelDescriptor SuperAverages;
+extern const KernelDescriptor AcceleratorOscillator;
+extern const KernelDescriptor AverageSpreadVolatility;
+extern const KernelDescriptor FisherTransform;
+extern const KernelDescriptor TrueStrengthIndex;
+extern const KernelDescriptor FractalDimension;
+// BrainTrend family, RSX and the Hilbert cycle kernels.
+extern const KernelDescriptor WeightedTrueRange;
+extern const KernelDescriptor BrainTrend1Lines;
+extern const KernelDescriptor BrainTrend2Lines;
+extern const KernelDescriptor BrainTrendSig2Lines;
+extern const KernelDescriptor BrainTrendStop1Lines;
+extern const KernelDescriptor BrainTrendStop2Lines;
+extern const KernelDescriptor RsxOscillator;
+extern const KernelDescriptor HilbertTrendMode;
+extern const KernelDescriptor HilbertCyclePeriod;
+extern const KernelDescriptor HilbertPhasor;
 }  // namespace descriptors
 
 }  // namespace zentrik

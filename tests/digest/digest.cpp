@@ -81,24 +81,29 @@ using CountFn = int32_t(ZENTRIK_CALL*)(void);
 using InfoFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, ZentrikIndicatorInfo*);
 using EntryInfoFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, const int32_t*, ZentrikIndicatorInfo*);
 using EntryIndexFn = int32_t(ZENTRIK_CALL*)(const char*);
+using VersionFn = int32_t(ZENTRIK_CALL*)();
 
 // X(name, pointer type) for every entry of the public header.
 #define DIGEST_INDICATORS_0(X)                                                                            \
     X(TypPrice, IndicatorFn0) X(Rasmax, IndicatorFn0) X(WILL, IndicatorFn0) X(Osnovn, IndicatorFn0)       \
     X(ADX, IndicatorFn0) X(SAR, IndicatorFn0) X(KAMA, IndicatorFn0) X(MAMA, IndicatorFn0)                 \
-    X(Regress, IndicatorFn0) X(TSF, IndicatorFn0) X(UgolLog, IndicatorFn0) X(TrendMode, IndicatorFn0)
+    X(Regress, IndicatorFn0) X(TSF, IndicatorFn0) X(UgolLog, IndicatorFn0) X(TrendMode, IndicatorFn0)     \
+    X(IAC, IndicatorFn0) X(BrainTrend1, IndicatorFn0) X(BrainTrend2, IndicatorFn0)
 #define DIGEST_INDICATORS_1(X)                                                                            \
     X(Srednee, IndicatorFn1) X(SredneeX, IndicatorFn1) X(SredneeW, IndicatorFn1) X(PCR, IndicatorFn1)     \
     X(Momentum, IndicatorFn1) X(RSI, IndicatorFn1) X(CG, IndicatorFn1) X(CGO, IndicatorFn1)               \
     X(AvgDirMov, IndicatorFn1) X(DMI, IndicatorFn1) X(PlusDM, IndicatorFn1) X(MinusDM, IndicatorFn1)      \
-    X(Parabolic, IndicatorFn1) X(Prognoz, IndicatorFn1) X(Trend, IndicatorFn1)
-#define DIGEST_INDICATORS_2(X) X(StochOsc, IndicatorFn2) X(MACD, IndicatorFn2) X(CCI, IndicatorFn2)
+    X(Parabolic, IndicatorFn1) X(Prognoz, IndicatorFn1) X(Trend, IndicatorFn1) X(Mediana, IndicatorFn1)  \
+    X(FishTrans, IndicatorFn1) X(Volatil, IndicatorFn1)
+#define DIGEST_INDICATORS_2(X) \
+    X(StochOsc, IndicatorFn2) X(MACD, IndicatorFn2) X(CCI, IndicatorFn2) X(TSI, IndicatorFn2)
 #define DIGEST_OTHER_ENTRIES(X)                                                                           \
     X(Indikator, CatalogueFn) X(Svecha, IndicatorFn1) X(HistoryKotCSV, LoadFn) X(HistoryKotPRN, LoadFn)   \
     X(HistoryKotCSVEx, LoadExFn) X(HistoryKotPRNEx, LoadExFn) X(Okrug, RoundFn) X(KotSlesh, PairNameFn)   \
     X(KotNoSlesh, PairNameFn) X(Protokol, JournalFn) X(KachestvoMTS, EvaluationFn)                        \
-    X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn) X(IndikatorBatch, BatchFn) X(IndikatorCount, CountFn)     \
-    X(IndikatorInfo, InfoFn) X(EntryCount, CountFn) X(EntryInfo, EntryInfoFn) X(EntryIndex, EntryIndexFn)
+    X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn) X(ZentrikVersion, VersionFn)                         \
+    X(IndikatorBatch, BatchFn) X(IndikatorCount, CountFn) X(IndikatorInfo, InfoFn) X(EntryCount, CountFn)    \
+    X(EntryInfo, EntryInfoFn) X(EntryIndex, EntryIndexFn)
 #define DIGEST_ALL_ENTRIES(X) \
     DIGEST_INDICATORS_0(X) DIGEST_INDICATORS_1(X) DIGEST_INDICATORS_2(X) DIGEST_OTHER_ENTRIES(X)
 
@@ -595,6 +600,16 @@ private:
         RunEvaluation();
         RunExport();
         RunJournal();
+        RunVersion();
+    }
+
+    // The loaded library's version, and that it is the header's.
+    void RunVersion() {
+        const std::int32_t version = Guarded("ZentrikVersion", [&] { return Call(api_.ZentrikVersion); });
+        Line("ZentrikVersion -> " + Int(version));
+        const std::int32_t expected =
+            ZENTRIK_VERSION_MAJOR * 10000 + ZENTRIK_VERSION_MINOR * 100 + ZENTRIK_VERSION_PATCH;
+        if (version != expected) Print("UNEXPECTED ZentrikVersion " + Int(version) + ", header " + Int(expected));
     }
 
     void RunCatalogue() {
@@ -672,30 +687,33 @@ private:
             }
             fnv.AddValue(info.firstBar);
         };
+        const std::int32_t catalogueSize = Guarded("IndikatorCount", [&] { return Call(api_.IndikatorCount); });
+        Line("IndikatorCount -> " + Int(catalogueSize));
+        const std::int32_t entryCount = Guarded("EntryCount", [&] { return Call(api_.EntryCount); });
+        Line("EntryCount -> " + Int(entryCount));
         for (const std::int32_t count : {1, 60, 1001}) {
             Fnv numbers, entries;
-            std::int32_t statusSum = 0;
-            const std::int32_t catalogueSize = Guarded("IndikatorCount", [&] { return Call(api_.IndikatorCount); });
+            std::int32_t numberStatuses = 0, entryStatuses = 0, indexMismatches = 0;
             for (std::int32_t number = -1; number <= catalogueSize; ++number) {
                 ZentrikIndicatorInfo info{};
                 const std::int32_t status =
                     Guarded("IndikatorInfo", [&] { return Call(api_.IndikatorInfo, number, count, &info); });
-                statusSum += status;
+                numberStatuses += status;
                 if (status == ZENTRIK_OK) add(numbers, info);
             }
-            const std::int32_t entryCount = Guarded("EntryCount", [&] { return Call(api_.EntryCount); });
             for (std::int32_t index = -1; index <= entryCount; ++index) {
                 ZentrikIndicatorInfo info{};
                 const std::int32_t status = Guarded(
                     "EntryInfo", [&] { return Call(api_.EntryInfo, index, count, static_cast<const int32_t*>(nullptr), &info); });
-                statusSum += status;
+                entryStatuses += status;
                 if (status != ZENTRIK_OK) continue;
                 add(entries, info);
                 const std::int32_t found = Guarded("EntryIndex", [&] { return Call(api_.EntryIndex, info.name); });
-                if (found != index) Print("UNEXPECTED EntryIndex(" + std::string(info.name) + ") = " + Int(found));
+                if (found != index) ++indexMismatches;
             }
-            Line("IndikatorInfo count=" + Int(count) + " numbers=" + Int(catalogueSize) + " entries=" + Int(entryCount) +
-                 " statuses=" + Int(statusSum) + " " + Hex(numbers.value(), 16) + " " + Hex(entries.value(), 16));
+            Line("IndikatorInfo count=" + Int(count) + " statuses=" + Int(numberStatuses) + " " + Hex(numbers.value(), 16));
+            Line("EntryInfo count=" + Int(count) + " statuses=" + Int(entryStatuses) + " " + Hex(entries.value(), 16));
+            Line("EntryIndex count=" + Int(count) + " mismatches=" + Int(indexMismatches));
         }
     }
 

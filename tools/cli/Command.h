@@ -18,7 +18,7 @@ namespace zentrik::cli {
 enum ExitCode : int {
     kExitOk = 0,
     kExitUsage = 2,      // bad command line: unknown command or option, bad number
-    kExitInput = 3,      // an input file is missing or unreadable
+    kExitInput = 3,      // an input file is missing or unreadable, or holds no bars
     kExitFailure = 4,    // the library reported a failure
     kExitOutput = 5,     // an output file could not be written
 };
@@ -42,6 +42,15 @@ int Fail(int code, const std::string& message);
 
 // Parses a whole decimal integer; false for anything else.
 bool ParseInt(const std::string& text, int& value);
+
+// Parses a catalogue number (0 .. ZENTRIK_CATALOGUE_SIZE - 1). False, with
+// the message printed ("number -1 is out of range 0-460", "bad indicator
+// number 'x1' ...") and exitCode set to kExitUsage, for anything else.
+bool ParseIndicatorNumber(const std::string& text, int& number, int& exitCode);
+
+// Reports a quote file that loaded without a bar (exit code kExitInput),
+// naming a first line that looks like a column header as the likely cause.
+int FailNoBars(const std::string& file, bool prn);
 
 // Loads the whole quote file (CSV, or PRN when `prn`), growing the buffer
 // until the import stops short of its capacity. False, with the message

@@ -1,16 +1,29 @@
 // Subcommands of the evaluation and export part of the library:
 // `evaluate` rates a trade list with KachestvoMTS, `export` writes catalogue
-// entries over a quote file as the columns of a workbook (ToExcelFile).
+// entries over a quote file into a workbook (a header row, a date column and
+// one column per entry), written with libxlsxwriter.
 #include <cctype>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Command.h"
 #include "zentrik/zentrik.h"
+
+#if defined(ZENTRIK_CLI_HAVE_XLSXWRITER)
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include <xlsxwriter.h>
+
+#include "export/NumberText.h"
+#endif
 
 namespace zentrik::cli {
 namespace {
@@ -251,58 +264,129 @@ bool ParseExportOptions(const std::vector<std::string>& args, ExportOptions& opt
 
 constexpr const char* kExportUsage = "usage: zentrik export N... --file OUT.xlsx FILE [--digits D] [--prn]";
 
+// "1 row", "2 rows".
+std::string Counted(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+#if defined(ZENTRIK_CLI_HAVE_XLSXWRITER)
+// The workbook of `export`, in the library's worksheet "Экспорт данных": a
+// header row ("time", then the caption of each number, which begins with the
+// number), then one row per bar: its time as a date cell (the bar time is
+// the spreadsheet's own day count) and the value of each number, written as
+// ToExcelFile writes values (15 significant digits; not-a-number and the
+// infinities as the texts NAN, INF, -INF).
+int WriteExportWorkbook(const std::string& path, const std::vector<Bar>& bars, const std::vector<std::int32_t>& numbers,
+                        const std::vector<double>& cells) {
+    const std::size_t rows = bars.size();
+    const std::size_t columns = numbers.size();
+    std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
+    if (std::FILE* probe = std::fopen(path.c_str(), "ab")) {
+        std::fclose(probe);
+    } else {
+        return Fail(kExitOutput, "cannot create '" + path + "'");
+    }
+    auto failed = [&](const std::string& message, int code) {
+        if (!existed) std::remove(path.c_str());
+        return Fail(code, message);
+    };
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;  // rows go to a temporary file as they are completed
+    options.use_zip64 = rows * (columns + 1) > 40000000 ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
+    if (workbook == nullptr) return failed("out of memory while writing '" + path + "'", kExitFailure);
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Экспорт данных");
+    lxw_format* heading = workbook_add_format(workbook);
+    lxw_format* date = workbook_add_format(workbook);
+    if (sheet == nullptr || heading == nullptr || date == nullptr) {
+        lxw_workbook_free(workbook);
+        return failed("cannot set up the workbook '" + path + "'", kExitOutput);
+    }
+    format_set_bold(heading);
+    format_set_num_format(date, "yyyy-mm-dd hh:mm");
+    lxw_error status = worksheet_set_column(sheet, 0, 0, 17, nullptr);
+    if (status == LXW_NO_ERROR) status = worksheet_write_string(sheet, 0, 0, "time", heading);
+    for (std::size_t j = 0; j < columns && status == LXW_NO_ERROR; ++j) {
+        ZentrikIndicatorInfo info;
+        const std::string text = IndikatorInfo(numbers[j], 1, &info) == ZENTRIK_OK ? info.caption
+                                                                                   : std::to_string(numbers[j]);
+        status = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(j + 1), text.c_str(), heading);
+    }
+    for (std::size_t i = 0; i < rows && status == LXW_NO_ERROR; ++i) {
+        const auto row = static_cast<lxw_row_t>(i + 1);
+        status = std::isfinite(bars[i].time) ? worksheet_write_number(sheet, row, 0, bars[i].time, date)
+                                             : worksheet_write_string(sheet, row, 0, "invalid", nullptr);
+        for (std::size_t j = 0; j < columns && status == LXW_NO_ERROR; ++j) {
+            const std::string text = NumberText(cells[i * columns + j]);
+            double stored = 0.0;
+            const auto column = static_cast<lxw_col_t>(j + 1);
+            status = ReadNumberText(text, stored) && std::isfinite(stored)
+                         ? worksheet_write_number(sheet, row, column, stored, nullptr)
+                         : worksheet_write_string(sheet, row, column, text.c_str(), nullptr);
+        }
+    }
+    if (status != LXW_NO_ERROR) {
+        lxw_workbook_free(workbook);
+        return failed("writing '" + path + "' failed: " + lxw_strerror(status), kExitOutput);
+    }
+    status = workbook_close(workbook);  // frees the workbook in any case
+    if (status != LXW_NO_ERROR) return failed("writing '" + path + "' failed: " + lxw_strerror(status), kExitOutput);
+    return kExitOk;
+}
+#endif
+
 int RunExport(const std::vector<std::string>& args) {
     ExportOptions options;
     int exitCode = kExitOk;
     if (!ParseExportOptions(args, options, exitCode)) return exitCode;
     if (options.output.empty() || options.positional.size() < 2) return Fail(kExitUsage, kExportUsage);
     const std::string file = options.positional.back();
-    std::vector<int> numbers;
+    std::vector<std::int32_t> numbers;
     for (std::size_t i = 0; i + 1 < options.positional.size(); ++i) {
         int number = 0;
-        if (!ParseInt(options.positional[i], number) || number < 0 || number >= ZENTRIK_CATALOGUE_SIZE) {
-            return Fail(kExitUsage, "bad indicator number '" + options.positional[i] + "' (0 to " +
-                                        std::to_string(ZENTRIK_CATALOGUE_SIZE - 1) + ")");
-        }
+        if (!ParseIndicatorNumber(options.positional[i], number, exitCode)) return exitCode;
         numbers.push_back(number);
     }
     std::vector<Bar> bars;
     if (!LoadQuoteFile(file, options.digits, options.prn, bars, exitCode)) return exitCode;
-    if (bars.empty()) return Fail(kExitInput, "quote file '" + file + "' holds no bars");
+    if (bars.empty()) return FailNoBars(file, options.prn);
 
     const std::size_t rows = bars.size();
     const std::size_t columns = numbers.size();
+    // One more row for the header and one more column for the time.
+    if (rows + 1 > 1048576 || columns + 1 > 16384) {
+        return Fail(kExitFailure, "a worksheet holds at most 1048576 rows and 16384 columns, with the header row "
+                                  "and the time column; got " + Counted(rows, "bar", "bars") + " and " +
+                                  Counted(columns, "number", "numbers"));
+    }
+#if defined(ZENTRIK_CLI_HAVE_XLSXWRITER)
+    // All numbers in one batch call, spread over the machine's threads.
     const auto count = static_cast<std::int32_t>(rows);
-    std::vector<double> column(rows);
+    std::vector<double> computed(rows * columns);  // number by number
+    std::vector<std::int32_t> statuses(columns, ZENTRIK_OK);
+    const auto threads = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    const std::int32_t batch = IndikatorBatch(numbers.data(), static_cast<std::int32_t>(columns), computed.data(),
+                                              count, bars.data(), threads, statuses.data());
+    for (std::size_t j = 0; j < columns; ++j) {
+        if (statuses[j] != ZENTRIK_OK) {
+            return Fail(kExitFailure, "indicator " + std::to_string(numbers[j]) + " failed with status " +
+                                          std::to_string(statuses[j]));
+        }
+    }
+    if (batch != ZENTRIK_OK) return Fail(kExitFailure, "the indicators failed with status " + std::to_string(batch));
     std::vector<double> cells(rows * columns);  // row by row
     for (std::size_t j = 0; j < columns; ++j) {
-        const std::int32_t status = Indikator(numbers[j], column.data(), count, bars.data());
-        if (status != ZENTRIK_OK) {
-            return Fail(kExitFailure, "indicator " + std::to_string(numbers[j]) + " failed with status " +
-                                          std::to_string(status));
-        }
-        for (std::size_t i = 0; i < rows; ++i) cells[i * columns + j] = column[i];
+        for (std::size_t i = 0; i < rows; ++i) cells[i * columns + j] = computed[j * rows + i];
     }
-    std::vector<const double*> table(rows);
-    for (std::size_t i = 0; i < rows; ++i) table[i] = cells.data() + i * columns;
-
-    const std::int32_t status =
-        ToExcelFile(table.data(), count, static_cast<std::int32_t>(columns), options.output.c_str());
-    switch (status) {
-        case ZENTRIK_OK:
-            std::printf("%s: %zu rows, %zu columns\n", options.output.c_str(), rows, columns);
-            return std::fflush(stdout) == 0 ? kExitOk : kExitOutput;
-        case ZENTRIK_EFCreateError:
-            return Fail(kExitOutput, "cannot create '" + options.output + "'");
-        case ZENTRIK_ERangeError:
-            return Fail(kExitFailure, "a worksheet holds at most 1048576 rows and 16384 columns; got " +
-                                          std::to_string(rows) + " bars and " + std::to_string(columns) +
-                                          " numbers");
-        case ZENTRIK_EClassNotFound:
-            return Fail(kExitFailure, "this build of the library cannot write workbooks");
-        default:
-            return Fail(kExitOutput, "writing '" + options.output + "' failed with status " + std::to_string(status));
-    }
+    const int written = WriteExportWorkbook(options.output, bars, numbers, cells);
+    if (written != kExitOk) return written;
+    std::printf("%s: %s (a header row and one row per bar), a time column and %s\n", options.output.c_str(),
+                Counted(rows + 1, "row", "rows").c_str(), Counted(columns, "indicator column", "indicator columns").c_str());
+    return std::fflush(stdout) == 0 ? kExitOk : kExitOutput;
+#else
+    return Fail(kExitFailure, "this build of zentrik cannot write workbooks (it was built without libxlsxwriter)");
+#endif
 }
 
 const Registration kEvaluate{
@@ -315,9 +399,11 @@ const Registration kEvaluate{
 
 const Registration kExport{
     {"export", "export N... --file OUT.xlsx FILE [--digits D] [--prn]",
-     "Compute catalogue entries N... (0-460) over a CSV (or --prn) quote file and write them as the\n"
-     "      columns of one worksheet of OUT.xlsx, one row per bar (prices rounded to D decimals,\n"
-     "      default 4). An unreadable quote file exits 3, a library failure 4, an unwritable OUT 5.",
+     "Compute catalogue entries N... (0-460) over a CSV (or --prn) quote file and write them to\n"
+     "      one worksheet of OUT.xlsx: a header row (time, then each number's caption), then one row\n"
+     "      per bar, its time as a date and one column per number (prices rounded to D decimals,\n"
+     "      default 4). An unreadable quote file or one without bars exits 3, a library failure 4,\n"
+     "      an unwritable OUT 5.",
      &RunExport}};
 
 }  // namespace

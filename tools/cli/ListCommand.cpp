@@ -1,8 +1,11 @@
-// `zentrik list`: every catalogue number with its caption, one per line (the
-// caption begins with the number), read from the library's metadata.
+// `zentrik list`: every catalogue number with its caption, one per line:
+// "<number>\t<text>", read from the library's metadata. The captions begin
+// with their own number ("150 - ..."); that prefix (the number, a hyphen and
+// the blanks around it) is printed once, as the first column.
 // `zentrik list --json [--count N]`: everything the library says of every
 // catalogue number and every named entry, as one JSON document.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,19 @@ std::string InfoJson(const ZentrikIndicatorInfo& info) {
     return out + "], \"firstBar\": " + std::to_string(info.firstBar) + "}";
 }
 
+// The caption without its leading "<number> - " (blanks around the hyphen
+// optional); the whole caption when it does not start so.
+const char* CaptionText(int number, const char* caption) {
+    const std::string prefix = std::to_string(number);
+    if (std::strncmp(caption, prefix.c_str(), prefix.size()) != 0) return caption;
+    const char* p = caption + prefix.size();
+    while (*p == ' ') ++p;
+    if (*p != '-') return caption;
+    ++p;
+    while (*p == ' ') ++p;
+    return p;
+}
+
 int PrintJson(int count) {
     std::string out = "{\n  \"count\": " + std::to_string(count) + ",\n  \"catalogue\": [\n";
     for (int32_t number = 0; number < IndikatorCount(); ++number) {
@@ -100,14 +116,16 @@ int RunList(const std::vector<std::string>& args) {
     for (int32_t number = 0; number < IndikatorCount(); ++number) {
         ZentrikIndicatorInfo info;
         if (IndikatorInfo(number, count, &info) != ZENTRIK_OK) return Fail(kExitFailure, "metadata unavailable");
-        if (std::printf("%s\n", info.caption) < 0) return Fail(kExitOutput, "cannot write to standard output");
+        if (std::printf("%d\t%s\n", number, CaptionText(number, info.caption)) < 0) {
+            return Fail(kExitOutput, "cannot write to standard output");
+        }
     }
     if (std::fflush(stdout) != 0) return Fail(kExitOutput, "cannot write to standard output");
     return kExitOk;
 }
 
 const Registration kList{{"list", "list [--json [--count N]]",
-                          "Print the caption of every catalogue number, one per line (it begins with the number).\n"
+                          "Print every catalogue number and its caption, one per line: NUMBER<TAB>CAPTION.\n"
                           "--json: every catalogue number and named entry with its kernel, inputs, parameters\n"
                           "(name, accepted range, value) and first defined bar on N bars (default 1001).",
                           &RunList}};

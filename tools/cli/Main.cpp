@@ -17,7 +17,7 @@ std::vector<Command>& Registry() {
 }
 
 void PrintHelp(std::FILE* out) {
-    std::fprintf(out, "usage: zentrik COMMAND [ARGS]\n\ncommands:\n");
+    std::fprintf(out, "usage: zentrik COMMAND [ARGS]\n       zentrik --version\n\ncommands:\n");
     for (const Command& command : Registry()) {
         std::fprintf(out, "  zentrik %s\n", command.usage);
         std::fprintf(out, "      %s\n", command.help);
@@ -26,7 +26,7 @@ void PrintHelp(std::FILE* out) {
                  "\nexit codes:\n"
                  "  0  success\n"
                  "  2  bad command line (unknown command or option, bad number)\n"
-                 "  3  an input file is missing or unreadable\n"
+                 "  3  an input file is missing or unreadable, or a quote file holds no bars\n"
                  "  4  the library reported a failure\n"
                  "  5  an output file could not be written\n");
 }
@@ -82,11 +82,18 @@ int main(int argc, char** argv) {
         PrintHelp(stdout);
         return kExitOk;
     }
+    if (name == "--version" || name == "version") {
+        // The tool's version (the header it was built with) and the library's
+        // that was loaded.
+        const std::int32_t library = ZentrikVersion();
+        std::printf("zentrik %s (library %d.%d.%d)\n", ZENTRIK_VERSION, static_cast<int>(library / 10000),
+                    static_cast<int>(library / 100 % 100), static_cast<int>(library % 100));
+        return std::fflush(stdout) == 0 ? kExitOk : kExitOutput;
+    }
     for (const Command& command : Commands()) {
         if (name == command.name) {
             return command.run(std::vector<std::string>(argv + 2, argv + argc));
         }
     }
-    PrintHelp(stderr);
-    return Fail(kExitUsage, "unknown command '" + name + "'");
+    return Fail(kExitUsage, "unknown command '" + name + "' (zentrik --help lists the commands)");
 }

@@ -1,5 +1,6 @@
 // Subcommands over quote files: `bars` prints what the import stores,
 // `indicator` runs one catalogue entry over a whole file.
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -41,7 +42,8 @@ bool ParseQuoteOptions(const std::vector<std::string>& args, QuoteOptions& optio
                 exitCode = Fail(kExitUsage, "bad number of digits '" + value + "'");
                 return false;
             }
-        } else if (arg.size() > 1 && arg[0] == '-') {
+        } else if (arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]))) {
+            // ("-1" is a number, reported by the command that reads it)
             exitCode = Fail(kExitUsage, "unknown option '" + arg + "'");
             return false;
         } else {
@@ -94,6 +96,7 @@ int RunBars(const std::vector<std::string>& args) {
     if (options.positional.size() != 1) return Fail(kExitUsage, "usage: zentrik bars FILE [--digits D] [--prn]");
     std::vector<Bar> bars;
     if (!LoadQuoteFile(options.positional[0], options.digits, options.prn, bars, exitCode)) return exitCode;
+    if (bars.empty()) return FailNoBars(options.positional[0], options.prn);
     std::printf("time,open,high,low,close,volume\n");
     for (const Bar& bar : bars) {
         std::printf("%s,%s,%s,%s,%s,%d\n", FormatTime(bar.time).c_str(), FormatNumber(bar.open).c_str(),
@@ -111,14 +114,11 @@ int RunIndicator(const std::vector<std::string>& args) {
         return Fail(kExitUsage, "usage: zentrik indicator N FILE [--digits D] [--prn]");
     }
     int number = 0;
-    if (!ParseInt(options.positional[0], number) || number < 0 || number >= ZENTRIK_CATALOGUE_SIZE) {
-        return Fail(kExitUsage, "bad indicator number '" + options.positional[0] + "' (0 to " +
-                                    std::to_string(ZENTRIK_CATALOGUE_SIZE - 1) + ")");
-    }
+    if (!ParseIndicatorNumber(options.positional[0], number, exitCode)) return exitCode;
     const std::string& file = options.positional[1];
     std::vector<Bar> bars;
     if (!LoadQuoteFile(file, options.digits, options.prn, bars, exitCode)) return exitCode;
-    if (bars.empty()) return Fail(kExitInput, "quote file '" + file + "' holds no bars");
+    if (bars.empty()) return FailNoBars(file, options.prn);
     std::vector<double> result(bars.size());
     const std::int32_t count = static_cast<std::int32_t>(bars.size());
     const std::int32_t status = Indikator(number, result.data(), count, bars.data());
@@ -136,13 +136,15 @@ int RunIndicator(const std::vector<std::string>& args) {
 
 const Registration kBars{{"bars", "bars FILE [--digits D] [--prn]",
                           "Print the bars loaded from a CSV (or --prn) quote file as CSV: time, open, high, low,\n"
-                          "      close, volume. Prices are rounded to D decimals (default 4; outside 0-5 unrounded).",
+                          "      close, volume. Prices are rounded to D decimals (default 4; outside 0-5 unrounded).\n"
+                          "      A file without bars exits 3.",
                           &RunBars}};
 
 const Registration kIndicator{
     {"indicator", "indicator N FILE [--digits D] [--prn]",
      "Load a whole quote file, compute catalogue entry N (0-460) and print time, close and value\n"
-     "      per bar as CSV. A missing or unreadable file exits 3, a library failure 4.",
+     "      per bar as CSV. A number outside 0-460 exits 2, a missing or unreadable file or one\n"
+     "      without bars 3, a library failure 4.",
      &RunIndicator}};
 
 }  // namespace

@@ -7,11 +7,15 @@
 #include <memory>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -76,7 +80,10 @@ private slots:
     void dragUpwardsOrLeftwardsRestoresTheFullView();
     void rightDragMovesAlongTheChart();
     void missingQuoteFileGivesFlatCandles();
+    void quoteFileWithoutBarsIsNamed();
+    void chosenCaptionShowsItsNumber();
     void screenshotOptionWritesThePng();
+    void screenshotWithoutQuotesExitsThree();
 
 private:
     void Open();
@@ -314,6 +321,46 @@ void Form1Test::missingQuoteFileGivesFlatCandles() {
     QCOMPARE(form_->lastNumber(), 460);
     QVERIFY(form_->axisLeft()->max() > form_->axisLeft()->min());
     QVERIFY(!form_->grab().isNull());
+    // The window says why it shows no history.
+    QVERIFY(form_->notice()->isVisible());
+    QVERIFY(form_->quoteProblem().contains("USDJPY60.csv"));
+    QVERIFY(form_->quoteProblem().contains(QString::fromUtf8("не найден")));
+}
+
+void Form1Test::quoteFileWithoutBarsIsNamed() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath("USDJPY60.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Date,Time,Open,High,Low,Close,Volume\n2009.01.02,08:00,90.87,91.05,90.80,90.95,1234\n");
+    file.close();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    Open();
+    QVERIFY(form_->notice()->isVisible());
+    QVERIFY(form_->quoteProblem().contains(QString::fromUtf8("не содержит баров")));
+    QCOMPARE(form_->notice()->text(), form_->quoteProblem());
+}
+
+void Form1Test::chosenCaptionShowsItsNumber() {
+    Open();
+    QVERIFY(form_->quoteProblem().isEmpty());
+    QVERIFY(!form_->notice()->isVisible());
+    QLineEdit* field = form_->chooser()->lineEdit();
+    const QFontMetrics metrics(field->font());
+    int widest = 0;
+    for (int k = 0; k < form_->chooser()->count(); ++k) {
+        widest = std::max(widest, metrics.horizontalAdvance(form_->chooser()->itemText(k)));
+    }
+    QVERIFY(form_->chooser()->view()->minimumWidth() >= widest);
+    for (int k : {150, 43, 0, 460, 150}) {
+        Choose(k);
+        QCOMPARE(field->text(), form_->chooser()->itemText(k));
+        // Shown from its start: the number and the first words are in view.
+        QCOMPARE(field->cursorPosition(), 0);
+        const QString firstWords = field->text().section(' ', 0, 3);
+        QVERIFY2(metrics.horizontalAdvance(firstWords) < field->width(), qPrintable(firstWords));
+        QCOMPARE(form_->chooser()->toolTip(), form_->chooser()->itemText(k));
+    }
 }
 
 void Form1Test::screenshotOptionWritesThePng() {
@@ -341,6 +388,24 @@ void Form1Test::screenshotOptionWritesThePng() {
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 2);
     QVERIFY(!QFileInfo::exists(other));
+}
+
+void Form1Test::screenshotWithoutQuotesExitsThree() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath("chartdemo.png");
+    QProcess program;
+    program.setWorkingDirectory(dir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.start(CHARTDEMO_PROGRAM, {"--screenshot", file});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 3);
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(errors.contains("chartdemo: cannot read the quote file USDJPY60.csv"), qPrintable(errors));
+    QVERIFY(QFileInfo(file).size() > 0);  // the window, notice included, is still saved
 }
 
 QTEST_MAIN(Form1Test)

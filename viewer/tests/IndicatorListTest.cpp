@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -89,8 +90,14 @@ void IndicatorListTest::listCommandPrintsEveryCaption() {
     QVERIFY(output.endsWith('\n'));
     const QList<QByteArray> lines = output.left(output.size() - 1).split('\n');
     QCOMPARE(lines.size(), kIndicatorCount);
+    // "<number>\t<caption without its leading '<number> - '>": the number once.
+    const QRegularExpression prefix("^[0-9]+ *- *");
     for (int k = 0; k < kIndicatorCount; ++k) {
-        QCOMPARE(lines[k], QByteArray(IndicatorCaption(k)));  // the caption begins with its number
+        const QString caption = QString::fromUtf8(IndicatorCaption(k));
+        QVERIFY(caption.startsWith(QString::number(k)));
+        QString text = caption;
+        text.remove(prefix);
+        QCOMPARE(lines[k], QByteArray::number(k) + '\t' + text.toUtf8());
     }
 
     program.start(ZENTRIK_CLI_PROGRAM, {"list", "extra"});

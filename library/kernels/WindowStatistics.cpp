@@ -1,0 +1,185 @@
+#include "WindowStatistics.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "Extended.h"
+#include "Scratch.h"
+
+namespace zentrik {
+namespace {
+
+// The volatility's period table holds at most this many periods.
+constexpr std::int32_t kMaxVolatilityPeriods = 300;
+// First bar of the volatility and of the accelerator oscillator.
+constexpr std::int32_t kFirstVolatilityBar = 100;
+constexpr std::int32_t kFirstAcceleratorBar = 50;
+// Longest SuperAverage window (its work arrays hold 100 values).
+constexpr std::int32_t kMaxSuperAverageLength = 100;
+
+// The periods of the volatility: starting at 2, five periods per step, the
+// step 3 for the first five, 4 for the next five, and so on, in whole steps
+// of five until the table holds more than len entries.
+std::vector<std::int32_t> VolatilityPeriods(std::int32_t len) {
+    const std::int32_t m = 5 * (len / 5 + 1);
+    std::vector<std::int32_t> periods;
+    periods.reserve(static_cast<std::size_t>(m));
+    std::int32_t p = 2;
+    for (std::int32_t group = 0; static_cast<std::int32_t>(periods.size()) < m; ++group) {
+        for (int k = 0; k < 5; ++k) {
+            periods.push_back(p);
+            p += 3 + group;
+        }
+    }
+    return periods;
+}
+
+}  // namespace
+
+std::int32_t IsEven(std::int32_t a) { return a % 2 == 0 ? 1 : 0; }
+
+void QuickSortRange(double* values, std::int32_t lo, std::int32_t hi) {
+    // Recursion on the smaller part, iteration on the larger, so the depth
+    // stays logarithmic; the partitions are those of the plain recursion.
+    while (lo < hi) {
+        const double pivot = values[lo + (hi - lo) / 2];
+        std::int32_t i = lo;
+        std::int32_t j = hi;
+        do {
+            while (values[i] < pivot && i < hi) ++i;
+            while (pivot < values[j] && j > lo) --j;
+            if (i <= j) {
+                std::swap(values[i], values[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - lo < hi - i) {
+            if (lo < j) QuickSortRange(values, lo, j);
+            lo = i;
+        } else {
+            if (i < hi) QuickSortRange(values, i, hi);
+            hi = j;
+        }
+    }
+}
+
+void SortAscending(double* values, std::int32_t n) { QuickSortRange(values, 0, n - 1); }
+
+double WindowMedian(const double* source, std::int32_t n, std::int32_t i) {
+    if (n < 1 || i <= 0) return 0.0;
+    const std::int32_t first = std::max<std::int32_t>(0, i - n);
+    const std::int32_t size = i - first;
+    std::vector<double> scratch(source + first, source + i);
+    SortAscending(scratch.data(), size);
+    if (IsEven(size) == 1) {
+        return ToDouble((Extended(scratch[size / 2 - 1]) + scratch[size / 2]) * 0.5L);
+    }
+    return scratch[size / 2];
+}
+
+void WindowMedians(double* result, const double* source, std::int32_t n, std::int32_t last) {
+    if (n < 1) return;
+    for (std::int32_t i = n; i <= last; ++i) result[i] = WindowMedian(source, n, i);
+}
+
+double WindowMean(const double* source, std::int32_t n, std::int32_t i) {
+    double sum = 0.0;
+    std::int32_t summed = 0;
+    for (std::int64_t j = std::max<std::int64_t>(0, std::int64_t{i} - n + 1); j <= i; ++j) {
+        sum = ToDouble(Extended(sum) + source[j]);
+        ++summed;
+    }
+    return summed >= 2 ? ToDouble(Extended(sum) / summed) : 0.0;
+}
+
+double SuperAverage(const double* source, std::int32_t N, std::int32_t b, std::int32_t i) {
+    if (N < 4 || N > kMaxSuperAverageLength || N % 4 != 0 || i < N) return 0.0;
+    const double alpha = ToDouble(2.0L / (Extended(b) + 1.0L));
+    double x[kMaxSuperAverageLength] = {};
+    double y[kMaxSuperAverageLength] = {};
+    // First pass, backwards in time from bar i - 1 to bar i - N.
+    x[0] = source[i - 1];
+    for (std::int32_t k = 1; k < N; ++k) {
+        x[k] = ToDouble(Extended(x[k - 1]) + (Extended(source[i - 1 - k]) - x[k - 1]) * alpha);
+    }
+    // Each further pass runs over the previous one reversed.
+    for (std::int32_t pass = 1; pass < N / 2; ++pass) {
+        for (std::int32_t j = 0; j < N; ++j) y[j] = x[N - 1 - j];
+        x[0] = y[0];
+        for (std::int32_t k = 1; k < N; ++k) {
+            x[k] = ToDouble(Extended(x[k - 1]) + (Extended(y[k]) - x[k - 1]) * alpha);
+        }
+    }
+    return x[N - 1];
+}
+
+void SuperAverages(double* result, const double* source, std::int32_t N, std::int32_t b, std::int32_t last) {
+    if (N < 1 || N > kMaxSuperAverageLength) return;
+    for (std::int32_t i = N; i <= last; ++i) result[i] = SuperAverage(source, N, b, i);
+}
+
+void AcceleratorOscillator(double* result, const double* priceA, const double* priceB,
+                           std::int32_t count) {
+    if (count <= kFirstAcceleratorBar) return;
+    Series mp = MakeSeries(count);
+    for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5L);
+    Series ao = MakeSeries(count);  // bars 0 .. 49 stay 0
+    for (std::int32_t j = kFirstAcceleratorBar; j < count; ++j) {
+        ao[j] = ToDouble(Extended(WindowMean(mp.data(), 5, j)) - WindowMean(mp.data(), 34, j));
+    }
+    for (std::int32_t j = kFirstAcceleratorBar; j < count; ++j) {
+        result[j] = ToDouble(Extended(ao[j]) - WindowMean(ao.data(), 5, j));
+    }
+}
+
+void AverageSpreadVolatility(double* result, const double* priceA, const double* priceB,
+                             std::int32_t len, std::int32_t count) {
+    if (len < 0 || len >= kMaxVolatilityPeriods || count < 1) return;
+    for (std::int32_t i = 0; i < count; ++i) result[i] = 0.0;
+    if (count <= kFirstVolatilityBar) return;
+
+    const std::vector<std::int32_t> periods = VolatilityPeriods(len);
+    const std::int32_t m = static_cast<std::int32_t>(periods.size());
+    Series mp = MakeSeries(count);
+    for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5L);
+
+    // The simple average of period p at bar e is the sum of mp over the
+    // window start .. e, start = max(0, e - p + 1), summed oldest first in a
+    // double, divided by the number of bars. Every window that starts at the
+    // same bar is a prefix of the longest one, and a window clipped at bar 0
+    // is the previous clipped window plus one term: so one running sum per
+    // start bar, extended by one price per bar in the same order as a fresh
+    // summation, gives every average bit for bit. The sums of the last
+    // `longest` start bars are kept in a ring indexed by start bar.
+    const std::int32_t longest = periods.back();
+    std::vector<double> sums(static_cast<std::size_t>(longest), 0.0);
+    std::vector<double> averages(static_cast<std::size_t>(m), 0.0);
+    for (std::int32_t e = 0; e < count; ++e) {
+        sums[static_cast<std::size_t>(e % longest)] = 0.0;  // the window starting at bar e
+        const double x = mp[e];
+        const std::int32_t active = std::min(e + 1, longest);
+        double* s = sums.data();
+        for (std::int32_t k = 0; k < active; ++k) s[k] = ToDouble(Extended(s[k]) + x);
+        if (e < kFirstVolatilityBar) continue;
+
+        double total = 0.0;
+        for (std::int32_t k = 0; k < m; ++k) {
+            const std::int32_t start = std::max(0, e - periods[k] + 1);
+            const double average =
+                ToDouble(Extended(sums[static_cast<std::size_t>(start % longest)]) / (e - start + 1));
+            averages[k] = average;
+            total = ToDouble(Extended(total) + average);
+        }
+        const double mean = ToDouble(Extended(total) / m);
+        double squares = 0.0;
+        for (std::int32_t k = 0; k < m; ++k) {
+            const Extended d = Extended(mean) - averages[k];
+            squares = ToDouble(Extended(squares) + d * d);
+        }
+        result[e] = ToDouble(Extended(squares) / (m - 1));
+    }
+}
+
+}  // namespace zentrik
