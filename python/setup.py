@@ -53,6 +53,8 @@ class CMakeBuild(build_ext):
         versioned = [p for p in glob.glob(str(build / "lib" / "libzentrik.so.*")) if p.count(".so.") == 1
                      and p.rsplit(".so.", 1)[1].isdigit()]
         library = versioned[0] if len(versioned) == 1 else str(build / "lib" / "libzentrik.so")
+        for stale in target.parent.glob("libzentrik.so*"):
+            stale.unlink()
         shutil.copy2(library, target.parent / Path(library).name, follow_symlinks=True)
 
 
