@@ -9,19 +9,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh core viewer export
+bash scripts/install-deps.sh core viewer export python
 
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "${1:-}" = "--sanitize" ]; then
     dir=build-sanitize
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTRIK_SANITIZE=ON \
-        -DZENTRIK_BUILD_BENCHMARKS=OFF -DZENTRIK_WERROR=ON -DZENTRIK_BUILD_VIEWER=ON -DZENTRIK_REQUIRE_ALL=ON
+        -DZENTRIK_BUILD_BENCHMARKS=OFF -DZENTRIK_WERROR=ON -DZENTRIK_BUILD_VIEWER=ON -DZENTRIK_REQUIRE_ALL=ON \
+        -DZENTRIK_BUILD_PYTHON=ON
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
     dir=build
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DZENTRIK_WERROR=ON \
-        -DZENTRIK_BUILD_VIEWER=ON -DZENTRIK_BUILD_BENCHMARKS=ON -DZENTRIK_REQUIRE_ALL=ON
+        -DZENTRIK_BUILD_VIEWER=ON -DZENTRIK_BUILD_BENCHMARKS=ON -DZENTRIK_REQUIRE_ALL=ON -DZENTRIK_BUILD_PYTHON=ON
 fi
 cmake --build "$dir" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
