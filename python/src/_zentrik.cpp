@@ -150,7 +150,11 @@ std::int32_t CallEntry(const std::string& name, const py::array& bars, py::array
     const std::int32_t index = EntryIndex(name.c_str());
     if (index < 0) throw py::key_error("no named indicator entry " + name);
     ZentrikIndicatorInfo info{};
-    if (EntryInfo(index, 1, nullptr, &info) != ZENTRIK_OK) throw std::runtime_error("EntryInfo failed for " + name);
+    // A count long enough for every entry's default parameters (a period
+    // must fit the history for some): only the parameter count is read.
+    if (EntryInfo(index, ZENTRIK_HISTORY_CAPACITY, nullptr, &info) != ZENTRIK_OK) {
+        throw std::runtime_error("EntryInfo failed for " + name);
+    }
     if (static_cast<std::size_t>(info.parameterCount) != parameters.size()) {
         throw py::type_error(name + " takes " + std::to_string(info.parameterCount) + " parameter(s), " +
                              std::to_string(parameters.size()) + " given");

@@ -45,7 +45,7 @@ def test_warmup_nan_marks_exactly_the_bars_before_the_first_defined_one(number, 
 
 
 def _entry_names():
-    return [_zentrik.entry_info(i, 1)["name"] for i in range(_zentrik.entry_count())]
+    return [_zentrik.entry_info(i, 1101)["name"] for i in range(_zentrik.entry_count())]
 
 
 @pytest.mark.parametrize("name", _entry_names())
@@ -73,7 +73,7 @@ def test_named_entry_equals_the_c_entry(name, clib, sample_frame, sample_records
 @pytest.mark.parametrize("name", _entry_names())
 def test_named_entry_signature_ranges_and_doc(name, sample_frame):
     function = getattr(zentrik, name)
-    info = _zentrik.entry_info(_zentrik.entry_index(name), 1)
+    info = _zentrik.entry_info(_zentrik.entry_index(name), 1101)
     signature = inspect.signature(function)
     names = [p["name"] for p in info["parameters"]]
     assert list(signature.parameters)[:1 + len(names)] == ["data"] + names

@@ -522,7 +522,8 @@ def _make_entry_function(index: int, info: dict):
 
 def _make_entry_functions() -> None:
     for index in range(_lib.entry_count()):
-        info = _lib.entry_info(index, 1)
+        # A history long enough for every default (some periods must fit it).
+        info = _lib.entry_info(index, 1101)
         function = _make_entry_function(index, info)
         NAMED_ENTRIES[info["name"]] = function
         globals()[info["name"]] = function
