@@ -16,6 +16,8 @@ seconds=${1:-${ZENTRIK_FUZZ_SECONDS:-35}}
 dir=build-fuzz
 targets=(fuzz_quote_import fuzz_entries fuzz_trade_list fuzz_command_line)
 
+bash scripts/install-deps.sh core fuzz
+
 cmake -S . -B "$dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZENTRIK_FUZZ=ON -DZENTRIK_BUILD_TESTS=OFF -DZENTRIK_BUILD_VIEWER=OFF -DZENTRIK_BUILD_BENCHMARKS=OFF \
     -DZENTRIK_BUILD_TOOLS=OFF >/dev/null
