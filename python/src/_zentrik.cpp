@@ -6,11 +6,10 @@
 // here beyond converting timestamps to the library's day count; the
 // arithmetic is the library's.
 //
-// The library keeps process-wide values (the point size, the recorded working
-// directory, the import's field table) without locks, so every library call
-// made from here runs under one mutex, with the GIL released while it waits
-// and computes: other Python threads keep running, and calls from several
-// threads give the results of serial calls.
+// The library's entries are safe to call from several threads at once, so
+// every library call made from here releases the GIL while it computes:
+// other Python threads keep running, and calls from several threads give
+// the results of serial calls.
 #include <dlfcn.h>
 
 #include <pybind11/numpy.h>
@@ -19,7 +18,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,16 +29,10 @@ namespace py = pybind11;
 
 namespace {
 
-std::mutex& LibraryMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-// Runs `call` without the GIL and with the library to itself.
+// Runs `call` without the GIL.
 template <class Call>
-auto Serialised(Call&& call) {
+auto WithoutGil(Call&& call) {
     py::gil_scoped_release release;
-    std::lock_guard<std::mutex> lock(LibraryMutex());
     return call();
 }
 
@@ -163,15 +155,15 @@ std::int32_t CallEntry(const std::string& name, const py::array& bars, py::array
     switch (parameters.size()) {
     case 0: {
         auto entry = reinterpret_cast<Entry0>(address);
-        return Serialised([&] { return entry(result, count, barData); });
+        return WithoutGil([&] { return entry(result, count, barData); });
     }
     case 1: {
         auto entry = reinterpret_cast<Entry1>(address);
-        return Serialised([&] { return entry(result, count, barData, parameters[0]); });
+        return WithoutGil([&] { return entry(result, count, barData, parameters[0]); });
     }
     default: {
         auto entry = reinterpret_cast<Entry2>(address);
-        return Serialised([&] { return entry(result, count, barData, parameters[0], parameters[1]); });
+        return WithoutGil([&] { return entry(result, count, barData, parameters[0], parameters[1]); });
     }
     }
 }
@@ -181,7 +173,7 @@ std::int32_t CallIndikator(std::int32_t number, const py::array& bars, py::array
     const Bar* barData = BarPointer(bars, count64);
     const std::int32_t count = CheckedCount(count64);
     double* result = ResultPointer(out, count64);
-    return Serialised([&] { return Indikator(number, result, count, barData); });
+    return WithoutGil([&] { return Indikator(number, result, count, barData); });
 }
 
 // Several catalogue numbers over one bar array (IndikatorBatch), each into
@@ -202,7 +194,7 @@ std::vector<std::int32_t> CallIndikatorSet(const std::vector<std::int32_t>& numb
     auto* results = static_cast<double*>(out.mutable_data());
     const auto k = static_cast<std::int32_t>(numbers.size());
     std::vector<std::int32_t> statuses(numbers.size(), ZENTRIK_OK);
-    const std::int32_t status = Serialised([&] {
+    const std::int32_t status = WithoutGil([&] {
         return IndikatorBatch(numbers.data(), k, results, count, barData, threads, statuses.data());
     });
     // Refused before anything ran (no numbers, no bars): every number fails alike.
@@ -227,7 +219,7 @@ py::object ReadQuotes(const std::string& path, std::int32_t digits, bool prn) {
         BarArray bars(capacity);
         Bar* data = bars.mutable_data();
         std::memset(static_cast<void*>(data), 0, sizeof(Bar) * static_cast<std::size_t>(capacity));
-        const std::int32_t stored = Serialised([&] {
+        const std::int32_t stored = WithoutGil([&] {
             return prn ? HistoryKotPRNEx(path.c_str(), digits, data, capacity)
                        : HistoryKotCSVEx(path.c_str(), digits, data, capacity);
         });
@@ -267,7 +259,7 @@ py::array_t<double> DaysFromNanoseconds(const py::array_t<std::int64_t, py::arra
 }
 
 double CallOkrug(double value, std::int32_t digits) {
-    return Serialised([&] { return Okrug(value, digits); });
+    return WithoutGil([&] { return Okrug(value, digits); });
 }
 
 // KachestvoMTS over a raw buffer of 64-byte Trade records.
@@ -282,7 +274,7 @@ py::dict Evaluate(const py::buffer& trades) {
     // Zero-initialised: a null pointer (no trades) writes nothing, which
     // reads as no counted trade.
     TradeStats stats{};
-    Serialised([&] {
+    WithoutGil([&] {
         KachestvoMTS(data, count, &stats);
         return 0;
     });
@@ -345,7 +337,7 @@ void RaiseStatus(std::int32_t status, const char* what) {
 
 py::dict IndicatorInfo(std::int32_t number, std::int32_t count) {
     ZentrikIndicatorInfo info{};
-    RaiseStatus(Serialised([&] { return IndikatorInfo(number, count, &info); }), "IndikatorInfo");
+    RaiseStatus(WithoutGil([&] { return IndikatorInfo(number, count, &info); }), "IndikatorInfo");
     return InfoDict(info);
 }
 
@@ -358,7 +350,7 @@ py::dict NamedEntryInfo(std::int32_t index, std::int32_t count, const std::optio
         for (std::size_t k = 0; k < parameters->size(); ++k) values[k] = (*parameters)[k];
         pointer = values;
     }
-    RaiseStatus(Serialised([&] { return EntryInfo(index, count, pointer, &info); }), "EntryInfo");
+    RaiseStatus(WithoutGil([&] { return EntryInfo(index, count, pointer, &info); }), "EntryInfo");
     return InfoDict(info);
 }
 
