@@ -22,10 +22,6 @@ namespace {
 constexpr std::int32_t kMostThreads = 64;
 constexpr std::size_t kCacheBudgetBytes = std::size_t{256} << 20;  // per worker
 
-struct Columns {
-    Series close, high, low, open, time;
-};
-
 // The first stage's identity, so that numbers sharing it meet in one group.
 struct GroupKey {
     const KernelDescriptor* kernel = nullptr;
@@ -42,7 +38,7 @@ GroupKey KeyOf(std::int32_t number) {
 
 class Worker {
 public:
-    Worker(const Columns& columns, std::int32_t count, double pointSize)
+    Worker(const PriceColumns& columns, std::int32_t count, double pointSize)
         : columns_(columns), count_(count), pointSize_(pointSize), cache_(kCacheBudgetBytes) {}
 
     // Computes one number into `result` (count doubles); returns its status.
@@ -51,9 +47,9 @@ public:
             std::fill(result, result + count_, 0.0);
             if (number < 0 || number >= kNumbers) return;
             Prepare();
-            const Frame frame{result,     columns_.close.data(), columns_.high.data(), columns_.low.data(),
-                              columns_.open.data(), columns_.time.data(), s1_.data(), s2_.data(),
-                              signals_.data(), count_, count_ - 1, pointSize_};
+            const Frame frame{result,         columns_.close, columns_.high, columns_.low,
+                              columns_.open,  columns_.time,  s1_.data(),    s2_.data(),
+                              signals_.data(), count_,        count_ - 1,    pointSize_};
             RunRecipe(RecipeTable()[static_cast<std::size_t>(number)], frame, &cache_);
         });
     }
@@ -73,7 +69,7 @@ private:
         std::fill(signals_.begin(), signals_.end(), 0);
     }
 
-    const Columns& columns_;
+    const PriceColumns& columns_;
     std::int32_t count_;
     double pointSize_;
     Series s1_, s2_;
@@ -97,16 +93,11 @@ extern "C" ZENTRIK_API int32_t ZENTRIK_CALL IndikatorBatch(const int32_t* number
     try {
         RecordWorkingDirectory();
         const double pointSize = ApplyPointSizeRule(count, bars);
-        const std::int64_t size = std::int64_t{count} + 5;
-        Columns columns{MakeSeries(size), MakeSeries(size), MakeSeries(size), MakeSeries(size), MakeSeries(size)};
-        for (std::int32_t i = 0; i < count; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            columns.close[at] = bars[i].close;
-            columns.high[at] = bars[i].high;
-            columns.low[at] = bars[i].low;
-            columns.open[at] = bars[i].open;
-            columns.time[at] = bars[i].time;
-        }
+        // The price and time columns, once for every number (the first row of
+        // the results is cleared with them; every worker clears its rows).
+        const ColumnSet set(count, bars, results, kOpenColumn | kHighColumn | kLowColumn | kCloseColumn | kTimeColumn,
+                            pointSize);
+        const PriceColumns& columns = set.columns();
 
         // Groups of numbers sharing their first kernel run, in call order.
         std::vector<std::vector<std::int32_t>> groups;

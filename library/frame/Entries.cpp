@@ -89,21 +89,11 @@ enum EntryIndex : std::int32_t {
 };
 }  // namespace
 
-unsigned ColumnsOf(unsigned inputs) {
-    unsigned mask = 0;
-    if (inputs & kInputOpen) mask |= kOpenColumn;
-    if (inputs & kInputHigh) mask |= kHighColumn;
-    if (inputs & kInputLow) mask |= kLowColumn;
-    if (inputs & kInputClose) mask |= kCloseColumn;
-    if (inputs & kInputTime) mask |= kTimeColumn;
-    return mask;
-}
-
 std::int32_t RunNamedEntry(const NamedEntry& entry, double* result, std::int32_t count, const Bar* bars,
                            std::int32_t p1, std::int32_t p2) {
     const KernelDescriptor& kernel = *entry.kernel;
     const std::int32_t parameters[2] = {p1, p2};
-    unsigned mask = ColumnsOf(kernel.inputs);
+    unsigned mask = kernel.inputs;  // the column bits are the input bits
     if (entry.second == SecondOutput::Work || entry.second == SecondOutput::Swapped ||
         (entry.second == SecondOutput::None && (kernel.outputs & kUsesSecond))) {
         mask |= kWorkColumn;

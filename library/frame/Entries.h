@@ -33,7 +33,4 @@ extern const std::int32_t kNamedEntryCount;
 std::int32_t RunNamedEntry(const NamedEntry& entry, double* result, std::int32_t count, const Bar* bars,
                            std::int32_t p1 = 0, std::int32_t p2 = 0);
 
-// The columns an input mask asks for (ColumnMask bits of Frame.h).
-unsigned ColumnsOf(unsigned inputs);
-
 }  // namespace zentrik

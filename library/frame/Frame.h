@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "Platform.h"
+#include "kernels/Descriptors.h"
 #include "kernels/Scratch.h"
 #include "zentrik/zentrik.h"
 
@@ -47,13 +48,14 @@ double PointSizeOf(std::int32_t count, const Bar* bars);
 // Computes the point size of a call, stores it in PointSize and returns it.
 double ApplyPointSizeRule(std::int32_t count, const Bar* bars);
 
-// Which bar fields an entry copies into columns of count + 5 doubles.
+// Which bar fields an entry copies into columns of count + 5 doubles: the
+// bits of the fields a kernel's descriptor reads, and the work column.
 enum ColumnMask : unsigned {
-    kOpenColumn = 1u << 0,
-    kHighColumn = 1u << 1,
-    kLowColumn = 1u << 2,
-    kCloseColumn = 1u << 3,
-    kTimeColumn = 1u << 4,
+    kOpenColumn = kInputOpen,
+    kHighColumn = kInputHigh,
+    kLowColumn = kInputLow,
+    kCloseColumn = kInputClose,
+    kTimeColumn = kInputTime,
     kWorkColumn = 1u << 5,  // allocated, not filled: a kernel's second output
 };
 
