@@ -168,6 +168,70 @@ TEST_F(RandomArguments, AtanFastPathMatchesQuadPath) {
                         ZENTRIK_UNARY(Atan));
 }
 
+// The arctangent's fast path splits its range at the table points i/64 and
+// 64/i, at 1, at 2^-33 (below it atan x rounds to x) and at 2^1000; the
+// roundings of 64 x and 64 / x turn at the midpoints between table points.
+// Arguments on and near all of these, of both signs, some a few ulps away,
+// some up to 2^-6 away; powers of two (where the spacing below halves); and
+// the whole range from subnormal to the largest finite value.
+TEST_F(RandomArguments, AtanFastPathMatchesQuadPathAtItsEdges) {
+    const auto sign = [&] { return random_() & 1 ? 1.0L : -1.0L; };
+    // An offset of 0 .. 2^-70 .. 2^-6 in size, either sign.
+    const auto offset = [&] { return sign() * std::ldexp(Uniform(0.0L, 1.0L), -static_cast<int>(random_() % 64) - 6); };
+    const auto ulps = [&] { return static_cast<Extended>(static_cast<int>(random_() % 17) - 8) * 0x1p-63L; };
+    CompareWithQuadPath(
+        "atan near i/64", 120000, 0.98,
+        [&] { return Pair{sign() * (static_cast<Extended>(random_() % 65) / 64.0L + offset()), 0}; },
+        ZENTRIK_UNARY(Atan));
+    CompareWithQuadPath(
+        "atan near 64/i", 120000, 0.98,
+        [&] { return Pair{sign() * (64.0L / static_cast<Extended>(1 + random_() % 64)) * (1.0L + offset()), 0}; },
+        ZENTRIK_UNARY(Atan));
+    CompareWithQuadPath(
+        "atan near the midpoints", 120000, 0.98,
+        [&] {
+            const Extended half = static_cast<Extended>(random_() % 129) + 0.5L;
+            const Extended point = random_() & 1 ? half / 64.0L : 64.0L / half;
+            return Pair{sign() * point * (1.0L + offset()), 0};
+        },
+        ZENTRIK_UNARY(Atan));
+    CompareWithQuadPath(
+        "atan a few ulps from table points, 1 and powers of two", 120000, 0.9,
+        [&] {
+            const int pick = static_cast<int>(random_() % 3);
+            const Extended point = pick == 0   ? static_cast<Extended>(random_() % 65) / 64.0L
+                                   : pick == 1 ? 64.0L / static_cast<Extended>(1 + random_() % 64)
+                                               : std::ldexp(1.0L, static_cast<int>(random_() % 100) - 50);
+            return Pair{sign() * (point == 0.0L ? 0x1p-20L : point * (1.0L + ulps())), 0};
+        },
+        ZENTRIK_UNARY(Atan));
+    CompareWithQuadPath(
+        "atan near 2^-33 and 2^1000", 60000, 0.7,
+        [&] {
+            const Extended point = random_() & 1 ? 0x1p-33L : 0x1p1000L;
+            return Pair{sign() * point * (1.0L + offset() + ulps()), 0};
+        },
+        ZENTRIK_UNARY(Atan));
+    CompareWithQuadPath(
+        "atan over the whole range", 120000, 0.5,
+        [&] {
+            const int exponent = static_cast<int>(random_() % 32766) - 16382 - 63;
+            return Pair{sign() * std::ldexp(Uniform(1.0L, 2.0L), exponent), 0};
+        },
+        ZENTRIK_UNARY(Atan));
+    for (const Extended x : {0.0L, -0.0L, std::numeric_limits<Extended>::infinity(),
+                             -std::numeric_limits<Extended>::infinity(), std::numeric_limits<Extended>::denorm_min(),
+                             -std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::min(),
+                             std::numeric_limits<Extended>::max(), -std::numeric_limits<Extended>::max()}) {
+        EXPECT_TRUE(SameBits(ex::Atan(x), ref::Atan(x))) << Hex(x);
+        Extended value;
+        if (ex::fast::Atan(x, value)) {
+            EXPECT_TRUE(SameBits(value, ref::Atan(x))) << Hex(x);
+        }
+    }
+    EXPECT_TRUE(std::isnan(ex::Atan(std::numeric_limits<Extended>::quiet_NaN())));
+}
+
 TEST_F(RandomArguments, PowFastPathMatchesQuadPath) {
     CompareWithQuadPath("pow 0..1, 0..1000", 250000, 0.98,
                         [&] { return Pair{Uniform(0.0L, 1.0L), Uniform(0.0L, 1000.0L)}; }, ZENTRIK_POW);

@@ -586,63 +586,184 @@ bool FastPowPositive(Extended x, Extended y, Extended& result) {
 }
 
 // ---------------------------------------------------------------------------
-// Arctangent as a pair of extended values.
+// Arctangent as a pair of extended values, for x in [2^-33, 2^1000].
 //
-// For |x| > 1, atan |x| = pi/2 - atan(1/|x|), 1/|x| as a pair (error below
-// 2^-126 relative). For a in [0, 1]: i = 64 a rounded, c = i/64,
-// d = (a - c) / (1 + a c) as a pair (|d| <= 2^-7, relative error below
-// 2^-120), atan a = atan c + atan d, the last by its series to d^13
-// (truncation below 2^-98 |d|). Error of the pair: the cubic and higher
-// terms in plain extended, about 5 roundings of |d|^3/3, < 2^-77.2 |d|; the
-// low part of d left out of them, < 2^-78 |d|; the last addition of the
-// small terms, < 2^-79.6 |d|; the tables and pi/2 below 2^-110, nothing for
-// i = 0 and |x| <= 1; the exact sums' tails below 2^-120 |atan x|. Bound
-// used: 2^-75 |d| + 2^-100 [i != 0 or |x| > 1] + 2^-110 |atan x|.
+// Reduction with a point c = i/64 (i = 0 .. 64) of a table:
+//   x <= 1: i = 64 x rounded, atan x = atan c + atan d, d = (x - c) / (1 + c x);
+//   x > 1:  i = 64 / x rounded, atan x = (pi/2 - atan c) - atan d,
+//           d = (1/x - c) / (1 + c/x) = (1 - c x) / (x + c);
+// |d| <= 2^-7 (1 + 2^-60) in both cases. c has at most 7 significant bits,
+// so with x = xh + xl split in two 32-bit halves the products c xh and c xl
+// are exact, and so are (small exponent ranges, see below) 1 + c xh, x - c
+// and 1 - c xh: numerator N and denominator D are exact pairs.
+//
+// d as q + e: q = N.hi / D.hi rounded; the residual N.hi - q D.hi is an
+// extended number, formed exactly with Dekker's product; with the low parts
+// e = (residual + N.lo - q D.lo) / D.hi, |e| <= 3 2^-64 |q|, relative error
+// of e below 2^-62.
+//
+// atan d = d + d^3 P(d^2): the polynomial taken at q to the d^11 term
+// (truncation below 2^-87 |q|), in plain extended (relative error below
+// 5 2^-64 of |q|^3 / 3, < 2^-77.2 |q|); e enters as e (1 - q^2), the
+// derivative of atan at q, which leaves out less than 2^-90 |q|. The tail
+// sum of the small terms adds below 2^-79.5 |q| + 2^-125 |atan x|; the
+// tables (300-bit values rounded to a pair) below 2^-127 |atan x|.
+// Bound used: 2^-75 |q| + 2^-110 |atan x|.
+//
+// Exactness (e_x the exponent of x, x in [2^e_x, 2^(e_x + 1))):
+//   x <= 1, i >= 1: x >= 2^-8, c xh is a multiple of 2^(e_x - 37) >= 2^-45
+//     below 4, so 1 + c xh fits in 64 bits; x - c is exact since
+//     c/2 <= x <= 2c (|x - c| <= 1/128 <= c/2).
+//   x > 1, i >= 1: x <= 128, c xh and 1 are multiples of 2^(e_x - 37) and
+//     |1 - c xh| < 2, so 1 - c xh fits in 64 bits; x + c and N.hi - c xl
+//     become exact pairs by the two-sum.
+//   i = 0: c = 0 and everything is trivially exact.
 // ---------------------------------------------------------------------------
-// |x| in (0, 2^1000]; false where the test does not decide.
+
+// (pi/2 - atan(i/64)) for i = 0..64 as hi + lo.
+constexpr ExtendedPair kAtanComplementTable[65] = {
+    {0xc90fdaa22168c235p-63L, -0xece675d1fc8f8cbbp-129L},
+    {0xc70fe54c65b19889p-63L, 0x99ee93be01605c21p-128L},
+    {0xc5102feaac39fda0p-63L, -0x8a3026a46d1c296ep-128L},
+    {0xc310fa41153237b6p-63L, 0x976be4099fd8e2b6p-128L},
+    {0xc11283b4562947c3p-63L, 0xe6d25f4a06aac66ap-131L},
+    {0xbf150b1ae33df37fp-63L, 0xeca8473e4136bfc7p-129L},
+    {0xbd18ce8f1ff03aefp-63L, -0x88de0ab807e6cd2cp-128L},
+    {0xbb1e0b42e9e4e076p-63L, -0xc95fc2d4c8c90337p-129L},
+    {0xb924fd54cb510b52p-63L, -0xcf862dfce618d83dp-128L},
+    {0xb72ddfa71d319b50p-63L, 0xd1f7766506806ddfp-131L},
+    {0xb538ebb95b0655dcp-63L, 0xb7b45dcdc0dffa01p-128L},
+    {0xb3465983e2a65855p-63L, 0xdc39751b3eacbf3dp-128L},
+    {0xb1565f56530dc00ep-63L, 0xd593e269f5223901p-129L},
+    {0xaf6931b8b4e29c18p-63L, -0xc4ee14a2cec70259p-129L},
+    {0xad7f034f8f082030p-63L, 0xcc045ba68ee2ede2p-128L},
+    {0xab9804c301118bc3p-63L, 0xca4836e86b91b6d1p-129L},
+    {0xa9b464a8f4e7e4d2p-63L, 0xb86b75660f3ecea4p-130L},
+    {0xa7d44f7270a1fd83p-63L, 0xa519344b7b624fd1p-128L},
+    {0xa5f7ef5c0985d1e9p-63L, -0xdb96df41de0bdb24p-128L},
+    {0xa41f6c61718a36b9p-63L, -0xf99604093638689bp-128L},
+    {0xa24aec3411912a9ap-63L, 0xa6b6eaca987ac00ep-128L},
+    {0xa07a92349c0aaee3p-63L, 0xe7d08a723d5bccb1p-128L},
+    {0x9eae7f6f7dce2e7ep-63L, 0xf2c32564172d1507p-130L},
+    {0x9ce6d29c0dc8ff08p-63L, 0xaefe1c28f1b331c1p-128L},
+    {0x9b23a81e57aae118p-63L, -0xef132de9b31ba27dp-130L},
+    {0x99651a0b5a00d380p-63L, -0xfbe3f66d1fa139c3p-130L},
+    {0x97ab402f8d327759p-63L, 0xb8d28dce07332533p-128L},
+    {0x95f6301786929166p-63L, -0xe30bcab9a5b4a23fp-128L},
+    {0x9445fd1a8920c8c7p-63L, 0xd09cf4450352020ep-129L},
+    {0x929ab866d4afe95ep-63L, -0x8eee578e024ae08cp-128L},
+    {0x90f4710f83d4e31bp-63L, -0xb3186368761c44bfp-129L},
+    {0x8f53341bc9422106p-63L, 0xb2620d4c3902b07cp-129L},
+    {0x8db70c975df22363p-63L, 0xd19aa220a39af321p-128L},
+    {0x8c2003a3f2b459aep-63L, -0xca4f56dc419ec05bp-128L},
+    {0x8a8e208b7940929ep-63L, -0xa9dc5927ad2c3cbfp-128L},
+    {0x890168d31ad893e8p-63L, -0xea500d725eda5fa1p-131L},
+    {0x8779e04eb4a58320p-63L, -0xc1dd44b45fecdc1fp-128L},
+    {0x85f78934b4595a02p-63L, -0x94b7137bff08d3b7p-129L},
+    {0x847a6432321e1e5ap-63L, 0x80484c1aba8ceea7p-128L},
+    {0x8302707f2778746fp-63L, -0xba10bb015e681f7fp-128L},
+    {0x818fabf2a56df267p-63L, 0xb4259c026fd0096bp-130L},
+    {0x80221316eeef19c4p-63L, -0x875834aa10b5c87ep-128L},
+    {0xfd73427abe5ffd73p-64L, 0xe18fa306145c0d53p-129L},
+    {0xfaaca1240c7330dep-64L, -0x891ce40bbfd9f441p-130L},
+    {0xf7f0345dd113aa49p-64L, 0x8ecb9869c2d08bcbp-129L},
+    {0xf53dec5da218b6b0p-64L, -0xdc19ffa22b296ef4p-129L},
+    {0xf295b77f4e19e27dp-64L, -0xde4f9a9a9a9d907bp-129L},
+    {0xeff7826877f6d661p-64L, -0x971d6f161c2b7438p-132L},
+    {0xed63382b0dda7b45p-64L, 0xdfc88bd978751a07p-129L},
+    {0xead8c2668b7161d5p-64L, 0x8753ba9f510d6625p-130L},
+    {0xe8580967faa08ea1p-64L, -0xfbb7f3d7981f4a75p-133L},
+    {0xe5e0f448a953adc8p-64L, -0xcead74734a12aa8ep-131L},
+    {0xe373690b8df8c3e9p-64L, 0xea34cdcf86cc6531p-129L},
+    {0xe10f4cb956f514ffp-64L, 0x8b6cdb1c8f8323dbp-129L},
+    {0xdeb4837b23cd4dd8p-64L, 0xc22e0e8af55501a2p-130L},
+    {0xdc62f0b3e8e4bfbap-64L, -0xdece13a0b9019c66p-129L},
+    {0xda1a7718809fe5f6p-64L, -0x8341c0761dd81536p-129L},
+    {0xd7daf8c66e610c3ap-64L, 0x91026197e1d55871p-130L},
+    {0xd5a45759594691e9p-64L, -0x9508d5dfccaef1dcp-129L},
+    {0xd37673ff45cce9bdp-64L, 0xf291fe5f5920164bp-129L},
+    {0xd1512f8b967f1e29p-64L, -0xa13b5ad9b5810507p-137L},
+    {0xcf346a88dcbb5bb4p-64L, -0xa79ce4bb118e0162p-130L},
+    {0xcd2005498341c715p-64L, -0xc9ddfe6eb9721fbfp-134L},
+    {0xcb13dff75cce9656p-64L, -0xbc91154c1075092bp-129L},
+    {0xc90fdaa22168c235p-64L, -0xece675d1fc8f8cbbp-130L},
+};
+
+// hi + lo = a + b exactly for |a| >= |b| (or a = 0), hi = a + b rounded.
+inline ExtendedPair FastTwoSum(Extended a, Extended b) {
+    const Extended s = a + b;
+    return {s, b - (s - a)};
+}
+
+// Ziv's test in arithmetic form: every real number within err of hi + lo
+// rounds to hi, where hi = hi + lo rounded and err >= 2^-110 |hi| with a
+// little room (hi a normal number far above the subnormal range). The
+// interval of numbers that round to hi is convex; hi + (lo + err) and
+// hi + (lo - err), with the two sums rounded outward by less than the room
+// in err, both rounding to hi puts the whole interval inside it. Needs no
+// access to the bits, so nothing goes through memory.
+inline bool RoundingDecidedByAddition(Extended hi, Extended lo, Extended err) {
+    const Extended up = lo + err;
+    const Extended down = lo - err;
+    return hi + up == hi && hi + down == hi;
+}
+
+// x in [2^-33, 2^1000]; false where the test does not decide.
 bool FastAtanPositive(Extended x, Extended& result) {
-    Extended aHi = x;
-    Extended aLo = 0.0L;
+    constexpr Extended kShifter = 0x1.8p63L;  // adding it rounds to an integer below 2^62
+    Extended xh, xl;
+    Split(x, xh, xl);
     const bool inverted = x > 1.0L;
-    if (inverted) {
-        aHi = 1.0L / x;
-        const ExtendedPair product = TwoProduct(aHi, x);  // 1 - aHi x exactly, divided by x
-        aLo = ((1.0L - product.hi) - product.lo) / x;
+    Extended c, nHi, nLo, dHi, dLo;
+    int i;
+    if (!inverted) {
+        const Extended k = (x * 64.0L + kShifter) - kShifter;  // 64 x rounded
+        i = static_cast<int>(static_cast<double>(k));  // exact; no switch of the x87 rounding
+        c = k * 0x1p-6L;
+        nHi = x - c;  // exact
+        nLo = 0.0L;
+        const ExtendedPair d = FastTwoSum(1.0L + c * xh, c * xl);  // 1 + c xh exact
+        dHi = d.hi;
+        dLo = d.lo;
+    } else {
+        const Extended k = (64.0L / x + kShifter) - kShifter;  // 64 / x rounded
+        i = static_cast<int>(static_cast<double>(k));  // exact; no switch of the x87 rounding
+        c = k * 0x1p-6L;
+        const ExtendedPair n = TwoSum(1.0L - c * xh, -(c * xl));  // 1 - c xh exact
+        nHi = n.hi;
+        nLo = n.lo;
+        const ExtendedPair d = FastTwoSum(x, c);
+        dHi = d.hi;
+        dLo = d.lo;
     }
-    const int i = static_cast<int>(NearestInteger(aHi * 64.0L));  // 0 .. 64
-    const Extended c = static_cast<Extended>(i) * 0x1p-6L;
-    // d = (a - c) / (1 + a c)
-    const ExtendedPair numerator = TwoSum(aHi - c, aLo);  // aHi - c exact
-    const ExtendedPair ac = TwoProduct(aHi, c);
-    const ExtendedPair one = TwoSum(1.0L, ac.hi);
-    const Extended denominatorLo = one.lo + (ac.lo + aLo * c);
-    const ExtendedPair denominator = TwoSum(one.hi, denominatorLo);
-    const Extended q1 = numerator.hi / denominator.hi;
-    const ExtendedPair q1d = TwoProduct(q1, denominator.hi);
-    const Extended remainder = ((numerator.hi - q1d.hi) - q1d.lo) + numerator.lo - q1 * denominator.lo;
-    const Extended q2 = remainder / denominator.hi;
-    const ExtendedPair d = TwoSum(q1, q2);
+    const Extended q = nHi / dHi;
+    const Extended inverse = 1.0L / dHi;
+    const ExtendedPair qd = TwoProduct(q, dHi);
+    const Extended residual = ((nHi - qd.hi) - qd.lo + nLo) - q * dLo;  // the first two steps exact
+    const Extended e = residual * inverse;
 
     constexpr Extended a3 = -1.0L / 3.0L, a5 = 1.0L / 5.0L, a7 = -1.0L / 7.0L, a9 = 1.0L / 9.0L,
-                       a11 = -1.0L / 11.0L, a13 = 1.0L / 13.0L;
-    const Extended z = d.hi * d.hi;
-    const Extended cubic = d.hi * z * (a3 + z * (a5 + z * (a7 + z * (a9 + z * (a11 + z * a13)))));
-    const ExtendedPair& table = kAtanTable[i];
+                       a11 = -1.0L / 11.0L;
+    const Extended z = q * q;
+    const Extended z2 = z * z;
+    const Extended p = (a3 + a5 * z) + z2 * ((a7 + a9 * z) + z2 * a11);
+    const Extended cubic = q * z * p;
+    const Extended linear = e - e * z;
+
     ExtendedPair sum;
     if (inverted) {
-        // pi/2 - atan c - d - (cubic)
-        const ExtendedPair a = TwoSum(kHalfPiHi, -table.hi);
-        const ExtendedPair b = TwoSum(a.hi, -d.hi);
-        const Extended tail = (((kHalfPiLo - table.lo) + a.lo) + b.lo - d.lo) - cubic;
-        sum = TwoSum(b.hi, tail);
+        const ExtendedPair& table = kAtanComplementTable[i];
+        const ExtendedPair b = TwoSum(table.hi, -q);
+        const Extended tail = ((table.lo + b.lo) - linear) - cubic;
+        sum = FastTwoSum(b.hi, tail);
     } else {
-        const ExtendedPair b = TwoSum(table.hi, d.hi);
-        const Extended tail = ((table.lo + b.lo) + d.lo) + cubic;
-        sum = TwoSum(b.hi, tail);
+        const ExtendedPair& table = kAtanTable[i];
+        const ExtendedPair b = TwoSum(table.hi, q);
+        const Extended tail = ((table.lo + b.lo) + linear) + cubic;
+        sum = FastTwoSum(b.hi, tail);
     }
-    const Extended tables = (i != 0 || inverted) ? 0x1p-100L : 0.0L;
-    const Extended error = 0x1p-75L * std::fabs(d.hi) + tables + 0x1p-110L * std::fabs(sum.hi);
-    if (!RoundingDecided(sum.hi, sum.lo, error)) return false;
+    const Extended error = 0x1p-75L * std::fabs(q) + 0x1p-110L * std::fabs(sum.hi);
+    if (!RoundingDecidedByAddition(sum.hi, sum.lo, error)) return false;
     result = sum.hi;
     return true;
 }
@@ -718,6 +839,13 @@ bool Log2(Extended x, Extended& result) {
 bool Atan(Extended x, Extended& result) {
     const Extended absX = std::fabs(x);
     if (!(absX > 0.0L && absX <= 0x1p1000L)) return false;
+    // Below 2^-33 the cubic term x^3/3 lies below half the spacing of the
+    // extended numbers under x (a quarter of it at a power of two), so
+    // atan x rounds to x.
+    if (absX < 0x1p-33L) {
+        result = x;
+        return true;
+    }
     if (!FastAtanPositive(absX, result)) return false;
     if (x < 0.0L) result = -result;
     return true;
