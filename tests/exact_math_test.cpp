@@ -232,6 +232,38 @@ TEST_F(RandomArguments, AtanFastPathMatchesQuadPathAtItsEdges) {
     EXPECT_TRUE(std::isnan(ex::Atan(std::numeric_limits<Extended>::quiet_NaN())));
 }
 
+// Sine and cosine: the trend mode's angles (a phase in degrees times the
+// radians per degree), the whole fast range up to 2^10, arguments on and near
+// the table points N pi/256 and the midpoints between them, near the zeros
+// and extrema (multiples of pi/2), and around 2^-33 where the sine turns
+// into x.
+TEST_F(RandomArguments, SinCosFastPathsMatchQuadPath) {
+    constexpr Extended kPi = 3.14159265358979323846264338327950288L;
+    const auto sign = [&] { return random_() & 1 ? 1.0L : -1.0L; };
+    const auto offset = [&] { return sign() * std::ldexp(Uniform(0.0L, 1.0L), -static_cast<int>(random_() % 70)); };
+    const auto near = [&](Extended step, Extended shift, unsigned count) {
+        return sign() * ((static_cast<Extended>(random_() % count) + shift) * step + offset() * step);
+    };
+    const auto both = [&](const char* what, int count, double share, auto draw) {
+        CompareWithQuadPath(what, count, share, draw, ZENTRIK_UNARY(Sin));
+        CompareWithQuadPath(what, count, share, draw, ZENTRIK_UNARY(Cos));
+    };
+    both("sin/cos of phase angles", 100000, 0.99,
+         [&] { return Pair{(Uniform(-400.0L, 400.0L)) * 0.0174532925199432957692L, 0}; });
+    both("sin/cos up to 2^10", 100000, 0.99, [&] { return Pair{sign() * LogUniform(0x1p-40L, 0x1p10L), 0}; });
+    both("sin/cos near N pi/256", 60000, 0.9, [&] { return Pair{near(kPi / 256.0L, 0.0L, 82000), 0}; });
+    both("sin/cos near (N + 1/2) pi/256", 60000, 0.95, [&] { return Pair{near(kPi / 256.0L, 0.5L, 82000), 0}; });
+    both("sin/cos near N pi/2", 60000, 0.5, [&] { return Pair{near(kPi / 2.0L, 0.0L, 650), 0}; });
+    both("sin/cos near 2^-33 and 2^10", 60000, 0.5, [&] {
+        return Pair{sign() * (random_() & 1 ? 0x1p-33L : 0x1p10L) * (1.0L + offset() * 0x1p-8L), 0};
+    });
+    for (const Extended x : {0.0L, -0.0L, std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::min(),
+                             0x1p-33L, -0x1p-33L, 0x1p10L, -0x1p10L, kPi, -kPi, kPi / 2.0L, 1.0L}) {
+        EXPECT_TRUE(SameBits(ex::Sin(x), ref::Sin(x))) << "sin " << Hex(x);
+        EXPECT_TRUE(SameBits(ex::Cos(x), ref::Cos(x))) << "cos " << Hex(x);
+    }
+}
+
 TEST_F(RandomArguments, PowFastPathMatchesQuadPath) {
     CompareWithQuadPath("pow 0..1, 0..1000", 250000, 0.98,
                         [&] { return Pair{Uniform(0.0L, 1.0L), Uniform(0.0L, 1000.0L)}; }, ZENTRIK_POW);

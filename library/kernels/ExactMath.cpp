@@ -6,12 +6,11 @@
 //     within about 2^-112 of the exact one, so the rounding is the correct
 //     one unless the exact value lies that close to a boundary between two
 //     extended values.
-//   - a fast path (ln, log2, pow, atan) evaluates the function as a pair of
-//     extended values (hi + lo, about 128 bits) together with a bound on the
-//     error of that pair. Ziv's test then asks whether every value within the
+//   - a fast path (every function, for ordinary arguments) evaluates it as a
+//     pair of extended values (hi + lo, about 128 bits) together with a bound
+//     on the error of that pair. Ziv's test then asks whether every value within the
 //     bound rounds to the same extended value; if so that value is the
 //     correctly rounded result, otherwise the correct path decides.
-// sin and cos take the correct path only.
 //
 // The quad routines work in software and may leave floating-point flags
 // behind (or not raise the ones the standard asks for), so the correct path
@@ -769,6 +768,205 @@ bool FastAtanPositive(Extended x, Extended& result) {
 }
 
 // ---------------------------------------------------------------------------
+// Sine and cosine as a pair of extended values, for |x| in [2^-33, 2^10].
+//
+// N = x 256/pi rounded (|N| < 2^17), r = x - N pi/256 with pi/256 in three
+// parts (47, 47 and 64 bits: N times either of the first two is exact, and
+// x - N P1 is exact by Sterbenz's lemma), as a pair rHi + rLo, |r| <= pi/512
+// (2^-7.35), error below 2^-150. With theta = N pi/256 from a table of
+// sin(m pi/256), m = 0 .. 128, and the quadrant of N:
+//   sin x = S + C r + S (cos r - 1) + C (sin r - r),  S = sin theta, C = cos theta
+// (cos x the same with theta a quarter turn further). S + C r in pairs
+// (Dekker's product); the last two terms, at most 2^-15.7 + 2^-24.6, in plain
+// extended from rHi, with the first-order effect of rLo, by their series to
+// r^8 and r^9 (truncation below 2^-94). Error of the pair: a few roundings
+// of |S| r^2 / 2 and |r|^3 / 6 in the series and the tail sum, below
+// 2^-61 (|S| r^2 + |r|^3); the tables, the reduction and the cross terms
+// below 2^-120. Bound used: 2^-60 (|S| r^2 + |r|^3) + 2^-118 + 2^-110 |result|.
+// ---------------------------------------------------------------------------
+constexpr Extended kInvPiBy256 = 0xa2f9836e4e44152ap-57L;
+constexpr Extended kPiBy256P1 = 0xc90fdaa221680000p-70L;
+constexpr Extended kPiBy256P2 = 0xc234c4c6628c0000p-118L;
+constexpr Extended kPiBy256P3 = -0xfe47c65dadfb63efp-167L;
+
+// sin(m pi/256) for m = 0..128 as hi + lo.
+constexpr ExtendedPair kSinTable[129] = {
+    {0.0L, 0.0L},
+    {0xc90e8fe6f63c2331p-70L, -0xe282f924c615603fp-138L},
+    {0xc90aafbd1b33efcap-69L, -0xeb1848d0097cc34fp-135L},
+    {0x96c32baca2ae68b4p-68L, 0xdecb752757f28f01p-134L},
+    {0xc8fb2f886ec09f37p-68L, 0xd42f2a9656f8a2e2p-133L},
+    {0xfb2b73cfc106ff69p-68L, -0xf5f1c95fff38cb05p-136L},
+    {0x96a9049670cfae66p-67L, -0x88a8bf6b2c3ca3bfp-135L},
+    {0xafb68054d520c60cp-67L, -0x8b40fdb269acf4b9p-137L},
+    {0xc8bd35e14da15f0fp-67L, -0xe31a4ddad10231dcp-133L},
+    {0xe1bc2e3cf616a7acp-67L, 0xc620ecc04df1b987p-133L},
+    {0xfab272b54b9871a2p-67L, 0xe08e535cadaf146ep-132L},
+    {0x89cf8676d7abb55cp-66L, -0xd0d346cf3e796378p-131L},
+    {0x964083747309d113p-66L, 0xa89a11e07c1fe7f8p-142L},
+    {0xa2abb58949f2ced8p-66L, -0xb448233ef623db40p-131L},
+    {0xaf10a22459fe32a6p-66L, 0xffbbceed62c7c432p-132L},
+    {0xbb6ecef285f98a3bp-66L, -0x8444ebf934529c5bp-131L},
+    {0xc7c5c1e34d3055b2p-66L, 0xb991801c9f99b0a0p-131L},
+    {0xd415012d802284f1p-66L, -0x82ffe842566d57f7p-132L},
+    {0xe05c1353f27b17e5p-66L, 0xebc61ade6ca83ccbp-134L},
+    {0xec9a7f2a2a188aebp-66L, 0xe489dc41eb233076p-131L},
+    {0xf8cfcbd90af8d57ap-66L, 0x8443b8974ee4b31bp-131L},
+    {0x827dc071bfed6ffbp-65L, -0x966db92c1e61ff0dp-134L},
+    {0x888e93158fb3bb05p-65L, -0xcf7d5215599779f4p-130L},
+    {0x8e9a21fa66d9ee8ep-65L, -0xd41c13519d8762bbp-133L},
+    {0x94a03176acf82d46p-65L, -0xa368b1184b281159p-130L},
+    {0x9aa086170c0a8d87p-65L, -0xc00be5b8187b273cp-130L},
+    {0xa09ae4a0bb300a19p-65L, 0xbe257d128c0f302cp-131L},
+    {0xa68f1213c73b5124p-65L, 0xb90c3c942bfa62cep-132L},
+    {0xac7cd3ad58fee7f1p-65L, -0xfdc0d58cf6200f84p-130L},
+    {0xb263eee9f93e3088p-65L, 0xd2b4a66412176137p-130L},
+    {0xb8442987d22cf577p-65L, -0xc678219317243890p-130L},
+    {0xbe1d4988ee67380dp-65L, -0xb81bc2182e4e07fep-131L},
+    {0xc3ef1535754b168dp-65L, 0xc48b0a967bf770dep-131L},
+    {0xc9b9531de49eb968p-65L, 0x8633cb5ab61b9707p-130L},
+    {0xcf7bca1d476c516ep-65L, -0xafdade848aa53a38p-130L},
+    {0xd536415b69fe4c54p-65L, 0xef911a3308e35a58p-132L},
+    {0xdae8804f0ae6015bp-65L, 0xd8b2e5d060b8c0c0p-131L},
+    {0xe0924ec008f734fep-65L, -0xeaaed4548182f62bp-130L},
+    {0xe63374c98e22f0b4p-65L, 0xa1cb386ff1eb4733p-131L},
+    {0xebcbbadc371c4aaap-65L, 0xec87bc0574a889fdp-132L},
+    {0xf15ae9c037b1d8f0p-65L, 0xd891d3c684161e3bp-130L},
+    {0xf6e0ca977bc6ac46p-65L, -0xf7c33edee60085cdp-132L},
+    {0xfc5d26dfc4d5cfdap-65L, 0x9f01f2444a42e346p-131L},
+    {0x80e7e43a61f5b6cbp-64L, 0xb94307b92e757843p-129L},
+    {0x839c3cc917ff6cb5p-64L, -0x8050d1d01aefea82p-129L},
+    {0x864b826aec4c74e6p-64L, -0xf5f79bba6c845ce7p-129L},
+    {0x88f59aa0da591422p-64L, -0x8eda6af93c4e6f68p-129L},
+    {0x8b9a6b1ef6da4502p-64L, 0x86999d7d45602f0fp-130L},
+    {0x8e39d9cd73464365p-64L, -0x88b6602680156f31p-129L},
+    {0x90d3ccc99f5ac58bp-64L, 0x9d1072e09b722921p-132L},
+    {0x93682a66e896f545p-64L, -0x9d0fbcddc31c7d23p-129L},
+    {0x95f6d92fd79f4fbbp-64L, -0x981c796ee45a311bp-130L},
+    {0x987fbfe70b81a708p-64L, 0xce76422d643d2e33p-131L},
+    {0x9b02c58832cf95c0p-64L, 0xd31729ea064d4087p-129L},
+    {0x9d7fd1490285c9e4p-64L, -0xed0e355b4e3a8cc4p-131L},
+    {0x9ff6ca9a2ab6a26dp-64L, 0x8b30462830462a80p-130L},
+    {0xa267992848eeb0c0p-64L, 0xed459fb8d6688d37p-130L},
+    {0xa4d224dcd849c5b0p-64L, 0x8f49473235e5d72fp-130L},
+    {0xa73655df1f2f489ep-64L, 0xa4fb73acc9a34515p-131L},
+    {0xa99414951aacae5fp-64L, -0xbae2768095b59421p-130L},
+    {0xabeb49a46764fd15p-64L, 0xdf66d4044e0d4a61p-131L},
+    {0xae3bddf3280c620dp-64L, 0xf54e05e195089593p-130L},
+    {0xb085baa8e966f6dbp-64L, -0xd9a97f951b5a1973p-131L},
+    {0xb2c8c92f83c1eb88p-64L, -0xa6c10288772c214fp-129L},
+    {0xb504f333f9de6484p-64L, 0xb2fb1366ea957d3ep-129L},
+    {0xb73a22a755457448p-64L, 0xff0dec77647e92d4p-129L},
+    {0xb96841bf7ffcb21bp-64L, -0xc43c389ba8e81649p-129L},
+    {0xbb8f3af81b93095dp-64L, -0xc5c9efe5c5f69261p-134L},
+    {0xbdaef913557d76f1p-64L, -0xa6f59be15ae52547p-129L},
+    {0xbfc7671ab8bb84c7p-64L, -0xd8ce93c917648c43p-131L},
+    {0xc1d8705ffcbb6e91p-64L, -0x841f1d468e9be852p-129L},
+    {0xc3e2007dd175f5a5p-64L, -0xaf030fd93334649dp-129L},
+    {0xc5e40358a8ba05a7p-64L, 0x87b44bb324ce64d6p-129L},
+    {0xc7de651f7ca06749p-64L, 0xacc6f21a1dff4b17p-134L},
+    {0xc9d1124c931fda7bp-64L, -0xf995b7c83d2d9bb5p-129L},
+    {0xcbbbf7a63eba0dd5p-64L, 0xe1976fe66868a37bp-129L},
+    {0xcd9f023f9c3a059ep-64L, 0x8ebcc76dc5e692a6p-130L},
+    {0xcf7a1f794d7ca1b2p-64L, -0x80d27eee8f901a35p-130L},
+    {0xd14d3d02313c0eedp-64L, 0xe89fd441d157df24p-129L},
+    {0xd31848d817d70e17p-64L, -0x88a9124687f8f914p-131L},
+    {0xd4db3148750d181ap-64L, -0x9cf17492537c1975p-132L},
+    {0xd695e4f10ea88570p-64L, 0x83f082b570611d70p-132L},
+    {0xd84852c0a80ffcdbp-64L, 0x92e7f80198d5d28fp-130L},
+    {0xd9f269f7aab88c29p-64L, 0xa3a0772db6ae46b2p-130L},
+    {0xdb941a28cb71ec87p-64L, 0xb066d8c94f690fefp-130L},
+    {0xdd2d5339ac8692fdp-64L, 0x938dc1d4ed979559p-129L},
+    {0xdebe05637ca94cfbp-64L, 0x963354e3fd875cdap-129L},
+    {0xe046213392aa486cp-64L, 0xabfec0714a32e6cep-129L},
+    {0xe1c5978c05ed8692p-64L, -0xb1757c8d073a7f00p-132L},
+    {0xe33c59a4439cd8ecp-64L, 0xd958f8bfeb60d467p-130L},
+    {0xe4aa5909a08fa7b4p-64L, 0x913c2d733faa8ae4p-131L},
+    {0xe60f879fe7e2e1e5p-64L, 0xec276d1ed560625fp-129L},
+    {0xe76bd7a1e63b9786p-64L, 0x92894a94ea454979p-131L},
+    {0xe8bf3ba1f1aedfbcp-64L, -0xed1aa00984ce3c1dp-133L},
+    {0xea09a68a6e49cd62p-64L, 0xad6a2da50daf411ap-131L},
+    {0xeb4b0b9e4f345617p-64L, 0xe78e71b0aacd9574p-130L},
+    {0xec835e79946a3145p-64L, 0xfcc20463583ac302p-129L},
+    {0xedb29311c504d652p-64L, 0x8c0a8cb5cfdfaefbp-131L},
+    {0xeed89db66611e308p-64L, -0xf20e7be093369fcap-129L},
+    {0xeff573116df1555dp-64L, 0xc55def6aa633a3a8p-129L},
+    {0xf1090827b43725fdp-64L, 0xce24fb66b650e62bp-129L},
+    {0xf21352595e0bf351p-64L, -0xc7768bb77e19f9ccp-131L},
+    {0xf314476247088f75p-64L, -0xb56f2847754552bbp-129L},
+    {0xf40bdd5a6688662fp-64L, 0xa032f2943eb12dcap-129L},
+    {0xf4fa0ab6316ed2ecp-64L, 0xb1e2e3f81db8c62bp-131L},
+    {0xf5dec646f85ba1c7p-64L, -0xdce7a863625ca52dp-130L},
+    {0xf6ba073b424b19e8p-64L, 0xb1e47d67307ff08bp-130L},
+    {0xf78bc51f239e12c6p-64L, 0x8533ff3ba774cf29p-130L},
+    {0xf853f7dc9186b953p-64L, -0xe148e52d9dddb916p-130L},
+    {0xf91297bbb1d6cdbep-64L, 0xd1f8dc9ad52417a4p-129L},
+    {0xf9c79d63272c4628p-64L, 0x8a095c11a3365301p-129L},
+    {0xfa7301d859796671p-64L, 0xff0cb529fdad91bcp-131L},
+    {0xfb14be7fbae58156p-64L, 0x85ca8d87f4a9c8bbp-130L},
+    {0xfbaccd1d0903bb0ap-64L, -0xce28bce6a3ddc620p-131L},
+    {0xfc3b27d38a5d49abp-64L, 0x959de3ff2d705da5p-130L},
+    {0xfcbfc926484cd43bp-64L, -0xb83ba9658edd031ap-129L},
+    {0xfd3aabf84528b50cp-64L, -0xa8ca13571f12a213p-131L},
+    {0xfdabcb8caeba091cp-64L, -0xa718d067f0b3720dp-133L},
+    {0xfe1323870cfe9a3ep-64L, -0xde65c4d4c4931622p-129L},
+    {0xfe70afeb6d33d6a2p-64L, 0xa41f3cacfdbfab08p-130L},
+    {0xfec46d1e89292cf0p-64L, 0x82721dfb8e4dd3dfp-129L},
+    {0xff0e57e5ead848d1p-64L, 0xf8c80aa2138e1fc3p-131L},
+    {0xff4e6d680c41d0a9p-64L, 0xf668633f1ab85899p-132L},
+    {0xff84ab2c738d6a03p-64L, 0xa3386292e7995cd6p-129L},
+    {0xffb10f1bcb6bef1dp-64L, 0x843d1db55eb28a7cp-129L},
+    {0xffd3977ff7bae4e9p-64L, 0xcc8c9369aa83738ap-129L},
+    {0xffec4304266865d9p-64L, 0xacaeaa46cd2c2e65p-129L},
+    {0xfffb10b4dc96dabcp-64L, -0x970df810bcc0e23cp-129L},
+    {0x8000000000000000p-63L, 0.0L},
+};
+
+// The sign of the sine in each quadrant of theta.
+constexpr Extended kQuadrantSign[4] = {1.0L, 1.0L, -1.0L, -1.0L};
+
+// sin(x + shift pi/256); shift 0 gives the sine, 128 the cosine.
+// |x| in [2^-33, 2^10]; false where the test does not decide.
+bool FastSinShifted(Extended x, unsigned shift, Extended& result) {
+    constexpr Extended kShifter = 0x1.8p63L;  // adding it rounds to an integer below 2^62
+    const Extended nf = (x * kInvPiBy256 + kShifter) - kShifter;
+    const int n = static_cast<int>(static_cast<double>(nf));  // exact; no switch of the x87 rounding
+    const ExtendedPair r0 = TwoSum(x - nf * kPiBy256P1, -(nf * kPiBy256P2));  // both products exact
+    const Extended rHi = r0.hi;
+    const Extended rLo = r0.lo - nf * kPiBy256P3;
+
+    const unsigned j = (static_cast<unsigned>(n) + shift) & 511u;
+    const unsigned quadrant = j >> 7;
+    const unsigned m = j & 127u;
+    const bool odd = (quadrant & 1u) != 0;
+    const ExtendedPair& sineEntry = kSinTable[odd ? 128u - m : m];
+    const ExtendedPair& cosineEntry = kSinTable[odd ? m : 128u - m];
+    const Extended sineSign = kQuadrantSign[quadrant];
+    const Extended cosineSign = kQuadrantSign[(quadrant + 1u) & 3u];
+    const Extended sHi = sineSign * sineEntry.hi, sLo = sineSign * sineEntry.lo;
+    const Extended cHi = cosineSign * cosineEntry.hi, cLo = cosineSign * cosineEntry.lo;
+
+    constexpr Extended c2 = -0.5L, c4 = 1.0L / 24.0L, c6 = -1.0L / 720.0L, c8 = 1.0L / 40320.0L;
+    constexpr Extended s3 = -1.0L / 6.0L, s5 = 1.0L / 120.0L, s7 = -1.0L / 5040.0L, s9 = 1.0L / 362880.0L;
+    const Extended z = rHi * rHi;
+    const Extended z2 = z * z;
+    const Extended cosineMinusOne = z * ((c2 + c4 * z) + z2 * (c6 + c8 * z));
+    const Extended sineMinusR = rHi * z * ((s3 + s5 * z) + z2 * (s7 + s9 * z));
+    const Extended small = (sHi * cosineMinusOne + cHi * sineMinusR) - sHi * rHi * rLo;
+
+    const ExtendedPair product = TwoProduct(cHi, rHi);
+    const Extended cross = cHi * rLo + cLo * rHi;
+    const ExtendedPair b = TwoSum(sHi, product.hi);
+    const Extended tail = ((((sLo + b.lo) + product.lo) + cross) + small);
+    const ExtendedPair sum = FastTwoSum(b.hi, tail);
+    const Extended error =
+        0x1p-60L * (std::fabs(sHi) * z + std::fabs(rHi) * z) + 0x1p-118L + 0x1p-110L * std::fabs(sum.hi);
+    if (!RoundingDecidedByAddition(sum.hi, sum.lo, error)) return false;
+    result = sum.hi;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
 // The correct path.
 // ---------------------------------------------------------------------------
 Extended QuadSin(Extended x) {
@@ -824,8 +1022,9 @@ inline bool IsOddInteger(Extended y) {
 
 // ---------------------------------------------------------------------------
 // The fast paths for ordinary arguments (positive normal x for ln and log2,
-// |x| up to 2^1000 for atan, positive normal bases and results far inside
-// the normal range for pow); anything else is left to the correct path.
+// |x| up to 2^1000 for atan, |x| up to 2^10 for sin and cos, positive normal
+// bases and results far inside the normal range for pow); anything else is
+// left to the correct path.
 // ---------------------------------------------------------------------------
 namespace fast {
 bool Ln(Extended x, Extended& result) {
@@ -850,6 +1049,29 @@ bool Atan(Extended x, Extended& result) {
     if (x < 0.0L) result = -result;
     return true;
 }
+bool Sin(Extended x, Extended& result) {
+    const Extended absX = std::fabs(x);
+    if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
+    // Below 2^-33 the cubic term x^3/6 lies below half the spacing of the
+    // extended numbers under x (a quarter of it at a power of two), so
+    // sin x rounds to x.
+    if (absX < 0x1p-33L) {
+        result = x;
+        return true;
+    }
+    return FastSinShifted(x, 0u, result);
+}
+bool Cos(Extended x, Extended& result) {
+    const Extended absX = std::fabs(x);
+    if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
+    // Below 2^-33, x^2/2 lies below a quarter of the spacing of the extended
+    // numbers under 1, so cos x rounds to 1.
+    if (absX < 0x1p-33L) {
+        result = 1.0L;
+        return true;
+    }
+    return FastSinShifted(absX, 128u, result);
+}
 bool Pow(Extended x, Extended y, Extended& result) {
     if (!IsPositiveNormal(x) || x == 1.0L || !std::isfinite(y) || y == 0.0L) return false;
     return FastPowPositive(x, y, result);
@@ -861,6 +1083,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Special values, then the fast path where there is one, then the correct path.
 // ---------------------------------------------------------------------------
+template <bool kFast>
 Extended SinOf(Extended x) {
     if (std::isnan(x)) return x;
     if (std::isinf(x)) {
@@ -868,9 +1091,12 @@ Extended SinOf(Extended x) {
         return kNaN;
     }
     if (x == 0.0L) return x;
+    Extended result;
+    if (kFast && fast::Sin(x, result)) return result;
     return QuadSin(x);
 }
 
+template <bool kFast>
 Extended CosOf(Extended x) {
     if (std::isnan(x)) return x;
     if (std::isinf(x)) {
@@ -878,6 +1104,8 @@ Extended CosOf(Extended x) {
         return kNaN;
     }
     if (x == 0.0L) return 1.0L;
+    Extended result;
+    if (kFast && fast::Cos(x, result)) return result;
     return QuadCos(x);
 }
 
@@ -979,16 +1207,16 @@ Extended PowOf(Extended x, Extended y) {
 
 }  // namespace
 
-Extended Sin(Extended x) { return SinOf(x); }
-Extended Cos(Extended x) { return CosOf(x); }
+Extended Sin(Extended x) { return SinOf<true>(x); }
+Extended Cos(Extended x) { return CosOf<true>(x); }
 Extended Atan(Extended x) { return AtanOf<true>(x); }
 Extended Ln(Extended x) { return LnOf<true>(x); }
 Extended Log2(Extended x) { return Log2Of<true>(x); }
 Extended Pow(Extended x, Extended y) { return PowOf<true>(x, y); }
 
 namespace reference {
-Extended Sin(Extended x) { return SinOf(x); }
-Extended Cos(Extended x) { return CosOf(x); }
+Extended Sin(Extended x) { return SinOf<false>(x); }
+Extended Cos(Extended x) { return CosOf<false>(x); }
 Extended Atan(Extended x) { return AtanOf<false>(x); }
 Extended Ln(Extended x) { return LnOf<false>(x); }
 Extended Log2(Extended x) { return Log2Of<false>(x); }

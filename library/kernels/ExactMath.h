@@ -33,6 +33,8 @@ Extended Pow(Extended x, Extended y);
 // error bound decides the rounding; false where the quad-precision path has
 // to decide (and for special values). They raise no exception but inexact.
 namespace fast {
+bool Sin(Extended x, Extended& result);
+bool Cos(Extended x, Extended& result);
 bool Atan(Extended x, Extended& result);
 bool Ln(Extended x, Extended& result);
 bool Log2(Extended x, Extended& result);
