@@ -83,15 +83,18 @@ void WilliamsRescanStep(double* result, const double* high, const double* low, c
 }
 
 // The same bars as WilliamsRescanStep without rescanning, for prices that
-// are neither zero nor not-a-number. Then equal prices have equal bits and the
-// carried extremes are always the window's lowest low and highest high, so
-// any exact minimum and maximum give their bits. The bars from kWilliamsBase
-// on are cut into blocks of 14; the lowest low of the window j .. i is the
-// lower of the lowest of j .. end of j's block (computed backwards once per
-// block) and the lowest of the start of i's block .. i (carried forwards),
-// likewise the highest high; selects, not branches, take them. Returns false
-// at the first such price, before the bar is written: the bars written up to
-// there have the bits (and raise the flags) of the rescanning steps.
+// are not a number. Then the carried extremes are always the window's lowest
+// low and highest high, and any exact minimum and maximum give them, up to
+// the sign of a zero: equal nonzero prices have equal bits. That sign changes
+// no result but one, close - highest with both zero (a zero lowest or highest
+// meets a nonzero operand in H - L, and H - L = 0 leaves the bar at 0). The
+// bars from kWilliamsBase on are cut into blocks of 14; the lowest low of the
+// window j .. i is the lower of the lowest of j .. end of j's block (computed
+// backwards once per block) and the lowest of the start of i's block .. i
+// (carried forwards), likewise the highest high; selects, not branches, take
+// them. Returns false, before the bar is written, at a not-a-number price or
+// a zero close under a zero highest high: the bars written up to there have
+// the bits (and raise the flags) of the rescanning steps.
 bool WilliamsBlocks(double* result, const double* high, const double* low, const double* close,
                     std::int32_t last) {
     double lowSuffix[kWilliamsSpan];  // of the previous block
@@ -104,7 +107,7 @@ bool WilliamsBlocks(double* result, const double* high, const double* low, const
         for (std::int32_t i = start; i <= end; ++i) {
             const double lowValue = low[i];
             const double highValue = high[i];
-            if (lowValue == 0.0 || highValue == 0.0 || std::isnan(lowValue) || std::isnan(highValue)) return false;
+            if (std::isnan(lowValue) || std::isnan(highValue)) return false;
             lowPrefix = SelectMinOfTwo(lowPrefix, lowValue);
             highPrefix = SelectMaxOfTwo(highPrefix, highValue);
             if (i < kWilliamsFirstBar) continue;
@@ -117,6 +120,8 @@ bool WilliamsBlocks(double* result, const double* high, const double* low, const
                 lowest = SelectMinOfTwo(lowSuffix[r + 1], lowPrefix);
                 highest = SelectMaxOfTwo(highSuffix[r + 1], highPrefix);
             }
+            // Only here can the sign of a zero extreme change a result.
+            if (highest == 0.0 && close[i] == 0.0) return false;
             WilliamsResult(result, close, i, highest, lowest);
         }
         if (end == last) break;  // the last block, whole or partial
@@ -190,9 +195,10 @@ void WilliamsR14(double* result, const double* high, const double* low, const do
                  std::int32_t last) {
     if (last < kWilliamsFirstBar) return;
     if (WilliamsBlocks(result, high, low, close, last)) return;
-    // A zero or a not-a-number price: every bar again by the rescanning
-    // steps, which fix the sign of a zero extreme and pass over a
-    // not-a-number as defined. The bars already written get the same bits.
+    // A not-a-number price or a zero close at a zero high: every bar again by
+    // the rescanning steps, which pass over a not-a-number and fix the sign
+    // of a zero extreme as defined. The bars already written get the same
+    // bits.
     WilliamsState state;
     for (std::int32_t i = kWilliamsFirstBar; i <= last; ++i) WilliamsRescanStep(result, high, low, close, i, state);
 }
