@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "Histories.h"
@@ -166,6 +168,81 @@ TEST(RangeOscillators, WilliamsR14TracksTheWindowExtremes) {
         }
         EXPECT_GT(doubleFactorDiffers, 0) << "the extended factor must be visible";
         EXPECT_EQ(out[p.last() + 1], kUntouched);
+    }
+}
+
+// WilliamsR14 as defined: extremes carried from bar to bar, rescanned (the
+// earliest of equal values) only when the carried bar leaves the window,
+// otherwise replaced by a new value at or beyond them. Among zeros of both
+// signs this fixes which one is kept; a not-a-number compares false.
+std::vector<double> WilliamsByCarriedExtremes(const Prices& p) {
+    std::vector<double> out(p.close.size() + 3, kUntouched);
+    double lowest = 0.0, highest = 0.0;
+    int lowestAt = -1, highestAt = -1;
+    for (int i = 100; i <= p.last(); ++i) {
+        const int j = i - 13;
+        if (lowestAt < j) {
+            lowest = p.low[j];
+            lowestAt = j;
+            for (int k = j + 1; k <= i; ++k) {
+                if (p.low[k] < lowest) lowest = p.low[k], lowestAt = k;
+            }
+        } else if (p.low[i] <= lowest) {
+            lowest = p.low[i], lowestAt = i;
+        }
+        if (highestAt < j) {
+            highest = p.high[j];
+            highestAt = j;
+            for (int k = j + 1; k <= i; ++k) {
+                if (p.high[k] > highest) highest = p.high[k], highestAt = k;
+            }
+        } else if (p.high[i] >= highest) {
+            highest = p.high[i], highestAt = i;
+        }
+        const double s = ToDouble((Extended(highest) - lowest) * -0.01L);
+        out[i] = s == 0.0 ? 0.0 : ToDouble((Extended(p.close[i]) - highest) / s);
+    }
+    return out;
+}
+
+TEST(RangeOscillators, WilliamsR14KeepsTheCarriedZeroAndPassesOverNotANumber) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Prices prices;
+    };
+    std::vector<Case> cases;
+    {   // Window highs of zero of both signs over negative lows: with a close
+        // of -0 the sign of the kept zero high is the sign of the result.
+        Prices p = Flat(400, -1.0, -2.0, -0.0);
+        for (int i = 0; i < 400; ++i) {
+            const int r = (i * 7919) % 11;
+            p.high[i] = r < 3 ? 0.0 : r < 6 ? -0.0 : -0.5;
+            p.low[i] = r == 4 ? -3.0 : -2.0;
+            p.close[i] = r % 2 ? -0.0 : 0.0;
+        }
+        cases.push_back({"zero highs", p});
+    }
+    {   // A history without zeros until bar 350.
+        Prices p = FromBars(testing::MakeHistory(500, testing::kYenPair));
+        p.high[350] = p.low[350] = 0.0;
+        cases.push_back({"late zero", p});
+    }
+    for (const int at : {90, 100, 101, 137, 300}) {
+        // A not-a-number low before, at and after the first window.
+        Prices p = FromBars(testing::MakeHistory(400, testing::kEuroPair));
+        p.low[at] = nan;
+        p.high[at + 20] = nan;
+        cases.push_back({"not-a-number", p});
+    }
+    for (const Case& c : cases) {
+        const auto out = RunKernel(WilliamsR14, c.prices);
+        const auto expected = WilliamsByCarriedExtremes(c.prices);
+        ASSERT_EQ(out.size(), expected.size());
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(out[i]), std::bit_cast<std::uint64_t>(expected[i]))
+                << c.name << " bar " << i << ": " << out[i] << " vs " << expected[i];
+        }
     }
 }
 

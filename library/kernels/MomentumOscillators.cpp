@@ -5,6 +5,7 @@
 
 #include "Extended.h"
 #include "MovingAverages.h"
+#include "PriceHelpers.h"
 #include "Scratch.h"
 
 namespace zentrik {
@@ -54,12 +55,25 @@ void MomentumPerMille(double* result, const double* series, std::int32_t n, std:
 
 void MacdLine(double* result, const double* series, std::int32_t a, std::int32_t b, std::int32_t last) {
     if (last < 0) return;
-    const std::int64_t size = std::int64_t{last} + 1;
-    Series fast = MakeSeries(size);
-    Series slow = MakeSeries(size);
-    ExponentialAverage(fast.data(), series, a, last);
-    ExponentialAverage(slow.data(), series, b, last);
-    for (std::int32_t i = 0; i <= last; ++i) result[i] = ToDouble(Extended(fast[i]) - slow[i]);
+    // The two ExponentialAverage runs in one pass: each average is the same
+    // chain of operations as there, rounded to double at every bar, and the
+    // two independent chains overlap in the processor. Bars 0 .. 50 of both
+    // averages are the series itself.
+    const double fastFactor = SmoothingFactor(a);
+    const double slowFactor = SmoothingFactor(b);
+    const std::int32_t leadEnd = std::min<std::int32_t>(50, last);
+    double fast = series[0];
+    double slow = series[0];
+    for (std::int32_t k = 0; k <= leadEnd; ++k) {
+        fast = ToDouble(Extended(fast) + (Extended(series[k]) - fast) * fastFactor);
+        slow = ToDouble(Extended(slow) + (Extended(series[k]) - slow) * slowFactor);
+    }
+    for (std::int32_t k = 0; k <= leadEnd; ++k) result[k] = ToDouble(Extended(series[k]) - series[k]);
+    for (std::int32_t i = 51; i <= last; ++i) {
+        fast = ToDouble(Extended(fast) + (Extended(series[i]) - fast) * fastFactor);
+        slow = ToDouble(Extended(slow) + (Extended(series[i]) - slow) * slowFactor);
+        result[i] = ToDouble(Extended(fast) - slow);
+    }
 }
 
 void MacdSignal(double* result, const double* series, std::int32_t last) {
@@ -85,10 +99,11 @@ void RelativeStrength(double* result, const double* series, std::int32_t n, std:
     double averageDown = 0.0;  // AD
     result[0] = 0.0;
     for (std::int32_t i = 1; i <= last; ++i) {
+        // d > 0 ? d : 0 without a branch: a rise or a fall is a coin toss.
         const double d = ToDouble(Extended(series[i]) - series[i - 1]);
-        const double up = d > 0.0 ? d : 0.0;
+        const double up = SelectMaxOfTwo(0.0, d);
         const double fall = ToDouble(Extended(series[i - 1]) - series[i]);
-        const double down = fall > 0.0 ? fall : 0.0;
+        const double down = SelectMaxOfTwo(0.0, fall);
         averageUp = ToDouble((keep * averageUp + up) / length);
         averageDown = ToDouble((keep * averageDown + down) / length);
         result[i] = ToDouble(100.0L * averageUp / (Extended(averageUp) + averageDown + kEpsilon));

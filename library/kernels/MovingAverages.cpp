@@ -13,15 +13,14 @@ std::int64_t WindowStart(std::int32_t period, std::int32_t index) {
     return std::max<std::int64_t>(0, std::int64_t{index} - period + 1);
 }
 
-// a = 2 / (period + 1), rounded once to double.
-double SmoothingFactor(std::int32_t period) {
-    return ToDouble(2.0L / static_cast<Extended>(std::int64_t{period} + 1));
-}
-
 constexpr double kMaxSentinel = -10000000.0;
 constexpr double kMinSentinel = 10000000.0;
 
 }  // namespace
+
+double SmoothingFactor(std::int32_t period) {
+    return ToDouble(2.0L / static_cast<Extended>(std::int64_t{period} + 1));
+}
 
 void SimpleAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
     for (std::int32_t i = 0; i <= last; ++i) {

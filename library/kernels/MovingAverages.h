@@ -16,6 +16,10 @@ void SimpleAverage(double* out, const double* src, std::int32_t period, std::int
 // out[0] = src[0]; out[i] = a*src[i] + (1 - a)*out[i-1], a = 2 / (period + 1).
 void ExponentialSmoothing(double* out, const double* src, std::int32_t period, std::int32_t last);
 
+// a = 2 / (period + 1), rounded once to double: the factor of both
+// exponential kernels.
+double SmoothingFactor(std::int32_t period);
+
 // e runs prev + (x - prev)*a over bars 0 .. 50 as a lead-in; out[0..50]
 // carry the source itself, out[i] = e from bar 51 on. With fewer than 51
 // bars the lead-in covers the bars that exist (out then equals src).

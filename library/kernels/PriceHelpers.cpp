@@ -7,10 +7,6 @@
 
 namespace zentrik {
 
-double MaxOfTwo(double a, double b) { return b > a ? b : a; }
-
-double MinOfTwo(double a, double b) { return b < a ? b : a; }
-
 double MaxOfThree(double a, double b, double c) {
     double best = a;
     if (b > a && b > c) best = b;

@@ -2,14 +2,25 @@
 // 51-bar mean true range.
 #pragma once
 
+#include <emmintrin.h>
+
 #include <cstdint>
 
 namespace zentrik {
 
-// b if b > a, else a.
-double MaxOfTwo(double a, double b);
+// b if b > a, else a. Defined here so that the kernels inline it: a call
+// per comparison costs more than the comparison.
+inline double MaxOfTwo(double a, double b) { return b > a ? b : a; }
 // b if b < a, else a.
-double MinOfTwo(double a, double b);
+inline double MinOfTwo(double a, double b) { return b < a ? b : a; }
+
+// MaxOfTwo and MinOfTwo by the processor's select instructions, never by a
+// branch, for data whose comparisons cannot be predicted. maxsd(x, y) and
+// minsd(x, y) return x when x > y (x < y), else y, also for a not-a-number
+// operand and for two zeros, and they signal a not-a-number operand as the
+// comparison does: exactly MaxOfTwo(y, x) and MinOfTwo(y, x).
+inline double SelectMaxOfTwo(double a, double b) { return _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(b), _mm_set_sd(a))); }
+inline double SelectMinOfTwo(double a, double b) { return _mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(b), _mm_set_sd(a))); }
 // The greatest of the three; among equal greatest values the earlier one.
 double MaxOfThree(double a, double b, double c);
 // 1 if a > b, else 0.

@@ -1,9 +1,12 @@
 #include "RangeOscillators.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "Extended.h"
 #include "MovingAverages.h"
+#include "PriceHelpers.h"
 #include "Scratch.h"
 
 namespace zentrik {
@@ -23,6 +26,113 @@ double RawStochastic(const double* high, const double* low, const double* close,
     const double windowHigh = WindowMax(high, p, i);
     if (windowLow == windowHigh) return 0.0;
     return ToDouble((Extended(close[i]) - windowLow) / (Extended(windowHigh) - windowLow));
+}
+
+// The 14-bar window of WilliamsR14, its first bar and the first bar of the
+// first window.
+constexpr std::int32_t kWilliamsSpan = 14;
+constexpr std::int32_t kWilliamsFirstBar = 100;
+constexpr std::int32_t kWilliamsBase = kWilliamsFirstBar - (kWilliamsSpan - 1);
+
+// One extreme of the window: its value and its bar.
+struct Pick {
+    double value;
+    std::int32_t at;
+};
+
+// The extremes WilliamsR14 carries from bar to bar. The lowest low is
+// rescanned (the earliest of equal lowest values) only when its bar leaves the
+// window; otherwise a new low at or below it replaces it, so among equal
+// values (zeros of both signs) the one kept depends on this history.
+struct WilliamsState {
+    Pick lowest{0.0, -1};  // none known yet
+    Pick highest{0.0, -1};
+};
+
+// The result of bar i from the window's extremes.
+void WilliamsResult(double* result, const double* close, std::int32_t i, double highest, double lowest) {
+    const double s = ToDouble((Extended(highest) - lowest) * kMinusOneHundredth);
+    result[i] = s == 0.0 ? 0.0 : ToDouble((Extended(close[i]) - highest) / s);
+}
+
+// One bar as defined: the rescan of the window when the kept extreme has left
+// it. Every comparison of these steps is made as written, also those with a
+// not-a-number price.
+void WilliamsRescanStep(double* result, const double* high, const double* low, const double* close,
+                        std::int32_t i, WilliamsState& state) {
+    const std::int32_t j = i - (kWilliamsSpan - 1);
+    Pick& lowest = state.lowest;
+    Pick& highest = state.highest;
+    if (lowest.at < j) {
+        lowest = {low[j], j};
+        for (std::int32_t k = j + 1; k <= i; ++k) {
+            if (low[k] < lowest.value) lowest = {low[k], k};
+        }
+    } else if (low[i] <= lowest.value) {
+        lowest = {low[i], i};
+    }
+    if (highest.at < j) {
+        highest = {high[j], j};
+        for (std::int32_t k = j + 1; k <= i; ++k) {
+            if (high[k] > highest.value) highest = {high[k], k};
+        }
+    } else if (high[i] >= highest.value) {
+        highest = {high[i], i};
+    }
+    WilliamsResult(result, close, i, highest.value, lowest.value);
+}
+
+// The same bars as WilliamsRescanStep without rescanning, for prices that
+// are not a number. Then the carried extremes are always the window's lowest
+// low and highest high, and any exact minimum and maximum give them, up to
+// the sign of a zero: equal nonzero prices have equal bits. That sign changes
+// no result but one, close - highest with both zero (a zero lowest or highest
+// meets a nonzero operand in H - L, and H - L = 0 leaves the bar at 0). The
+// bars from kWilliamsBase on are cut into blocks of 14; the lowest low of the
+// window j .. i is the lower of the lowest of j .. end of j's block (computed
+// backwards once per block) and the lowest of the start of i's block .. i
+// (carried forwards), likewise the highest high; selects, not branches, take
+// them. Returns false, before the bar is written, at a not-a-number price or
+// a zero close under a zero highest high: the bars written up to there have
+// the bits (and raise the flags) of the rescanning steps.
+bool WilliamsBlocks(double* result, const double* high, const double* low, const double* close,
+                    std::int32_t last) {
+    double lowSuffix[kWilliamsSpan];  // of the previous block
+    double highSuffix[kWilliamsSpan];
+    for (std::int32_t start = kWilliamsBase; start <= last; start += kWilliamsSpan) {
+        const auto end =
+            static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{start} + (kWilliamsSpan - 1), last));
+        double lowPrefix = low[start];
+        double highPrefix = high[start];
+        for (std::int32_t i = start; i <= end; ++i) {
+            const double lowValue = low[i];
+            const double highValue = high[i];
+            if (std::isnan(lowValue) || std::isnan(highValue)) return false;
+            lowPrefix = SelectMinOfTwo(lowPrefix, lowValue);
+            highPrefix = SelectMaxOfTwo(highPrefix, highValue);
+            if (i < kWilliamsFirstBar) continue;
+            // The window is the whole block at its last bar, else the
+            // previous block from offset r + 1 and this block up to r.
+            const std::int32_t r = i - start;
+            double lowest = lowPrefix;
+            double highest = highPrefix;
+            if (r < kWilliamsSpan - 1) {
+                lowest = SelectMinOfTwo(lowSuffix[r + 1], lowPrefix);
+                highest = SelectMaxOfTwo(highSuffix[r + 1], highPrefix);
+            }
+            // Only here can the sign of a zero extreme change a result.
+            if (highest == 0.0 && close[i] == 0.0) return false;
+            WilliamsResult(result, close, i, highest, lowest);
+        }
+        if (end == last) break;  // the last block, whole or partial
+        lowSuffix[kWilliamsSpan - 1] = low[end];
+        highSuffix[kWilliamsSpan - 1] = high[end];
+        for (std::int32_t r = kWilliamsSpan - 2; r >= 0; --r) {
+            lowSuffix[r] = SelectMinOfTwo(lowSuffix[r + 1], low[start + r]);
+            highSuffix[r] = SelectMaxOfTwo(highSuffix[r + 1], high[start + r]);
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -83,41 +193,14 @@ void PriceChannelRange(double* result, const double* high, const double* low, co
 
 void WilliamsR14(double* result, const double* high, const double* low, const double* close,
                  std::int32_t last) {
-    double lowest = 0.0;
-    double highest = 0.0;
-    std::int32_t lowestAt = -1;  // none known yet
-    std::int32_t highestAt = -1;
-    for (std::int32_t i = 100; i <= last; ++i) {
-        const std::int32_t j = i - 13;
-        if (lowestAt < j) {
-            lowest = low[j];
-            lowestAt = j;
-            for (std::int32_t k = j + 1; k <= i; ++k) {
-                if (low[k] < lowest) {
-                    lowest = low[k];
-                    lowestAt = k;
-                }
-            }
-        } else if (low[i] <= lowest) {
-            lowest = low[i];
-            lowestAt = i;
-        }
-        if (highestAt < j) {
-            highest = high[j];
-            highestAt = j;
-            for (std::int32_t k = j + 1; k <= i; ++k) {
-                if (high[k] > highest) {
-                    highest = high[k];
-                    highestAt = k;
-                }
-            }
-        } else if (high[i] >= highest) {
-            highest = high[i];
-            highestAt = i;
-        }
-        const double s = ToDouble((Extended(highest) - lowest) * kMinusOneHundredth);
-        result[i] = s == 0.0 ? 0.0 : ToDouble((Extended(close[i]) - highest) / s);
-    }
+    if (last < kWilliamsFirstBar) return;
+    if (WilliamsBlocks(result, high, low, close, last)) return;
+    // A not-a-number price or a zero close at a zero high: every bar again by
+    // the rescanning steps, which pass over a not-a-number and fix the sign
+    // of a zero extreme as defined. The bars already written get the same
+    // bits.
+    WilliamsState state;
+    for (std::int32_t i = kWilliamsFirstBar; i <= last; ++i) WilliamsRescanStep(result, high, low, close, i, state);
 }
 
 void TripleStochastic(double* result, const double* high, const double* low, const double* close,

@@ -30,6 +30,22 @@ double Accelerate(double a) {
 // One step of a stop towards its extreme point: s + a * (e - s).
 double Approach(double s, double a, double e) { return ToDouble(Extended(s) + Extended(a) * (Extended(e) - s)); }
 
+// LowerOfPair(p, k) such that MinOfTwo(s, LowerOfPair(p, k)) is
+// MinOfTwo(MinOfTwo(s, p), k) for every s, p, k: the pair is reduced apart
+// from s, so that a stop that depends on s waits for one comparison only.
+// Both forms keep the earliest of equal lowest values in the order s, p, k
+// (the same bits for zeros of either sign), pass over a not-a-number p or k
+// and keep a not-a-number s; both compare every operand, so they signal a
+// not-a-number alike. HigherOfPair is the same for MaxOfTwo.
+double LowerOfPair(double p, double k) {
+    const double lower = MinOfTwo(p, k);  // p when k is not a number
+    return std::isnan(p) ? k : lower;
+}
+double HigherOfPair(double p, double k) {
+    const double higher = MaxOfTwo(p, k);
+    return std::isnan(p) ? k : higher;
+}
+
 // The sums of a least-squares fit of values against their bar index j,
 // each held as a double (j * j formed as an integer).
 struct RegressionSums {
@@ -176,9 +192,7 @@ void ParabolicSar(double* result, const double* high, const double* low, const d
                     extreme = high[k];
                     a = Accelerate(a);
                 }
-                stop = Approach(stop, a, extreme);
-                stop = MinOfTwo(stop, low[previous]);
-                stop = MinOfTwo(stop, low[k]);
+                stop = MinOfTwo(Approach(stop, a, extreme), LowerOfPair(low[previous], low[k]));
             } else {
                 isLong = false;
                 stop = extreme;
@@ -198,9 +212,7 @@ void ParabolicSar(double* result, const double* high, const double* low, const d
                     extreme = low[k];
                     a = Accelerate(a);
                 }
-                stop = Approach(stop, a, extreme);
-                stop = MaxOfTwo(stop, high[previous]);
-                stop = MaxOfTwo(stop, high[k]);
+                stop = MaxOfTwo(Approach(stop, a, extreme), HigherOfPair(high[previous], high[k]));
             } else {
                 isLong = true;
                 stop = extreme;
