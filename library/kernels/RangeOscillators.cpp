@@ -86,14 +86,15 @@ void WilliamsRescanStep(double* result, const double* high, const double* low, c
 // are not a number. Then the carried extremes are always the window's lowest
 // low and highest high, and any exact minimum and maximum give them, up to
 // the sign of a zero: equal nonzero prices have equal bits. That sign changes
-// no result but one, close - highest with both zero (a zero lowest or highest
-// meets a nonzero operand in H - L, and H - L = 0 leaves the bar at 0). The
+// no result but one, close - highest with a close of -0 and a zero highest
+// (a zero lowest or highest meets a nonzero operand in H - L, and H - L = 0
+// leaves the bar at 0). The
 // bars from kWilliamsBase on are cut into blocks of 14; the lowest low of the
 // window j .. i is the lower of the lowest of j .. end of j's block (computed
 // backwards once per block) and the lowest of the start of i's block .. i
 // (carried forwards), likewise the highest high; selects, not branches, take
 // them. Returns false, before the bar is written, at a not-a-number price or
-// a zero close under a zero highest high: the bars written up to there have
+// a close of -0 under a zero highest high: the bars written up to there have
 // the bits (and raise the flags) of the rescanning steps.
 bool WilliamsBlocks(double* result, const double* high, const double* low, const double* close,
                     std::int32_t last) {
@@ -120,8 +121,10 @@ bool WilliamsBlocks(double* result, const double* high, const double* low, const
                 lowest = SelectMinOfTwo(lowSuffix[r + 1], lowPrefix);
                 highest = SelectMaxOfTwo(highSuffix[r + 1], highPrefix);
             }
-            // Only here can the sign of a zero extreme change a result.
-            if (highest == 0.0 && close[i] == 0.0) return false;
+            // Only here can the sign of a zero extreme change a result: a
+            // close of -0 minus a zero highest is -0 or +0 by that zero's
+            // sign (a close of +0 gives +0 either way).
+            if (highest == 0.0 && close[i] == 0.0 && std::signbit(close[i])) return false;
             WilliamsResult(result, close, i, highest, lowest);
         }
         if (end == last) break;  // the last block, whole or partial
@@ -195,7 +198,7 @@ void WilliamsR14(double* result, const double* high, const double* low, const do
                  std::int32_t last) {
     if (last < kWilliamsFirstBar) return;
     if (WilliamsBlocks(result, high, low, close, last)) return;
-    // A not-a-number price or a zero close at a zero high: every bar again by
+    // A not-a-number price or a close of -0 at a zero high: every bar again by
     // the rescanning steps, which pass over a not-a-number and fix the sign
     // of a zero extreme as defined. The bars already written get the same
     // bits.
