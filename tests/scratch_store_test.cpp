@@ -66,6 +66,10 @@ TEST(ScratchStore, RepeatedCallsReuseTheirMemory) {
         EXPECT_EQ(scratch::RetainedBytes(), retained);
         ASSERT_EQ(first, again);
     }
+    ZentrikReleaseMemory();
+    EXPECT_EQ(scratch::RetainedBytes(), 0u);
+    ASSERT_EQ(Indikator(120, again.data(), count, bars.data()), ZENTRIK_OK);
+    EXPECT_EQ(first, again);
 }
 
 TEST(ScratchStore, BlocksMayEndOnAnotherThread) {
