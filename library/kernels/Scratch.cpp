@@ -96,9 +96,10 @@ void* Acquire(std::size_t bytes) {
     if (bytes == 0) bytes = 1;
     Store& store = t_store;
     // The smallest kept block that holds the request without wasting more
-    // than the request itself (and a page).
+    // than the request itself (and a page); of equal ones the latest kept,
+    // whose memory is likeliest still in the cache.
     std::size_t best = store.count;
-    for (std::size_t i = 0; i < store.count; ++i) {
+    for (std::size_t i = store.count; i-- > 0;) {
         const std::size_t capacity = store.blocks[i].capacity;
         if (capacity < bytes || capacity - bytes > bytes + kPage) continue;
         if (best == store.count || capacity < store.blocks[best].capacity) best = i;
