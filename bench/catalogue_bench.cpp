@@ -2,7 +2,8 @@
 // (Indikator/every), the numbers up to 199 also on 1,000,000 bars, and the
 // whole catalogue on 1,001 bars one number after the other
 // (Indikator/sweep) and through one IndikatorBatch call on two threads
-// (IndikatorBatch/sweep).
+// (IndikatorBatch/sweep). BM_IndikatorFrame is the calling frame alone: a
+// number without a recipe on 1,001 bars.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -32,6 +33,19 @@ void CatalogueArgs(benchmark::internal::Benchmark* b, int first, int last) {
 }
 
 }  // namespace
+
+// The frame of one Indikator call: an unknown number computes nothing, so
+// this is the argument checks, the recorded directory, the point size, the
+// frame's series and the cleared result.
+void BM_IndikatorFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::vector<Bar>& bars = zentrik::bench::BenchHistory(count);
+    std::vector<double> result(static_cast<std::size_t>(count));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Indikator(-1, result.data(), count, bars.data()));
+        benchmark::ClobberMemory();
+    }
+}
 
 // The whole catalogue, each number in its own Indikator call.
 void BM_IndikatorSweep(benchmark::State& state) {
@@ -67,6 +81,7 @@ BENCHMARK(BM_Indikator)
         b->Unit(benchmark::kMicrosecond);
     })
     ->Name("Indikator/every");
+BENCHMARK(BM_IndikatorFrame)->Arg(1001)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_IndikatorSweep)->Arg(1001)->Unit(benchmark::kMillisecond)->Name("Indikator/sweep");
 BENCHMARK(BM_IndikatorBatchSweep)->Args({1001, 1})->Args({1001, 2})->Unit(benchmark::kMillisecond)->UseRealTime()
     ->Name("IndikatorBatch/sweep");

@@ -526,6 +526,18 @@ ZENTRIK_API void ZENTRIK_CALL ToExcel(const double *const *table, int32_t rows, 
  * file name (libzentrik.so.1). */
 ZENTRIK_API int32_t ZENTRIK_CALL ZentrikVersion(void);
 
+/* ------------------------------------------------------------------------
+ * Working memory
+ * ------------------------------------------------------------------------ */
+
+/* The entries take their working memory from a store kept per thread: a
+ * thread keeps up to 64 MiB of the memory its calls freed and reuses it in
+ * its next calls, and gives it back when it ends. ZentrikReleaseMemory gives
+ * back what the calling thread keeps now, for a long-lived thread that has
+ * finished its calls; later calls on it simply allocate again. Results never
+ * depend on it. */
+ZENTRIK_API void ZENTRIK_CALL ZentrikReleaseMemory(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -73,7 +73,7 @@ private:
     std::int32_t count_;
     double pointSize_;
     Series s1_, s2_;
-    std::vector<std::int32_t> signals_;
+    std::vector<std::int32_t, ScratchAllocator<std::int32_t>> signals_;
     StageCache cache_;
 };
 

@@ -3,7 +3,6 @@
 #include "StageCache.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "frame/Frame.h"
 #include "kernels/Extended.h"
@@ -167,6 +166,47 @@ std::int32_t FirstDefinedBar(std::int32_t number, std::int32_t count) {
     return std::clamp(bar, 0, count);
 }
 
+namespace {
+
+// The column of a frame series; R and None have none.
+unsigned ColumnOf(Slot slot) {
+    switch (slot) {
+        case Slot::C: return kCloseColumn;
+        case Slot::H: return kHighColumn;
+        case Slot::L: return kLowColumn;
+        case Slot::O: return kOpenColumn;
+        case Slot::D: return kTimeColumn;
+        case Slot::S1: return kWorkColumn;
+        case Slot::S2: return kSecondWorkColumn;
+        case Slot::None:
+        case Slot::R: break;
+    }
+    return 0u;
+}
+
+}  // namespace
+
+unsigned FrameColumns(const Recipe& recipe) {
+    if (recipe.row == nullptr) return 0u;
+    const Row& row = *recipe.row;
+    unsigned columns = 0u;
+    for (const Stage& stage : row.stages) {
+        if (stage.kernel == nullptr) continue;
+        // The price fields the kernel reads (column bits are input bits);
+        // its close is whatever series the stage binds to it.
+        unsigned inputs = stage.kernel->inputs & kPriceColumns;
+        if (stage.close != Slot::C) {
+            inputs &= ~static_cast<unsigned>(kCloseColumn);
+            columns |= ColumnOf(stage.close);
+        }
+        columns |= inputs | ColumnOf(stage.into) | ColumnOf(stage.second) | ColumnOf(stage.aux);
+        if (stage.kernel->outputs & kWritesSignals) columns |= kSignalColumn;
+    }
+    columns |= ColumnOf(row.post.x) | ColumnOf(row.post.y);
+    if (row.post.form == Form::SignalCopy) columns |= kSignalColumn;
+    return columns;
+}
+
 void RunRecipe(const Recipe& recipe, const Frame& frame, StageCache* cache) {
     if (recipe.row == nullptr) return;
     const Row& row = *recipe.row;
@@ -204,15 +244,16 @@ using namespace zentrik;
 
 extern "C" ZENTRIK_API int32_t ZENTRIK_CALL Indikator(int32_t number, double* result, int32_t count,
                                                        const Bar* bars) {
-    const unsigned all = kOpenColumn | kHighColumn | kLowColumn | kCloseColumn | kTimeColumn;
-    return RunIndicatorEntry(result, count, bars, all, true, [&](const PriceColumns& c) {
-        // Every call allocates the whole frame, whatever the number.
-        Series s1 = MakeSeries(std::int64_t{count} + 5);
-        Series s2 = MakeSeries(std::int64_t{count} + 5);
-        std::vector<std::int32_t> signals(static_cast<std::size_t>(count) + 5, 0);
-        if (number < 0 || number >= catalogue::kNumbers) return;
-        const catalogue::Frame frame{result,    c.close,   c.high,         c.low, c.open,  c.time,
-                                     s1.data(), s2.data(), signals.data(), count, c.last, c.pointSize};
-        catalogue::RunRecipe(catalogue::RecipeTable()[static_cast<std::size_t>(number)], frame);
+    // Only the series the recipe uses are made; a number without a recipe
+    // costs the frame and the cleared result.
+    const catalogue::Recipe* recipe =
+        number >= 0 && number < catalogue::kNumbers ? &catalogue::RecipeTable()[static_cast<std::size_t>(number)]
+                                                    : nullptr;
+    const unsigned columns = recipe != nullptr ? catalogue::FrameColumns(*recipe) : 0u;
+    return RunIndicatorEntry(result, count, bars, columns, true, [&](const PriceColumns& c) {
+        if (recipe == nullptr) return;
+        const catalogue::Frame frame{result, c.close, c.high,    c.low,  c.open, c.time,
+                                     c.work, c.work2, c.signals, count,  c.last, c.pointSize};
+        catalogue::RunRecipe(*recipe, frame);
     });
 }

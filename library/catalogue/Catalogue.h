@@ -25,7 +25,8 @@ inline constexpr std::int32_t kNumbers = kCaptionCount;
 // The eleven standard periods.
 inline constexpr std::array<std::int32_t, 11> kPeriodTable = {3, 5, 8, 13, 21, 34, 55, 89, 127, 216, 343};
 
-// The arrays of one Indikator call, count + 5 elements each (R: count).
+// The arrays of one Indikator call, count + 5 elements each (R: count). An
+// array that the recipe does not use (FrameColumns) may be null.
 struct Frame {
     double* R;         // the caller's result, cleared to 0
     const double* C;   // close
@@ -131,6 +132,11 @@ std::int32_t FirstDefinedBar(std::int32_t number, std::int32_t count);
 // a stage whose output depends only on its kernel, its parameters and the
 // price columns (not on a scratch series) is run once and copied after.
 class StageCache;
+
+// The ColumnMask bits of the frame series that `recipe` reads or writes
+// besides R: the price columns its stages and its form read, S1 and S2 (the
+// work columns) and N (the signal column). 0 when it has no row.
+unsigned FrameColumns(const Recipe& recipe);
 
 // Runs one recipe on the frame. R, S1, S2 and N must hold zeros (as freshly
 // allocated); with a cache, stage outputs found there are copied instead of

@@ -49,14 +49,18 @@ double PointSizeOf(std::int32_t count, const Bar* bars);
 double ApplyPointSizeRule(std::int32_t count, const Bar* bars);
 
 // Which bar fields an entry copies into columns of count + 5 doubles: the
-// bits of the fields a kernel's descriptor reads, and the work column.
+// bits of the fields a kernel's descriptor reads; and the zero-filled series
+// it works in besides.
 enum ColumnMask : unsigned {
     kOpenColumn = kInputOpen,
     kHighColumn = kInputHigh,
     kLowColumn = kInputLow,
     kCloseColumn = kInputClose,
     kTimeColumn = kInputTime,
-    kWorkColumn = 1u << 5,  // allocated, not filled: a kernel's second output
+    kPriceColumns = kOpenColumn | kHighColumn | kLowColumn | kCloseColumn | kTimeColumn,
+    kWorkColumn = 1u << 5,     // count + 5 doubles, zero-filled: a kernel's second output
+    kSecondWorkColumn = 1u << 6,  // another such series
+    kSignalColumn = 1u << 7,   // count + 5 int32 values, zero-filled
 };
 
 // The columns of one call; a column that was not asked for is null.
@@ -67,21 +71,24 @@ struct PriceColumns {
     double* close = nullptr;
     double* time = nullptr;
     double* work = nullptr;
+    double* work2 = nullptr;
+    std::int32_t* signals = nullptr;
     std::int32_t count = 0;
     std::int32_t last = -1;
     double pointSize = 0.0;  // the point size of this call
 };
 
-// Owns the columns of one call.
+// Owns the columns of one call: one block of scratch memory for all of them.
 class ColumnSet {
 public:
-    // Allocates the asked-for columns, then in one pass copies the bar fields
-    // and clears result[0 .. count-1].
+    // Takes the block, copies the asked-for bar fields and clears
+    // result[0 .. count-1] in one pass, and sets every other element of the
+    // columns (the five after each price column, the work series) to zero.
     ColumnSet(std::int32_t count, const Bar* bars, double* result, unsigned mask, double pointSize);
     const PriceColumns& columns() const { return columns_; }
 
 private:
-    Series open_, high_, low_, close_, time_, work_;
+    ScratchBlock block_;
     PriceColumns columns_;
 };
 

@@ -82,6 +82,7 @@ using InfoFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, ZentrikIndicatorInfo*);
 using EntryInfoFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, const int32_t*, ZentrikIndicatorInfo*);
 using EntryIndexFn = int32_t(ZENTRIK_CALL*)(const char*);
 using VersionFn = int32_t(ZENTRIK_CALL*)();
+using ReleaseMemoryFn = void(ZENTRIK_CALL*)();
 
 // X(name, pointer type) for every entry of the public header.
 #define DIGEST_INDICATORS_0(X)                                                                            \
@@ -105,6 +106,7 @@ using VersionFn = int32_t(ZENTRIK_CALL*)();
     X(HistoryKotCSVEx, LoadExFn) X(HistoryKotPRNEx, LoadExFn) X(Okrug, RoundFn) X(KotSlesh, PairNameFn)   \
     X(KotNoSlesh, PairNameFn) X(Protokol, JournalFn) X(KachestvoMTS, EvaluationFn)                        \
     X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn) X(ZentrikVersion, VersionFn)                         \
+    X(ZentrikReleaseMemory, ReleaseMemoryFn)                                                              \
     X(IndikatorBatch, BatchFn) X(IndikatorCount, CountFn) X(IndikatorInfo, InfoFn) X(EntryCount, CountFn)    \
     X(EntryInfo, EntryInfoFn) X(EntryIndex, EntryIndexFn)
 #define DIGEST_ALL_ENTRIES(X) \
