@@ -1,10 +1,15 @@
 // The calling frame shared by the indicator entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cfenv>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
+#include "EntryTable.h"
 #include "Histories.h"
 #include "frame/Frame.h"
 #include "zentrik/zentrik.h"
@@ -109,6 +114,60 @@ TEST(Frame, RecordsTheWorkingDirectory) {
     ASSERT_EQ(Srednee(result.data(), 20, bars.data(), 3), ZENTRIK_OK);
     EXPECT_EQ(RecordedDirectory(), platform::CurrentDirectory());
     EXPECT_FALSE(RecordedDirectory().empty());
+}
+
+// Whatever the result array held before, every named entry leaves the same
+// bits and status in it: bars that a kernel does not write read 0.0, and an
+// entry that clears only the bars before its first one does so because its
+// kernel writes all the others. Counts on both sides of the kernels' first
+// bars and minimum lengths; parameters at the ends of their ranges.
+TEST(Frame, EveryEntryGivesTheSameResultWhateverTheArrayHeld) {
+    std::vector<std::vector<Bar>> histories = {MakeHistory(420, kYenPair), MakeHistory(420, kEuroPair),
+                                               FlatHistory(420, 1.25)};
+    std::vector<Bar> spiky = MakeHistory(420, kEuroPair);
+    for (std::size_t i = 7; i < spiky.size(); i += 53) spiky[i].high = spiky[i].close = 0.0;
+    histories.push_back(spiky);
+    const int counts[] = {1, 2, 3, 14, 15, 16, 50, 51, 52, 63, 100, 101, 102, 103, 200, 201, 420};
+    const double garbage[] = {7.25, -1e300, std::numeric_limits<double>::quiet_NaN()};
+    for (const testing::NamedEntry& entry : testing::NamedEntries()) {
+        const std::int32_t index = EntryIndex(entry.name);
+        ASSERT_GE(index, 0) << entry.name;
+        ZentrikIndicatorInfo info{};
+        ASSERT_EQ(EntryInfo(index, 420, nullptr, &info), ZENTRIK_OK) << entry.name;
+        // The suggested values, and each parameter at 1, 2 and at the ends of
+        // its range (clipped to what a history of 420 bars can use).
+        std::vector<std::array<std::int32_t, 2>> parameterSets = {
+            {info.parameters[0].value, info.parameters[1].value}};
+        for (int k = 0; k < info.parameterCount; ++k) {
+            const ZentrikParameterInfo& p = info.parameters[k];
+            for (std::int32_t v : {1, 2, std::max(p.minimum, -3), std::min(p.maximum, 450)}) {
+                std::array<std::int32_t, 2> set = parameterSets[0];
+                set[static_cast<std::size_t>(k)] = v;
+                parameterSets.push_back(set);
+            }
+        }
+        for (const auto& bars : histories) {
+            for (const int count : counts) {
+                for (const auto& set : parameterSets) {
+                    ZentrikIndicatorInfo accepted{};
+                    if (EntryInfo(index, count, set.data(), &accepted) != ZENTRIK_OK) continue;
+                    std::vector<double> cleared(static_cast<std::size_t>(count), 0.0);
+                    const std::int32_t status = entry.call(cleared.data(), count, bars.data(), set[0], set[1]);
+                    for (const double before : garbage) {
+                        std::vector<double> dirty(static_cast<std::size_t>(count), before);
+                        ASSERT_EQ(entry.call(dirty.data(), count, bars.data(), set[0], set[1]), status)
+                            << entry.name << " count " << count;
+                        for (int i = 0; i < count; ++i) {
+                            ASSERT_EQ(std::bit_cast<std::uint64_t>(dirty[static_cast<std::size_t>(i)]),
+                                      std::bit_cast<std::uint64_t>(cleared[static_cast<std::size_t>(i)]))
+                                << entry.name << "(" << set[0] << ", " << set[1] << ") count " << count << " bar "
+                                << i;
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

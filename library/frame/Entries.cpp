@@ -103,6 +103,12 @@ std::int32_t RunNamedEntry(const NamedEntry& entry, double* result, std::int32_t
         std::fill(result, result + count, 0.0);
         return ZENTRIK_ERangeError;
     }
+    // A kernel that writes every bar of the result from its first one on
+    // needs only the bars before it cleared.
+    std::int32_t clearEnd = count;
+    if (accepted && entry.second == SecondOutput::None && (kernel.outputs & kWritesEveryBar) && count >= 1) {
+        clearEnd = kernel.FirstDefinedBar(parameters, count);
+    }
     return RunIndicatorEntry(result, count, bars, mask, accepted, [&](const PriceColumns& c) {
         KernelRun run;
         run.out = result;
@@ -123,7 +129,7 @@ std::int32_t RunNamedEntry(const NamedEntry& entry, double* result, std::int32_t
         run.p[0] = p1;
         run.p[1] = p2;
         kernel.run(run);
-    });
+    }, clearEnd);
 }
 
 }  // namespace zentrik

@@ -123,26 +123,33 @@ std::size_t BlockBytes(std::int32_t count, unsigned mask) {
 
 // The copy of the fields in `Mask` and the clearing of the result, in one
 // pass over the bars; one instantiation per set of price columns.
-template <unsigned Mask>
-void FillColumns(const PriceColumns& c, const Bar* bars, double* result) {
+template <unsigned Mask, bool Clear>
+void FillRange(const PriceColumns& c, const Bar* bars, double* __restrict result, std::int32_t from,
+               std::int32_t to) {
     double* __restrict open = c.open;
     double* __restrict high = c.high;
     double* __restrict low = c.low;
     double* __restrict close = c.close;
     double* __restrict time = c.time;
-    const std::int32_t count = c.count;
-    for (std::int32_t i = 0; i < count; ++i) {
+    for (std::int32_t i = from; i < to; ++i) {
         const Bar& bar = bars[i];
         if constexpr ((Mask & kOpenColumn) != 0) open[i] = bar.open;
         if constexpr ((Mask & kHighColumn) != 0) high[i] = bar.high;
         if constexpr ((Mask & kLowColumn) != 0) low[i] = bar.low;
         if constexpr ((Mask & kCloseColumn) != 0) close[i] = bar.close;
         if constexpr ((Mask & kTimeColumn) != 0) time[i] = bar.time;
-        result[i] = 0.0;
+        if constexpr (Clear) result[i] = 0.0;
     }
 }
 
-using FillFunction = void (*)(const PriceColumns&, const Bar*, double*);
+// Bars 0 .. clearEnd-1 with their result cleared, the others without.
+template <unsigned Mask>
+void FillColumns(const PriceColumns& c, const Bar* bars, double* result, std::int32_t clearEnd) {
+    FillRange<Mask, true>(c, bars, result, 0, clearEnd);
+    FillRange<Mask, false>(c, bars, result, clearEnd, c.count);
+}
+
+using FillFunction = void (*)(const PriceColumns&, const Bar*, double*, std::int32_t);
 
 template <unsigned... Masks>
 constexpr std::array<FillFunction, sizeof...(Masks)> FillTable(std::integer_sequence<unsigned, Masks...>) {
@@ -153,6 +160,10 @@ constexpr auto kFill = FillTable(std::make_integer_sequence<unsigned, kPriceColu
 }  // namespace
 
 ColumnSet::ColumnSet(std::int32_t count, const Bar* bars, double* result, unsigned mask, double pointSize)
+    : ColumnSet(count, bars, result, mask, pointSize, count) {}
+
+ColumnSet::ColumnSet(std::int32_t count, const Bar* bars, double* result, unsigned mask, double pointSize,
+                     std::int32_t clearEnd)
     : block_(BlockBytes(count, mask)) {
     const auto size = static_cast<std::size_t>(count) + 5;
     double* next = static_cast<double*>(block_.data());
@@ -174,7 +185,8 @@ ColumnSet::ColumnSet(std::int32_t count, const Bar* bars, double* result, unsign
     columns_.last = count - 1;
     columns_.pointSize = pointSize;
 
-    kFill[mask & kPriceColumns](columns_, bars, result);
+    clearEnd = clearEnd < 0 ? 0 : (clearEnd > count ? count : clearEnd);
+    kFill[mask & kPriceColumns](columns_, bars, result, clearEnd);
     // The elements after the bars, and the work series, read 0.0.
     for (double* column : {columns_.open, columns_.high, columns_.low, columns_.close, columns_.time}) {
         if (column != nullptr) std::fill(column + count, column + size, 0.0);

@@ -4,6 +4,7 @@
 // status codes.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -82,9 +83,13 @@ struct PriceColumns {
 class ColumnSet {
 public:
     // Takes the block, copies the asked-for bar fields and clears
-    // result[0 .. count-1] in one pass, and sets every other element of the
-    // columns (the five after each price column, the work series) to zero.
+    // result[0 .. clearEnd-1] in one pass, and sets every other element of
+    // the columns (the five after each price column, the work series) to
+    // zero. clearEnd is count unless the kernel writes every bar from
+    // clearEnd on (it is clipped to 0 .. count).
     ColumnSet(std::int32_t count, const Bar* bars, double* result, unsigned mask, double pointSize);
+    ColumnSet(std::int32_t count, const Bar* bars, double* result, unsigned mask, double pointSize,
+              std::int32_t clearEnd);
     const PriceColumns& columns() const { return columns_; }
 
 private:
@@ -117,18 +122,29 @@ std::int32_t ComputeWithStatus(Body&& body) {
 // The frame of an indicator entry. `parametersValid` is the entry's own
 // check of its parameters: false returns ZENTRIK_ERangeError before any
 // memory is touched. `kernel` receives the PriceColumns and fills result.
+// `clearEnd` below count says that the kernel writes every bar from there
+// on, so only the bars before it are cleared first. Should the kernel fail
+// by an exception, the rest is cleared then; the kernels so marked take
+// their working series before they write a bar, so the result reads as if
+// it had been cleared before.
 template <class Kernel>
 std::int32_t RunIndicatorEntry(double* result, std::int32_t count, const Bar* bars, unsigned mask,
-                               bool parametersValid, Kernel&& kernel) {
+                               bool parametersValid, Kernel&& kernel, std::int32_t clearEnd = INT32_MAX) {
     if (const std::int32_t status = CheckIndicatorCall(result, count, bars); status != ZENTRIK_OK) {
         return status;
     }
     if (!parametersValid) return ZENTRIK_ERangeError;
+    clearEnd = clearEnd < 0 ? 0 : (clearEnd > count ? count : clearEnd);
     return ComputeWithStatus([&] {
         RecordWorkingDirectory();
         const double pointSize = ApplyPointSizeRule(count, bars);
-        const ColumnSet set(count, bars, result, mask, pointSize);
-        std::forward<Kernel>(kernel)(set.columns());
+        try {
+            const ColumnSet set(count, bars, result, mask, pointSize, clearEnd);
+            std::forward<Kernel>(kernel)(set.columns());
+        } catch (...) {
+            std::fill(result + clearEnd, result + count, 0.0);
+            throw;
+        }
     });
 }
 

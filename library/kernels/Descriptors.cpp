@@ -63,13 +63,13 @@ constexpr ParameterSpec AtLeast(const char* name, std::int32_t minimum, std::int
 
 // ---- Moving averages and price helpers ------------------------------------
 
-const KernelDescriptor SimpleAverage{"SimpleAverage", kC, kWritesOut, 1, {Any("period", 14)}, FromBar0,
+const KernelDescriptor SimpleAverage{"SimpleAverage", kC, kWritesOut | kWritesEveryBar, 1, {Any("period", 14)}, FromBar0,
     [](const KernelRun& k) { zentrik::SimpleAverage(k.out, k.close, k.p[0], k.last); }};
 
-const KernelDescriptor ExponentialAverage{"ExponentialAverage", kC, kWritesOut, 1, {Any("period", 14)}, FromBar0,
+const KernelDescriptor ExponentialAverage{"ExponentialAverage", kC, kWritesOut | kWritesEveryBar, 1, {Any("period", 14)}, FromBar0,
     [](const KernelRun& k) { zentrik::ExponentialAverage(k.out, k.close, k.p[0], k.last); }};
 
-const KernelDescriptor WeightedAverage{"WeightedAverage", kC, kWritesOut, 1, {Any("period", 14)}, FromBar0,
+const KernelDescriptor WeightedAverage{"WeightedAverage", kC, kWritesOut | kWritesEveryBar, 1, {Any("period", 14)}, FromBar0,
     [](const KernelRun& k) { zentrik::WeightedAverage(k.out, k.close, k.p[0], k.last); }};
 
 const KernelDescriptor TypicalPrice{"TypicalPrice", kHLC, kWritesOut, 0, {}, FromBar0,
@@ -93,7 +93,7 @@ const KernelDescriptor PriceChannelRange{"PriceChannelRange", kHLC, kWritesOut, 
     FromPeriod,
     [](const KernelRun& k) { zentrik::PriceChannelRange(k.out, k.high, k.low, k.close, k.p[0], k.last); }};
 
-const KernelDescriptor WilliamsR14{"WilliamsR14", kHLC, kWritesOut, 0, {}, FromBar100,
+const KernelDescriptor WilliamsR14{"WilliamsR14", kHLC, kWritesOut | kWritesEveryBar, 0, {}, FromBar100,
     [](const KernelRun& k) { zentrik::WilliamsR14(k.out, k.high, k.low, k.close, k.last); }};
 
 const KernelDescriptor TripleStochastic{"TripleStochastic", kHLC, kWritesOut, 0, {}, FromBar15,
@@ -103,11 +103,11 @@ const KernelDescriptor TripleStochastic{"TripleStochastic", kHLC, kWritesOut, 0,
 const KernelDescriptor MomentumPerMille{"MomentumPerMille", kC, kWritesOut, 1, {AtLeast("period", 0, 14)},
     FromPeriod, [](const KernelRun& k) { zentrik::MomentumPerMille(k.out, k.close, k.p[0], k.last); }};
 
-const KernelDescriptor MacdLine{"MacdLine", kC, kWritesOut, 2, {Any("fastPeriod", 12), Any("slowPeriod", 26)},
+const KernelDescriptor MacdLine{"MacdLine", kC, kWritesOut | kWritesEveryBar, 2, {Any("fastPeriod", 12), Any("slowPeriod", 26)},
     [](const std::int32_t*, std::int32_t) { return 51; },
     [](const KernelRun& k) { zentrik::MacdLine(k.out, k.close, k.p[0], k.p[1], k.last); }};
 
-const KernelDescriptor RelativeStrength{"RelativeStrength", kC, kWritesOut, 1, {Any("period", 14)}, FromBar0,
+const KernelDescriptor RelativeStrength{"RelativeStrength", kC, kWritesOut | kWritesEveryBar, 1, {Any("period", 14)}, FromBar0,
     [](const KernelRun& k) { zentrik::RelativeStrength(k.out, k.close, k.p[0], k.last); }};
 
 const KernelDescriptor CommodityChannel{"CommodityChannel", kHLC, kWritesOut, 2,
@@ -146,7 +146,7 @@ const KernelDescriptor RegressionParabolic{"RegressionParabolic", kHLC, kWritesO
     FromBar0,
     [](const KernelRun& k) { zentrik::RegressionParabolic(k.out, k.high, k.low, k.close, k.p[0], k.last); }};
 
-const KernelDescriptor ParabolicSar{"ParabolicSar", kHLC, kWritesOut, 0, {}, FromBar0,
+const KernelDescriptor ParabolicSar{"ParabolicSar", kHLC, kWritesOut | kWritesEveryBar, 0, {}, FromBar0,
     [](const KernelRun& k) { zentrik::ParabolicSar(k.out, k.high, k.low, k.close, k.last); }};
 
 // The multiplier of the weighted true range is a whole number here (the
@@ -163,11 +163,11 @@ const KernelDescriptor PercentTrailingStop{"PercentTrailingStop", kC, kWritesOut
 
 // ---- Adaptive averages, regression and forecast ---------------------------
 
-const KernelDescriptor KaufmanAdaptiveAverage{"KaufmanAdaptiveAverage", kC, kWritesOut, 0, {},
+const KernelDescriptor KaufmanAdaptiveAverage{"KaufmanAdaptiveAverage", kC, kWritesOut | kWritesEveryBar, 0, {},
     [](const std::int32_t*, std::int32_t) { return 101; },
     [](const KernelRun& k) { zentrik::KaufmanAdaptiveAverage(k.out, k.close, k.last); }};
 
-const KernelDescriptor MesaAdaptiveAverage{"MesaAdaptiveAverage", kC, kWritesOut, 0, {}, FromBar100,
+const KernelDescriptor MesaAdaptiveAverage{"MesaAdaptiveAverage", kC, kWritesOut | kWritesEveryBar, 0, {}, FromBar100,
     [](const KernelRun& k) { zentrik::MesaAdaptiveAverage(k.out, k.close, k.last); }};
 
 const KernelDescriptor LinRegLine14{"LinRegLine14", kC, kWritesOut, 0, {}, FromBar50,
@@ -201,7 +201,7 @@ const KernelDescriptor CandleColourRatio{"CandleColourRatio", kInputOpen | kInpu
 const KernelDescriptor TrendSlopeAngles{"TrendSlopeAngles", kC, kWritesOut, 1, {Any("period", 14)}, FromBar15,
     [](const KernelRun& k) { zentrik::TrendSlopeAngles(k.out, k.close, k.p[0], k.last); }};
 
-const KernelDescriptor HilbertTrendline{"HilbertTrendline", kC, kWritesOut, 0, {}, FromBar100,
+const KernelDescriptor HilbertTrendline{"HilbertTrendline", kC, kWritesOut | kWritesEveryBar, 0, {}, FromBar100,
     [](const KernelRun& k) { zentrik::HilbertTrendline(k.out, k.close, k.last); }};
 
 const KernelDescriptor AlligatorState{"AlligatorState", kC, kWritesOut, 0, {}, FromBar15,

@@ -62,6 +62,10 @@ enum KernelOutputs : unsigned {
     // to 0.0 before it returns the range-error status (the older entries
     // touch nothing when they refuse).
     kClearsOnRefusal = 1u << 4,
+    // Writes out[i] for every bar i from FirstDefinedBar(p, count) to the
+    // last, whatever the prices: a named entry then clears only the bars
+    // before that one (the rest would be cleared only to be overwritten).
+    kWritesEveryBar = 1u << 5,
 };
 
 struct KernelDescriptor {
