@@ -146,7 +146,7 @@ const KernelDescriptor RegressionParabolic{"RegressionParabolic", kHLC, kWritesO
     FromBar0,
     [](const KernelRun& k) { zentrik::RegressionParabolic(k.out, k.high, k.low, k.close, k.p[0], k.last); }};
 
-const KernelDescriptor ParabolicSar{"ParabolicSar", kHLC, kWritesOut | kWritesEveryBar, 0, {}, FromBar0,
+const KernelDescriptor ParabolicSar{"ParabolicSar", kHL, kWritesOut | kWritesEveryBar, 0, {}, FromBar0,
     [](const KernelRun& k) { zentrik::ParabolicSar(k.out, k.high, k.low, k.close, k.last); }};
 
 // The multiplier of the weighted true range is a whole number here (the
@@ -223,7 +223,7 @@ const KernelDescriptor LowMovementPotential{"LowMovementPotential", kInputLow, k
 
 // ---- Further kernels of the catalogue -------------------------------------
 
-const KernelDescriptor SwingTrend{"SwingTrend", kHLC, kWritesOut, 0, {}, FromBar0,
+const KernelDescriptor SwingTrend{"SwingTrend", kHL, kWritesOut, 0, {}, FromBar0,
     [](const KernelRun& k) { zentrik::SwingTrend(k.out, k.high, k.low, k.close, k.last); }};
 
 const KernelDescriptor MacdSignal{"MacdSignal", kC, kWritesOut, 0, {}, FromBar0,
