@@ -23,6 +23,7 @@
 // The program writes its files (quote files, the journal) into the current
 // directory and below it; run it in a scratch directory.
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -606,6 +607,24 @@ private:
         RunExport();
         RunJournal();
         RunVersion();
+        RunReleaseMemory();
+    }
+
+    // Giving back the thread's kept working memory changes no result: the
+    // same number before and after it, on a history long enough for the
+    // memory to be kept and reused.
+    void RunReleaseMemory() {
+        const History& history = *std::max_element(
+            histories_.begin(), histories_.end(),
+            [](const History& a, const History& b) { return a.bars.size() < b.bars.size(); });
+        auto jurik = [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.Indikator, 343, r, n, b); };
+        Indicator("Indikator n=343 before ZentrikReleaseMemory", history, jurik);
+        Guarded("ZentrikReleaseMemory", [&] {
+            Call(api_.ZentrikReleaseMemory);
+            return 0;
+        });
+        Line("ZentrikReleaseMemory -> returned");
+        Indicator("Indikator n=343 after ZentrikReleaseMemory", history, jurik);
     }
 
     // The loaded library's version, and that it is the header's.
