@@ -100,10 +100,47 @@ Parameters MakeParameters(std::int32_t length, std::int32_t phase) {
     return k;
 }
 
+// The band speed w of a volatility v and the factor sd^sqrt(w) that goes
+// with it, remembered across the windows of one call. The band levels jump
+// to the price whenever it leaves the band, so neighbouring windows meet the
+// same price differences again and again. Both powers are pure functions of
+// v (correctly rounded), so a remembered pair has the bits a fresh
+// computation would give; the flags a computation raises stay raised, so
+// skipping its repetitions on this thread reports the same faults.
+class BandSpeedMemo {
+public:
+    explicit BandSpeedMemo(const Parameters& k) : k_(k) {}
+
+    // w and sd^sqrt(w) of a volatility v with 1 < v < fullSpeed.
+    void Lookup(double v, double& w, double& f) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        Slot& slot = slots_[((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits)];
+        if (!slot.used || slot.v != bits) {
+            slot.used = true;
+            slot.v = bits;
+            slot.w = ToDouble(Larger(1.0L, Smaller(exact::Pow(v, k_.e), Extended(k_.g))));
+            slot.f = ToDouble(exact::Pow(k_.sd, std::sqrt(Extended(slot.w))));
+        }
+        w = slot.w;
+        f = slot.f;
+    }
+
+private:
+    static constexpr int kSlotBits = 10;
+    struct Slot {
+        std::uint64_t v = 0;
+        double w = 0.0, f = 0.0;
+        bool used = false;
+    };
+    const Parameters& k_;
+    Slot slots_[std::size_t{1} << kSlotBits];
+};
+
 // The whole state of one window run, reset for every output bar.
 class WindowRun {
 public:
-    explicit WindowRun(const Parameters& k) : k_(k) {}
+    WindowRun(const Parameters& k, BandSpeedMemo& memo) : k_(k), memo_(memo) {}
 
     // Processes the next bar of the window, with price p.
     void Step(double p) {
@@ -133,12 +170,18 @@ private:
         const double d2 = ToDouble(Extended(s) - b_);
         if (samples_ <= kAdaptiveSamples) {
             const double v = ToDouble(Larger(std::fabs(Extended(d1)), std::fabs(Extended(d2))));
-            const double w = BandSpeed(v);
-            if (w != cachedW_) {
-                cachedW_ = w;
-                cachedF_ = ToDouble(exact::Pow(k_.sd, std::sqrt(Extended(w))));
+            double w;
+            double f;
+            if (v <= 1.0 || v >= k_.fullSpeed) {
+                w = BandSpeed(v);
+                if (w != cachedW_) {
+                    cachedW_ = w;
+                    cachedF_ = ToDouble(exact::Pow(k_.sd, std::sqrt(Extended(w))));
+                }
+                f = cachedF_;
+            } else {
+                memo_.Lookup(v, w, f);
             }
-            const double f = cachedF_;
             a_ = d1 > 0.0 ? s : ToDouble(Extended(s) - Extended(d1) * f);
             b_ = d2 < 0.0 ? s : ToDouble(Extended(s) - Extended(d2) * f);
             w_ = w;
@@ -184,6 +227,7 @@ private:
     }
 
     const Parameters& k_;
+    BandSpeedMemo& memo_;
     double buffer_[kBufferSize + 1] = {};  // entries 1 .. 61
     std::int32_t buffered_ = 0;
     std::int64_t bars_ = 0;
@@ -202,9 +246,10 @@ void OwnWindows(double* result, const double* series, const Parameters& k, std::
                 std::int32_t first, std::int32_t end) {
     // Two neighbouring output bars run side by side: their filter chains
     // are independent, so the processor overlaps them.
+    BandSpeedMemo memo(k);
     std::int32_t t = first;
     for (; t + 1 < end; t += 2) {
-        WindowRun a(k), b(k);
+        WindowRun a(k, memo), b(k, memo);
         const double* from = series + (t - window);
         for (std::int32_t j = 0; j < window; ++j) {
             a.Step(from[j]);
@@ -214,7 +259,7 @@ void OwnWindows(double* result, const double* series, const Parameters& k, std::
         result[t + 1] = b.J();
     }
     for (; t < end; ++t) {
-        WindowRun run(k);
+        WindowRun run(k, memo);
         for (std::int32_t j = t - window; j < t; ++j) run.Step(series[j]);
         result[t] = run.J();
     }
@@ -282,7 +327,8 @@ void JurikAverage(double* result, const double* series, std::int32_t length, std
     // from bar 0 yields them in turn.
     const std::int32_t sharedEnd = std::min(window, count - 1);
     if (sharedEnd >= kFirstOutput) {
-        WindowRun run(k);
+        BandSpeedMemo memo(k);
+        WindowRun run(k, memo);
         for (std::int32_t j = 0; j < sharedEnd; ++j) {
             run.Step(series[j]);
             if (j + 1 >= kFirstOutput) result[j + 1] = run.J();
