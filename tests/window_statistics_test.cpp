@@ -2,7 +2,9 @@
 // average-spread volatility.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "Histories.h"
@@ -33,6 +35,49 @@ TEST(WindowStatistics, MedianOfTheBarsBeforeTheCurrentOne) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WindowMedian(c.source.data(), c.n, c.i), c.median) << "n = " << c.n << ", i = " << c.i;
+    }
+}
+
+// The sorted window carried from bar to bar gives every bar the bits of a
+// fresh WindowMedian: repeated prices, clipped windows, long and one-bar
+// windows, infinities, and the zeros of both signs and not-a-numbers whose
+// place in the quicksort's order decides a median's bits.
+TEST(WindowStatistics, SlidingMediansHaveTheBitsOfFreshOnes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> prices;
+    for (const Bar& bar : testing::MakeHistory(400, testing::kYenPair)) prices.push_back(bar.close);
+    std::vector<double> repeated(300);
+    for (std::size_t j = 0; j < repeated.size(); ++j) repeated[j] = static_cast<double>((j * 7919) % 13) - 6.5;
+    std::vector<double> signedZeros = repeated;
+    for (std::size_t j = 0; j < signedZeros.size(); j += 5) signedZeros[j] = (j % 10 == 0) ? 0.0 : -0.0;
+    std::vector<double> withNan = prices;
+    withNan[250] = nan;
+    std::vector<double> withInf = prices;
+    withInf[120] = inf;
+    withInf[121] = -inf;
+    struct Case {
+        const char* name;
+        const std::vector<double>* source;
+        std::int32_t n, from;
+    };
+    const Case cases[] = {
+        {"prices n=3", &prices, 3, 3},         {"prices n=127", &prices, 127, 200},
+        {"prices n=4 from 0", &prices, 4, 0},  {"prices n=1", &prices, 1, 1},
+        {"prices n > bars", &prices, 1000, 5}, {"repeated n=8", &repeated, 8, 8},
+        {"repeated n=9", &repeated, 9, 2},     {"signed zeros n=6", &signedZeros, 6, 6},
+        {"not-a-number n=5", &withNan, 5, 200}, {"infinities n=4", &withInf, 4, 100},
+    };
+    for (const Case& c : cases) {
+        const auto last = static_cast<std::int32_t>(c.source->size()) - 1;
+        std::vector<double> out(c.source->size(), -7.0);
+        SlidingWindowMedians(out.data(), c.source->data(), c.n, c.from, last);
+        for (std::int32_t i = 0; i <= last; ++i) {
+            const double expected = i < c.from ? -7.0 : WindowMedian(c.source->data(), c.n, i);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(out[static_cast<std::size_t>(i)]),
+                      std::bit_cast<std::uint64_t>(expected))
+                << c.name << " bar " << i;
+        }
     }
 }
 

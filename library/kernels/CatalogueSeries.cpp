@@ -91,7 +91,12 @@ void EfficiencyRatios(double* result, const double* series, const double* time, 
 }
 
 void CloseAgainstMedians(double* result, const double* series, std::int32_t n, std::int32_t last) {
-    for (std::int32_t i = 200; i <= last; ++i) result[i] = ToDouble(Extended(series[i]) - WindowMedian(series, n, i));
+    if (last < 200) return;
+    Series medians = MakeSeries(std::int64_t{last} + 1);
+    SlidingWindowMedians(medians.data(), series, n, 200, last);
+    for (std::int32_t i = 200; i <= last; ++i) {
+        result[i] = ToDouble(Extended(series[i]) - medians[static_cast<std::size_t>(i)]);
+    }
 }
 
 void CloseAgainstSuperAverages(double* result, const double* series, std::int32_t n, std::int32_t speed,

@@ -81,7 +81,51 @@ double WindowMedian(const double* source, std::int32_t n, std::int32_t i) {
 
 void WindowMedians(double* result, const double* source, std::int32_t n, std::int32_t last) {
     if (n < 1) return;
-    for (std::int32_t i = n; i <= last; ++i) result[i] = WindowMedian(source, n, i);
+    SlidingWindowMedians(result, source, n, n, last);
+}
+
+void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std::int32_t from, std::int32_t last) {
+    if (n < 1 || from > last) return;
+    from = std::max<std::int32_t>(from, 0);
+    // The quicksort orders equal values as its partitions fall; among
+    // nonzero numbers equal values have equal bits, so any sorting gives the
+    // same array, and the window can be kept sorted from bar to bar. A zero
+    // (of either sign) or a not-a-number anywhere in the bars read: every
+    // window sorted afresh by the quicksort, as defined.
+    const std::int32_t start = std::max<std::int32_t>(0, from - n);
+    for (std::int32_t j = start; j < last; ++j) {
+        if (!(source[j] < 0.0 || source[j] > 0.0)) {
+            for (std::int32_t i = from; i <= last; ++i) out[i] = WindowMedian(source, n, i);
+            return;
+        }
+    }
+    // sorted holds source[first .. i-1] in ascending order.
+    std::vector<double> sorted;
+    sorted.reserve(static_cast<std::size_t>(std::min<std::int64_t>(n, std::int64_t{last} + 1)));
+    std::int32_t first = start;
+    for (std::int32_t j = first; j < from; ++j) sorted.push_back(source[j]);
+    std::sort(sorted.begin(), sorted.end());
+    for (std::int32_t i = from; i <= last; ++i) {
+        if (i > from) {
+            // The window gains bar i - 1 and, once full, loses its oldest bar.
+            const double added = source[i - 1];
+            sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), added), added);
+            if (i - first > n) {
+                sorted.erase(std::lower_bound(sorted.begin(), sorted.end(), source[first]));
+                ++first;
+            }
+        }
+        const auto size = static_cast<std::int32_t>(sorted.size());
+        if (i <= 0 || size == 0) {
+            out[i] = 0.0;
+        } else if (IsEven(size) == 1) {
+            out[i] = ToDouble((Extended(sorted[static_cast<std::size_t>(size / 2 - 1)]) +
+                               sorted[static_cast<std::size_t>(size / 2)]) *
+                              0.5L);
+        } else {
+            out[i] = sorted[static_cast<std::size_t>(size / 2)];
+        }
+    }
 }
 
 double WindowMean(const double* source, std::int32_t n, std::int32_t i) {

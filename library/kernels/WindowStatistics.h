@@ -30,10 +30,16 @@ void SortAscending(double* values, std::int32_t n);
 // empty window read nothing and return 0.
 double WindowMedian(const double* source, std::int32_t n, std::int32_t i);
 
-// result[i] = WindowMedian(source, n, i) for bars n .. last, one fresh
-// sorted copy per bar (the per-bar form of the median entry). Accepted:
-// n >= 1; n < 1 writes nothing. Cost grows with count times n log n.
+// result[i] = WindowMedian(source, n, i) for bars n .. last (the per-bar
+// form of the median entry). Accepted: n >= 1; n < 1 writes nothing.
 void WindowMedians(double* result, const double* source, std::int32_t n, std::int32_t last);
+
+// out[i] = WindowMedian(source, n, i) for bars from .. last, with the same
+// bits: the window is kept sorted from one bar to the next (a sorted insert
+// and removal per bar) instead of being sorted afresh, unless a zero or a
+// not-a-number lies among the bars read, where every window is sorted as
+// WindowMedian sorts it. n < 1 writes nothing.
+void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std::int32_t from, std::int32_t last);
 
 // Mean of source[i - n + 1 .. i], bars before 0 skipped, when at least two
 // bars were summed; otherwise 0 (a one-bar window gives 0, not the bar).
