@@ -100,27 +100,34 @@ Parameters MakeParameters(std::int32_t length, std::int32_t phase) {
     return k;
 }
 
-// The band speed w of a volatility v and the factor sd^sqrt(w) that goes
-// with it, remembered across the windows of one call. The band levels jump
-// to the price whenever it leaves the band, so neighbouring windows meet the
-// same price differences again and again. Both powers are pure functions of
-// v (correctly rounded), so a remembered pair has the bits a fresh
-// computation would give; the flags a computation raises stay raised, so
-// skipping its repetitions on this thread reports the same faults.
+// The band speed w = max(1, min(v^e, g)) of a volatility v and the factor
+// sd^sqrt(w) that goes with it, remembered across the windows of one call.
+// For v <= 1 the power is at most 1 (e > 0), so w = 1; from the full-speed
+// volatility on it is at least g, so w = g; only the volatilities in between
+// need the power itself. The band levels jump to the price whenever it
+// leaves the band, so neighbouring windows meet the same price differences
+// again and again. Both powers are pure functions (correctly rounded), so a
+// remembered value has the bits a fresh computation would give; the flags a
+// computation raises stay raised, so skipping its repetitions on this
+// thread reports the same faults.
 class BandSpeedMemo {
 public:
     explicit BandSpeedMemo(const Parameters& k) : k_(k) {}
 
-    // w and sd^sqrt(w) of a volatility v with 1 < v < fullSpeed.
     void Lookup(double v, double& w, double& f) {
+        if (v <= 1.0 || v >= k_.fullSpeed) {
+            Slot& slot = v <= 1.0 ? slow_ : full_;
+            if (!slot.used) Fill(slot, v <= 1.0 ? 1.0 : k_.g);
+            w = slot.w;
+            f = slot.f;
+            return;
+        }
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
         Slot& slot = slots_[((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits)];
         if (!slot.used || slot.v != bits) {
-            slot.used = true;
             slot.v = bits;
-            slot.w = ToDouble(Larger(1.0L, Smaller(exact::Pow(v, k_.e), Extended(k_.g))));
-            slot.f = ToDouble(exact::Pow(k_.sd, std::sqrt(Extended(slot.w))));
+            Fill(slot, ToDouble(Larger(1.0L, Smaller(exact::Pow(v, k_.e), Extended(k_.g)))));
         }
         w = slot.w;
         f = slot.f;
@@ -133,7 +140,15 @@ private:
         double w = 0.0, f = 0.0;
         bool used = false;
     };
+
+    void Fill(Slot& slot, double w) const {
+        slot.used = true;
+        slot.w = w;
+        slot.f = ToDouble(exact::Pow(k_.sd, std::sqrt(Extended(w))));
+    }
+
     const Parameters& k_;
+    Slot slow_, full_;  // w = 1 and w = g
     Slot slots_[std::size_t{1} << kSlotBits];
 };
 
@@ -172,16 +187,7 @@ private:
             const double v = ToDouble(Larger(std::fabs(Extended(d1)), std::fabs(Extended(d2))));
             double w;
             double f;
-            if (v <= 1.0 || v >= k_.fullSpeed) {
-                w = BandSpeed(v);
-                if (w != cachedW_) {
-                    cachedW_ = w;
-                    cachedF_ = ToDouble(exact::Pow(k_.sd, std::sqrt(Extended(w))));
-                }
-                f = cachedF_;
-            } else {
-                memo_.Lookup(v, w, f);
-            }
+            memo_.Lookup(v, w, f);
             a_ = d1 > 0.0 ? s : ToDouble(Extended(s) - Extended(d1) * f);
             b_ = d2 < 0.0 ? s : ToDouble(Extended(s) - Extended(d2) * f);
             w_ = w;
@@ -193,15 +199,6 @@ private:
         b_ = d2 < 0.0 ? s : ToDouble(Extended(s) - Extended(d2) * k_.sd);
         j_ = p;
         if (counter_ == kSettled - 1) Start(p);
-    }
-
-    // w = max(1, min(v^e, g)). For v <= 1 the power is at most 1 (e > 0), so
-    // w = 1; from the full-speed volatility on it is at least g, so w = g.
-    // Only the volatilities in between need the power itself.
-    double BandSpeed(double v) const {
-        if (v <= 1.0) return 1.0;
-        if (v >= k_.fullSpeed) return k_.g;
-        return ToDouble(Larger(1.0L, Smaller(exact::Pow(v, k_.e), Extended(k_.g))));
     }
 
     void Start(double p) {
@@ -235,7 +232,6 @@ private:
     std::int32_t counter_ = 0;
     double a_ = 0.0, b_ = 0.0;  // band levels
     double w_ = 0.0;            // last band speed of the adaptive phase (W)
-    double cachedW_ = -1.0, cachedF_ = 0.0;
     double ma1_ = 0.0, det0_ = 0.0, det1_ = 0.0, j_ = 0.0;
     double alpha_ = 0.0;
     Extended alphaSquared_ = 0.0L, oneMinusAlphaSquared_ = 0.0L, oneMinusAlpha_ = 0.0L, oneMinusLd_ = 0.0L;
