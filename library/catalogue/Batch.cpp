@@ -46,17 +46,20 @@ public:
         return ComputeWithStatus([&] {
             std::fill(result, result + count_, 0.0);
             if (number < 0 || number >= kNumbers) return;
-            Prepare();
+            const Recipe& recipe = RecipeTable()[static_cast<std::size_t>(number)];
+            Prepare(FrameColumns(recipe));
             const Frame frame{result,         columns_.close, columns_.high, columns_.low,
                               columns_.open,  columns_.time,  s1_.data(),    s2_.data(),
                               signals_.data(), count_,        count_ - 1,    pointSize_};
-            RunRecipe(RecipeTable()[static_cast<std::size_t>(number)], frame, &cache_);
+            RunRecipe(recipe, frame, &cache_);
         });
     }
 
 private:
-    // Scratch series as a fresh call has them: zero-filled.
-    void Prepare() {
+    // The scratch series that a recipe using `columns` (FrameColumns) reads
+    // or writes, as a fresh call has them: zero-filled. The others are not
+    // touched by that recipe and keep whatever they hold.
+    void Prepare(unsigned columns) {
         const auto size = static_cast<std::size_t>(count_) + 5;
         if (s1_.size() != size) {
             s1_.assign(size, 0.0);
@@ -64,9 +67,9 @@ private:
             signals_.assign(size, 0);
             return;
         }
-        std::fill(s1_.begin(), s1_.end(), 0.0);
-        std::fill(s2_.begin(), s2_.end(), 0.0);
-        std::fill(signals_.begin(), signals_.end(), 0);
+        if (columns & kWorkColumn) std::fill(s1_.begin(), s1_.end(), 0.0);
+        if (columns & kSecondWorkColumn) std::fill(s2_.begin(), s2_.end(), 0.0);
+        if (columns & kSignalColumn) std::fill(signals_.begin(), signals_.end(), 0);
     }
 
     const PriceColumns& columns_;
@@ -93,10 +96,15 @@ extern "C" ZENTRIK_API int32_t ZENTRIK_CALL IndikatorBatch(const int32_t* number
     try {
         RecordWorkingDirectory();
         const double pointSize = ApplyPointSizeRule(count, bars);
-        // The price and time columns, once for every number (the first row of
-        // the results is cleared with them; every worker clears its rows).
-        const ColumnSet set(count, bars, results, kOpenColumn | kHighColumn | kLowColumn | kCloseColumn | kTimeColumn,
-                            pointSize);
+        // The price and time columns that the numbers read, once for all of
+        // them (no result row is cleared here: every worker clears its rows).
+        unsigned priceColumns = 0u;
+        for (std::int32_t j = 0; j < k; ++j) {
+            if (numbers[j] >= 0 && numbers[j] < kNumbers) {
+                priceColumns |= FrameColumns(RecipeTable()[static_cast<std::size_t>(numbers[j])]) & kPriceColumns;
+            }
+        }
+        const ColumnSet set(count, bars, results, priceColumns, pointSize, 0);
         const PriceColumns& columns = set.columns();
 
         // Groups of numbers sharing their first kernel run, in call order.
