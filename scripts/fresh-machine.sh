@@ -76,6 +76,12 @@ cleanup() {
         umount "${mounts[$i]}" 2>/dev/null || umount -l "${mounts[$i]}" 2>/dev/null ||
             echo "fresh-machine.sh: cannot unmount ${mounts[$i]}" >&2
     done
+    # Mounts that others left below the root (debootstrap's own /proc when
+    # it was interrupted), deepest first.
+    local leftover
+    while read -r leftover; do
+        umount -l "$leftover" 2>/dev/null || echo "fresh-machine.sh: cannot unmount $leftover" >&2
+    done < <(awk -v root="$root/" 'index($2 "/", root) == 1 { print $2 }' /proc/mounts | sort -r)
     if awk -v root="$root/" 'index($2 "/", root) == 1 { found = 1 } END { exit !found }' /proc/mounts; then
         echo "fresh-machine.sh: mounts remain below $root; not removing it" >&2
     elif [ "$keep" -eq 1 ]; then

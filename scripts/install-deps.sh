@@ -9,7 +9,7 @@ groups=("$@")
 packages=()
 for group in "${groups[@]}"; do
     case "$group" in
-        core) packages+=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev) ;;
+        core) packages+=(build-essential cmake pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev) ;;
         # Qt Charts needs the Qt6OpenGL CMake package, which is in
         # libqt6opengl6-dev, only a recommendation of qt6-base-dev.
         viewer) packages+=(qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev) ;;

@@ -305,6 +305,8 @@ void ExportAndOpen(const double* const* table, std::int32_t rows, std::int32_t c
 
 extern "C" {
 
+ZENTRIK_API const char* ZENTRIK_CALL ZentrikSheetName(void) { return zentrik::spreadsheet::kSheetName; }
+
 ZENTRIK_API int32_t ZENTRIK_CALL ToExcelFile(const double* const* table, int32_t rows, int32_t columns,
                                              const char* path) {
     using namespace zentrik::spreadsheet;
