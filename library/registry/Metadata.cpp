@@ -1,33 +1,15 @@
-// The metadata entries: what every catalogue number and every named entry
-// reads, which parameters it takes and from which bar it defines values,
-// all read off the descriptors, the rows and the captions.
+// The metadata entries of the named entries: what each reads, which
+// parameters it takes and from which bar it defines values, all read off
+// the entry table and the descriptors.
+#include "Metadata.h"
+
 #include <cstring>
-#include <string>
 
-#include "Catalogue.h"
-#include "frame/Entries.h"
-#include "zentrik/zentrik.h"
+#include "EntryTable.h"
 
-namespace zentrik::catalogue {
-namespace {
+namespace zentrik {
 
-// "A, B" for a row of two stages, built once per row.
-const char* KernelNames(const Row& row) {
-    if (row.stages[1].kernel == nullptr) return row.stages[0].kernel ? row.stages[0].kernel->name : "";
-    static const auto* names = [] {
-        auto* table = new std::string[kNumbers];  // lives as long as the library
-        for (std::size_t i = 0; i < kRows.size() && i < static_cast<std::size_t>(kNumbers); ++i) {
-            const Row& r = kRows[i];
-            if (r.stages[0].kernel != nullptr && r.stages[1].kernel != nullptr) {
-                table[i] = std::string(r.stages[0].kernel->name) + ", " + r.stages[1].kernel->name;
-            }
-        }
-        return table;
-    }();
-    return names[&row - kRows.data()].c_str();
-}
-
-void FillParameters(const KernelDescriptor& kernel, const std::int32_t* values, ZentrikIndicatorInfo& info) {
+void FillParameterInfo(const KernelDescriptor& kernel, const std::int32_t* values, ZentrikIndicatorInfo& info) {
     info.parameterCount = kernel.parameterCount;
     for (std::int32_t k = 0; k < 2; ++k) {
         const ParameterSpec& spec = kernel.parameters[k];
@@ -40,55 +22,11 @@ void FillParameters(const KernelDescriptor& kernel, const std::int32_t* values, 
     }
 }
 
-}  // namespace
-}  // namespace zentrik::catalogue
+}  // namespace zentrik
 
 using namespace zentrik;
-using namespace zentrik::catalogue;
 
 extern "C" {
-
-ZENTRIK_API int32_t ZENTRIK_CALL IndikatorCount(void) { return kNumbers; }
-
-ZENTRIK_API int32_t ZENTRIK_CALL IndikatorInfo(int32_t number, int32_t count, ZentrikIndicatorInfo* info) {
-    if (info == nullptr) return ZENTRIK_EAccessViolation;
-    if (number < 0 || number >= kNumbers || count < 1) return ZENTRIK_ERangeError;
-    *info = ZentrikIndicatorInfo{};
-    info->name = "Indikator";
-    info->caption = kCaptions[number];
-    info->number = number;
-    info->kernel = "";
-    const Recipe& recipe = RecipeTable()[static_cast<std::size_t>(number)];
-    if (recipe.row != nullptr) {
-        const Row& row = *recipe.row;
-        info->kernel = KernelNames(row);
-        std::uint32_t inputs = 0;
-        const Stage* shown = nullptr;
-        std::size_t shownIndex = 0;
-        for (std::size_t s = 0; s < 2; ++s) {
-            const Stage& stage = row.stages[s];
-            if (stage.kernel == nullptr) continue;
-            unsigned reads = stage.kernel->inputs;
-            // A kernel whose close is a scratch series does not read the close.
-            if (stage.close != Slot::C) reads &= ~static_cast<unsigned>(kInputClose);
-            inputs |= reads;
-            if (stage.kernel->parameterCount > 0 || shown == nullptr) {
-                shown = &stage;
-                shownIndex = s;
-            }
-        }
-        for (const Slot slot : {row.post.x, row.post.y}) {
-            if (slot == Slot::C) inputs |= kInputClose;
-            if (slot == Slot::H) inputs |= kInputHigh;
-            if (slot == Slot::L) inputs |= kInputLow;
-            if (slot == Slot::O) inputs |= kInputOpen;
-        }
-        info->inputs = inputs;
-        if (shown != nullptr) FillParameters(*shown->kernel, recipe.params[shownIndex], *info);
-    }
-    info->firstBar = FirstDefinedBar(number, count);
-    return ZENTRIK_OK;
-}
 
 ZENTRIK_API int32_t ZENTRIK_CALL EntryCount(void) { return kNamedEntryCount; }
 
@@ -108,7 +46,7 @@ ZENTRIK_API int32_t ZENTRIK_CALL EntryInfo(int32_t index, int32_t count, const i
     if (parameters != nullptr) {
         for (std::int32_t k = 0; k < kernel.parameterCount; ++k) values[k] = parameters[k];
     }
-    FillParameters(kernel, values, *info);
+    FillParameterInfo(kernel, values, *info);
     if (!kernel.Accepts(values, count)) {
         info->firstBar = count;
         return ZENTRIK_ERangeError;
