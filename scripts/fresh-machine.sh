@@ -16,6 +16,10 @@
 # host's Debian mirror. ZENTRIK_FRESH_MIRROR overrides the mirror,
 # ZENTRIK_FRESH_DIR the directory that receives the root (default /var/tmp).
 set -euo pipefail
+
+# The whole script is read before it runs (main below), so that a change to
+# this file while it runs (a checkout, an edit) cannot change what runs.
+main() {
 cd "$(dirname "$0")/.."
 checkout=$(pwd)
 
@@ -169,3 +173,7 @@ if [ ! -s "$root/root/zentrik/build/chartdemo.png" ]; then
 fi
 run_inside test 'bash scripts/test.sh'
 echo "fresh-machine.sh: both commands passed on a bare Debian root in $(elapsed $((SECONDS - start)))"
+}
+
+main "$@"
+exit
