@@ -233,6 +233,39 @@ py::object ReadQuotes(const std::string& path, std::int32_t digits, bool prn) {
     }
 }
 
+// The checked import (ZentrikCheckQuotes) over the bytes of a quote file:
+// the same Bar array as ReadQuotes, and a dict of the malformed fields it
+// met (their count, and the line, field name and text of the first).
+py::tuple CheckQuotes(const py::bytes& content, std::int32_t digits, bool prn) {
+    const std::string text = content;
+    if (text.size() > static_cast<std::size_t>(INT32_MAX)) throw py::value_error("quote file larger than 2 GiB");
+    std::int32_t capacity = 4096;
+    for (;;) {
+        BarArray bars(capacity);
+        Bar* data = bars.mutable_data();
+        std::memset(static_cast<void*>(data), 0, sizeof(Bar) * static_cast<std::size_t>(capacity));
+        ZentrikQuoteCheck check{};
+        const std::int32_t status = WithoutGil([&] {
+            return ZentrikCheckQuotes(text.data(), static_cast<std::int32_t>(text.size()), prn ? 1 : 0, digits, data,
+                                      capacity, &check);
+        });
+        if (status == ZENTRIK_EOutOfMemory) throw std::bad_alloc();
+        if (status != ZENTRIK_OK) throw std::runtime_error("the quote import failed with status " + std::to_string(status));
+        if (check.stop == ZENTRIK_QUOTES_FULL) {
+            if (capacity > INT32_MAX / 2) throw py::value_error("quote file holds too many bars");
+            capacity *= 2;
+            continue;
+        }
+        bars.resize({static_cast<py::ssize_t>(check.stored)}, false);
+        py::dict report;
+        report["malformed"] = check.malformed;
+        report["line"] = check.line;
+        report["field"] = std::string(check.fieldName);
+        report["text"] = py::bytes(check.text).attr("decode")("utf-8", "replace");
+        return py::make_tuple(bars, report);
+    }
+}
+
 // Days since 1899-12-30 00:00 for timestamps in nanoseconds since
 // 1970-01-01 00:00, as the quote import forms them: the time of day as a
 // double of its own (an extended quotient rounded to double), added to the
@@ -386,6 +419,8 @@ PYBIND11_MODULE(_zentrik, m) {
           "Calls the named indicator entry with len(parameters) int32 parameters; returns the status.");
     m.def("read_quotes", &ReadQuotes, py::arg("path"), py::arg("digits"), py::arg("prn"),
           "Bar array of a CSV or PRN quote file, or None when it cannot be read.");
+    m.def("check_quotes", &CheckQuotes, py::arg("content"), py::arg("digits"), py::arg("prn"),
+          "(Bar array, report of malformed fields) of the bytes of a CSV or PRN quote file.");
     m.def("days_from_ns", &DaysFromNanoseconds, py::arg("ns"),
           "Day counts since 1899-12-30 of int64 nanoseconds since 1970-01-01.");
     m.def("okrug", &CallOkrug, py::arg("value"), py::arg("digits"));
