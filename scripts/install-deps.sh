@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build needs and that are missing.
-# Usage: scripts/install-deps.sh [group ...]   groups: core viewer export python fuzz windows fresh
+# Usage: scripts/install-deps.sh [group ...]   groups: core viewer export python fuzz windows fresh format
 set -euo pipefail
 
 groups=("$@")
@@ -17,6 +17,7 @@ for group in "${groups[@]}"; do
         python) packages+=(python3-dev python3-pybind11 python3-numpy python3-pandas python3-dask python3-distributed python3-pytest) ;;
         fuzz) packages+=(clang libclang-rt-14-dev) ;;
         fresh) packages+=(debootstrap) ;;
+        format) packages+=(clang-format) ;;
         windows) packages+=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386) ;;
         *) echo "unknown package group: $group" >&2; exit 2 ;;
     esac
