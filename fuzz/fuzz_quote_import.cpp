@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::GuardedArray<Bar> checked(static_cast<std::size_t>(capacity) + 1);
     std::memset(checked.data(), 0, (static_cast<std::size_t>(capacity) + 1) * sizeof(Bar));
     ZentrikQuoteCheck check{};
-    if (ZentrikCheckQuotes(text.data(), static_cast<std::int32_t>(text.size()), form == quotes::QuoteForm::kPrn,
-                           digits, checked.data(), capacity, &check) != ZENTRIK_OK ||
+    if (ZentrikCheckQuotes(text.data(), static_cast<std::int32_t>(text.size()), form == quotes::QuoteForm::kPrn, digits,
+                           checked.data(), capacity, &check) != ZENTRIK_OK ||
         check.stored != report.stored || check.malformed != report.malformed ||
         std::memcmp(checked.data(), fromText.data(), (static_cast<std::size_t>(capacity) + 1) * sizeof(Bar)) != 0 ||
         report.malformedText.compare(0, std::strlen(check.text), check.text) != 0) {

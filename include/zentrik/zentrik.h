@@ -39,6 +39,10 @@
 #ifndef ZENTRIK_ZENTRIK_H
 #define ZENTRIK_ZENTRIK_H
 
+/* Every declaration stays on one line, where the build reads the entries
+ * and their argument sizes: the formatter leaves this header as it is. */
+/* clang-format off */
+
 #include <stddef.h>
 #include <stdint.h>
 
@@ -591,5 +595,7 @@ ZENTRIK_API const char * ZENTRIK_CALL ZentrikSheetName(void);
 #ifdef __cplusplus
 }
 #endif
+
+/* clang-format on */
 
 #endif /* ZENTRIK_ZENTRIK_H */

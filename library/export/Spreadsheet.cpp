@@ -61,8 +61,8 @@ std::string ExportFileName(const platform::LocalTime& time, int attempt) {
         std::snprintf(name, sizeof name, "zentrik-%04d%02d%02d-%02d%02d%02d.xlsx", time.year, time.month, time.day,
                       time.hour, time.minute, time.second);
     } else {
-        std::snprintf(name, sizeof name, "zentrik-%04d%02d%02d-%02d%02d%02d-%d.xlsx", time.year, time.month,
-                      time.day, time.hour, time.minute, time.second, attempt);
+        std::snprintf(name, sizeof name, "zentrik-%04d%02d%02d-%02d%02d%02d-%d.xlsx", time.year, time.month, time.day,
+                      time.hour, time.minute, time.second, attempt);
     }
     return name;
 }

@@ -78,11 +78,11 @@ const char* FieldName(int field);
 
 // Why a load ended.
 enum class ImportStop {
-    kEndOfText,   // every record was read
-    kCapacity,    // a record followed when bars[0 .. capacity-1] were full
-    kNotADigit,   // a record whose first field does not start with a digit
-                  // (a header, a line of text)
-    kReadError,   // the file could not be opened or read
+    kEndOfText,  // every record was read
+    kCapacity,   // a record followed when bars[0 .. capacity-1] were full
+    kNotADigit,  // a record whose first field does not start with a digit
+                 // (a header, a line of text)
+    kReadError,  // the file could not be opened or read
 };
 
 // What a load did: the bars stored, why it ended and, unless it read every
@@ -107,8 +107,8 @@ struct ImportReport {
 // A UTF-8 byte-order mark at the start of the file is skipped. The field
 // table belongs to the call, so that loads in several threads are
 // independent. Expects the floating-point scope to be set.
-std::int32_t LoadQuoteFile(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars,
-                           std::int32_t capacity, ImportReport* report = nullptr);
+std::int32_t LoadQuoteFile(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars, std::int32_t capacity,
+                           ImportReport* report = nullptr);
 
 // The same load over the text of a quote file held in memory. Sets the
 // floating-point scope itself; an allocation failure is thrown as

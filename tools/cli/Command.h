@@ -18,16 +18,16 @@ namespace zentrik::cli {
 // Exit codes shared by all commands.
 enum ExitCode : int {
     kExitOk = 0,
-    kExitUsage = 2,      // bad command line: unknown command or option, bad number
-    kExitInput = 3,      // an input file is missing or unreadable, holds no bars, or (--strict) a bad field
-    kExitFailure = 4,    // the library reported a failure
-    kExitOutput = 5,     // an output file could not be written
+    kExitUsage = 2,    // bad command line: unknown command or option, bad number
+    kExitInput = 3,    // an input file is missing or unreadable, holds no bars, or (--strict) a bad field
+    kExitFailure = 4,  // the library reported a failure
+    kExitOutput = 5,   // an output file could not be written
 };
 
 struct Command {
-    const char* name;   // first word on the command line
-    const char* usage;  // synopsis, e.g. "indicator N FILE [--digits D] [--prn]"
-    const char* help;   // lines of explanation, separated by '\n' (--help indents each)
+    const char* name;                                  // first word on the command line
+    const char* usage;                                 // synopsis, e.g. "indicator N FILE [--digits D] [--prn]"
+    const char* help;                                  // lines of explanation, separated by '\n' (--help indents each)
     int (*run)(const std::vector<std::string>& args);  // args after the name
 };
 

@@ -112,9 +112,10 @@ int RunExport(const std::vector<std::string>& args) {
     const std::size_t columns = numbers.size();
     // One more row for the header and one more column for the time.
     if (rows + 1 > 1048576 || columns + 1 > 16384) {
-        return Fail(kExitFailure, "a worksheet holds at most 1048576 rows and 16384 columns, with the header row "
-                                  "and the time column; got " + Counted(rows, "bar", "bars") + " and " +
-                                  Counted(columns, "number", "numbers"));
+        return Fail(kExitFailure,
+                    "a worksheet holds at most 1048576 rows and 16384 columns, with the header row "
+                    "and the time column; got " +
+                        Counted(rows, "bar", "bars") + " and " + Counted(columns, "number", "numbers"));
     }
     // All numbers in one batch call, spread over the machine's threads.
     const auto count = static_cast<std::int32_t>(rows);

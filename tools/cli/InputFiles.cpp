@@ -23,7 +23,8 @@ struct FileCloser {
 // The stop note of a quote import that did not read the whole file.
 void NoteImportStop(const std::string& file, const ZentrikQuoteCheck& check) {
     if (check.stop != ZENTRIK_QUOTES_NOT_A_DATE) return;
-    std::fprintf(stderr, "zentrik: note: %s:%lld: loading stopped at a line that does not start with a date after %d bars\n",
+    std::fprintf(stderr,
+                 "zentrik: note: %s:%lld: loading stopped at a line that does not start with a date after %d bars\n",
                  file.c_str(), static_cast<long long>(check.stopLine), static_cast<int>(check.stored));
 }
 
@@ -55,8 +56,7 @@ bool ReadInputFile(const std::string& file, const char* what, std::string& text,
         if (got == 0) break;
         if (text.size() + got > kMaxInputBytes) {
             exitCode = Fail(kExitInput, std::string(what) + " '" + file + "' is larger than " +
-                                            std::to_string(kMaxInputBytes >> 20) +
-                                            " MiB; the tool reads no further");
+                                            std::to_string(kMaxInputBytes >> 20) + " MiB; the tool reads no further");
             text.clear();
             return false;
         }
@@ -76,9 +76,9 @@ bool LoadQuoteFile(const std::string& file, const QuoteReading& reading, std::ve
     for (;;) {
         bars.assign(static_cast<std::size_t>(capacity), Bar{});
         ZentrikQuoteCheck check{};
-        const std::int32_t status = ZentrikCheckQuotes(text.data(), static_cast<std::int32_t>(text.size()),
-                                                       reading.prn ? 1 : 0, reading.digits, bars.data(), capacity,
-                                                       &check);
+        const std::int32_t status =
+            ZentrikCheckQuotes(text.data(), static_cast<std::int32_t>(text.size()), reading.prn ? 1 : 0, reading.digits,
+                               bars.data(), capacity, &check);
         if (status == ZENTRIK_EOutOfMemory) throw std::bad_alloc();
         if (status != ZENTRIK_OK) {
             exitCode = Fail(kExitFailure, "the quote import failed with status " + std::to_string(status));

@@ -69,8 +69,8 @@ int RunIndicator(const std::vector<std::string>& args) {
     const std::int32_t count = static_cast<std::int32_t>(bars.size());
     const std::int32_t status = Indikator(number, result.data(), count, bars.data());
     if (status != ZENTRIK_OK) {
-        return Fail(kExitFailure, "indicator " + std::to_string(number) + " failed with status " +
-                                      std::to_string(status));
+        return Fail(kExitFailure,
+                    "indicator " + std::to_string(number) + " failed with status " + std::to_string(status));
     }
     std::printf("time,close,value\n");
     for (std::size_t i = 0; i < bars.size(); ++i) {

@@ -81,12 +81,12 @@ public:
         member.offset = offset_;
         std::string header;
         Put32(header, 0x04034b50);
-        Put16(header, 20);       // version needed: deflate
-        Put16(header, 0x0808);   // sizes in a data descriptor; UTF-8 names
-        Put16(header, 8);        // deflate
-        Put16(header, 0);        // time 00:00
-        Put16(header, 0x21);     // date 1980-01-01
-        Put32(header, 0);        // checksum and sizes follow the data
+        Put16(header, 20);      // version needed: deflate
+        Put16(header, 0x0808);  // sizes in a data descriptor; UTF-8 names
+        Put16(header, 8);       // deflate
+        Put16(header, 0);       // time 00:00
+        Put16(header, 0x21);    // date 1980-01-01
+        Put32(header, 0);       // checksum and sizes follow the data
         Put32(header, 0);
         Put32(header, 0);
         Put16(header, static_cast<std::uint32_t>(name.size()));
@@ -245,8 +245,9 @@ bool Workbook::Open(const std::string& path, const std::string& sheetName, doubl
         return false;
     }
     zip_->Begin("xl/worksheets/sheet1.xml");
-    pending_ = std::string(kXmlDeclaration) + "<worksheet xmlns=\"" + kMainNamespace + "\"><cols><col min=\"1\" max=\"1\" width=\"" +
-               std::to_string(firstColumnWidth) + "\" customWidth=\"1\"/></cols><sheetData>";
+    pending_ = std::string(kXmlDeclaration) + "<worksheet xmlns=\"" + kMainNamespace +
+               "\"><cols><col min=\"1\" max=\"1\" width=\"" + std::to_string(firstColumnWidth) +
+               "\" customWidth=\"1\"/></cols><sheetData>";
     return true;
 }
 
@@ -261,8 +262,8 @@ void Workbook::Cell(const char* attributes, const std::string& content) {
 }
 
 void Workbook::Text(const std::string& text, Style style) {
-    const std::string attributes = (style == kPlain ? std::string() : " s=\"" + std::to_string(style) + "\"") +
-                                   " t=\"inlineStr\"";
+    const std::string attributes =
+        (style == kPlain ? std::string() : " s=\"" + std::to_string(style) + "\"") + " t=\"inlineStr\"";
     Cell(attributes.c_str(), "<is><t xml:space=\"preserve\">" + Escaped(text) + "</t></is>");
 }
 
@@ -296,13 +297,15 @@ bool Workbook::Close() {
     pending_.clear();
     zip_->End();
 
-    const std::string workbookPart =
-        std::string(kXmlDeclaration) + "<workbook xmlns=\"" + kMainNamespace + "\" xmlns:r=\"" + kRelationships +
-        "\"><sheets><sheet name=\"" + Escaped(sheetName_) + "\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
-    const std::string workbookRelations =
-        std::string(kXmlDeclaration) + "<Relationships xmlns=\"" + kPackageRelationships +
-        "\"><Relationship Id=\"rId1\" Type=\"" + kRelationships + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-        "<Relationship Id=\"rId2\" Type=\"" + kRelationships + "/styles\" Target=\"styles.xml\"/></Relationships>";
+    const std::string workbookPart = std::string(kXmlDeclaration) + "<workbook xmlns=\"" + kMainNamespace +
+                                     "\" xmlns:r=\"" + kRelationships + "\"><sheets><sheet name=\"" +
+                                     Escaped(sheetName_) + "\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    const std::string workbookRelations = std::string(kXmlDeclaration) + "<Relationships xmlns=\"" +
+                                          kPackageRelationships + "\"><Relationship Id=\"rId1\" Type=\"" +
+                                          kRelationships +
+                                          "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                                          "<Relationship Id=\"rId2\" Type=\"" +
+                                          kRelationships + "/styles\" Target=\"styles.xml\"/></Relationships>";
     // Styles: 0 plain, 1 bold, 2 date and time.
     const std::string styles =
         std::string(kXmlDeclaration) + "<styleSheet xmlns=\"" + kMainNamespace +
@@ -328,13 +331,14 @@ bool Workbook::Close() {
         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
         "<Override PartName=\"/xl/styles.xml\" "
         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/></Types>";
-    const std::string packageRelations =
-        std::string(kXmlDeclaration) + "<Relationships xmlns=\"" + kPackageRelationships +
-        "\"><Relationship Id=\"rId1\" Type=\"" + kRelationships + "/officeDocument\" Target=\"xl/workbook.xml\"/>"
-        "</Relationships>";
+    const std::string packageRelations = std::string(kXmlDeclaration) + "<Relationships xmlns=\"" +
+                                         kPackageRelationships + "\"><Relationship Id=\"rId1\" Type=\"" +
+                                         kRelationships +
+                                         "/officeDocument\" Target=\"xl/workbook.xml\"/>"
+                                         "</Relationships>";
     const std::pair<const char*, const std::string*> parts[] = {
-        {"xl/workbook.xml", &workbookPart},   {"xl/_rels/workbook.xml.rels", &workbookRelations},
-        {"xl/styles.xml", &styles},           {"[Content_Types].xml", &contentTypes},
+        {"xl/workbook.xml", &workbookPart}, {"xl/_rels/workbook.xml.rels", &workbookRelations},
+        {"xl/styles.xml", &styles},         {"[Content_Types].xml", &contentTypes},
         {"_rels/.rels", &packageRelations},
     };
     for (const auto& [name, content] : parts) {
