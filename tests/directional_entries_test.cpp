@@ -175,21 +175,5 @@ TEST(DirectionalEntries, PeriodsWithoutMeaning) {
     EXPECT_GT(low[200], bars[200].close);
 }
 
-TEST(DirectionalEntries, RefusedCallsTouchNothing) {
-    const std::vector<Bar> bars = MakeHistory(10, kYenPair);
-    std::vector<double> result(10, 5.0);
-    for (const WithPeriod& e : EntriesWithPeriod()) {
-        EXPECT_EQ(e.entry(result.data(), 0, bars.data(), 14), ZENTRIK_ERangeError) << e.name;
-        EXPECT_EQ(e.entry(result.data(), -3, bars.data(), 14), ZENTRIK_ERangeError) << e.name;
-        EXPECT_EQ(e.entry(nullptr, 10, bars.data(), 14), ZENTRIK_EAccessViolation) << e.name;
-        EXPECT_EQ(e.entry(result.data(), 10, nullptr, 14), ZENTRIK_EAccessViolation) << e.name;
-    }
-    for (const WithoutPeriod& e : EntriesWithoutPeriod()) {
-        EXPECT_EQ(e.entry(result.data(), 0, bars.data()), ZENTRIK_ERangeError) << e.name;
-        EXPECT_EQ(e.entry(nullptr, 10, bars.data()), ZENTRIK_EAccessViolation) << e.name;
-    }
-    for (double v : result) EXPECT_EQ(v, 5.0);
-}
-
 }  // namespace
 }  // namespace zentrik

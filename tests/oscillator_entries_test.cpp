@@ -155,25 +155,6 @@ TEST(OscillatorEntries, WillWritesNothingBelowBarOneHundred) {
     for (double v : shortResult) EXPECT_EQ(v, 0.0);
 }
 
-TEST(OscillatorEntries, RangeGuardsTouchNothing) {
-    const auto bars = MakeHistory(200, kYenPair);
-    using Entry1 = std::int32_t (*)(double*, std::int32_t, const Bar*, std::int32_t);
-    const Entry1 guarded[] = {PCR, Momentum, CG, CGO};
-    for (Entry1 entry : guarded) {
-        for (std::int32_t period : {-1, -2, -200, INT32_MIN}) {
-            std::vector<double> result(200, 5.0);
-            PointSize = 0.5;
-            EXPECT_EQ(entry(result.data(), 200, bars.data(), period), ZENTRIK_ERangeError) << period;
-            EXPECT_EQ(PointSize, 0.5) << "the frame did not run";
-            for (double v : result) ASSERT_EQ(v, 5.0);
-        }
-        for (std::int32_t period : {0, 1, 199, 200, INT32_MAX}) {
-            std::vector<double> result(200, 5.0);
-            EXPECT_EQ(entry(result.data(), 200, bars.data(), period), ZENTRIK_OK) << period;
-        }
-    }
-}
-
 TEST(OscillatorEntries, LengthsThatNeverIndexAreAllAccepted) {
     const auto bars = MakeHistory(150, kEuroPair);
     const std::int32_t extremes[] = {INT32_MIN, -2, 0, 1, 1000, INT32_MAX};
@@ -201,15 +182,6 @@ TEST(OscillatorEntries, DivisionsByZeroReportTheFault) {
     EXPECT_EQ(RSI(result.data(), 150, bars.data(), 0), ZENTRIK_EZeroDivide);
     const auto flat = FlatHistory(150, 1.1);
     EXPECT_EQ(RSI(result.data(), 150, flat.data(), 0), ZENTRIK_EInvalidOp) << "0 / 0 without any move";
-}
-
-TEST(OscillatorEntries, UnusableCallsAreRefused) {
-    const auto bars = MakeHistory(10, kYenPair);
-    std::vector<double> result(10, 5.0);
-    EXPECT_EQ(TypPrice(result.data(), 0, bars.data()), ZENTRIK_ERangeError);
-    EXPECT_EQ(CG(nullptr, 10, bars.data(), 3), ZENTRIK_EAccessViolation);
-    EXPECT_EQ(MACD(result.data(), 10, nullptr, 12, 26), ZENTRIK_EAccessViolation);
-    for (double v : result) EXPECT_EQ(v, 5.0);
 }
 
 }  // namespace

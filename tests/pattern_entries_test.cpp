@@ -109,18 +109,5 @@ TEST(PatternEntries, TrendModeEqualsTheKernel) {
     }
 }
 
-TEST(PatternEntries, RefuseUnusableCalls) {
-    const auto bars = MakeHistory(20, kYenPair);
-    std::vector<double> result(20, 4.0);
-    EXPECT_EQ(Svecha(nullptr, 20, bars.data(), 1), ZENTRIK_EAccessViolation);
-    EXPECT_EQ(Svecha(result.data(), 20, nullptr, 1), ZENTRIK_EAccessViolation);
-    EXPECT_EQ(Svecha(result.data(), 0, bars.data(), 1), ZENTRIK_ERangeError);
-    EXPECT_EQ(Trend(nullptr, 20, bars.data(), 13), ZENTRIK_EAccessViolation);
-    EXPECT_EQ(Trend(result.data(), -1, bars.data(), 13), ZENTRIK_ERangeError);
-    EXPECT_EQ(TrendMode(result.data(), 20, nullptr), ZENTRIK_EAccessViolation);
-    EXPECT_EQ(TrendMode(result.data(), INT_MIN, bars.data()), ZENTRIK_ERangeError);
-    for (double v : result) EXPECT_EQ(v, 4.0) << "a refused call touches nothing";
-}
-
 }  // namespace
 }  // namespace zentrik

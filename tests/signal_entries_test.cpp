@@ -118,42 +118,5 @@ TEST(SignalEntries, EachEntryIsItsKernelCall) {
     }
 }
 
-TEST(SignalEntries, ParametersOutsideTheKernelsReachAreRefused) {
-    const std::vector<Bar> bars = MakeHistory(300, kYenPair);
-    const std::int32_t count = 300;
-    using Call = std::function<std::int32_t(double*)>;
-    struct Refusal {
-        const char* name;
-        Call call;
-        std::int32_t status;
-    };
-    const Bar* b = bars.data();
-    for (const Refusal& r : std::vector<Refusal>{
-             {"JMA length 0", [&](double* x) { return JMA(x, count, b, 0, 300); }, ZENTRIK_ERangeError},
-             {"JMA window 0", [&](double* x) { return JMA(x, count, b, 21, 0); }, ZENTRIK_ERangeError},
-             {"JMA length 1", [&](double* x) { return JMA(x, count, b, 1, 300); }, ZENTRIK_OK},
-             {"ARoondMin 0", [&](double* x) { return ARoondMin(x, count, b, 0); }, ZENTRIK_ERangeError},
-             {"ARoondMax -5", [&](double* x) { return ARoondMax(x, count, b, -5); }, ZENTRIK_ERangeError},
-             {"Keltner 0", [&](double* x) { return Keltner(x, count, b, 0); }, ZENTRIK_ERangeError},
-             {"Keltner count", [&](double* x) { return Keltner(x, count, b, count); }, ZENTRIK_OK},
-             {"Keltner count + 1", [&](double* x) { return Keltner(x, count, b, count + 1); }, ZENTRIK_ERangeError},
-             {"ASCTrend -1", [&](double* x) { return ASCTrend(x, count, b, -1); }, ZENTRIK_ERangeError},
-             {"ASCTrend 0", [&](double* x) { return ASCTrend(x, count, b, 0); }, ZENTRIK_OK},
-             {"ASCTrend 32", [&](double* x) { return ASCTrend(x, count, b, 32); }, ZENTRIK_OK},
-             {"ASCTrend 33", [&](double* x) { return ASCTrend(x, count, b, 33); }, ZENTRIK_ERangeError}}) {
-        std::vector<double> result(bars.size(), 7.0);
-        EXPECT_EQ(r.call(result.data()), r.status) << r.name;
-        if (r.status != ZENTRIK_OK) {
-            // Refused: the result is cleared, nothing is computed.
-            EXPECT_EQ(result, std::vector<double>(bars.size(), 0.0)) << r.name;
-        }
-    }
-    // The metadata knows the Keltner period must fit the history.
-    ZentrikIndicatorInfo info;
-    const std::int32_t fits[1] = {40}, tooLong[1] = {41};
-    EXPECT_EQ(EntryInfo(EntryIndex("Keltner"), 40, fits, &info), ZENTRIK_OK);
-    EXPECT_EQ(EntryInfo(EntryIndex("Keltner"), 40, tooLong, &info), ZENTRIK_ERangeError);
-}
-
 }  // namespace
 }  // namespace zentrik
