@@ -18,21 +18,11 @@ using testing::kEuroPair;
 using testing::kYenPair;
 using testing::MakeHistory;
 
-struct Columns {
-    std::vector<double> open, high, low, close;
-    explicit Columns(const std::vector<Bar>& bars) {
-        for (const Bar& b : bars) {
-            open.push_back(b.open);
-            high.push_back(b.high);
-            low.push_back(b.low);
-            close.push_back(b.close);
-        }
-    }
-};
+using Columns = testing::PriceColumnsOf;
 
 TEST(PatternEntries, SvechaEqualsTheKernel) {
     const auto bars = MakeHistory(1001, kYenPair);
-    const Columns c(bars);
+    const Columns c = testing::ColumnsOf(bars);
     for (const std::int32_t pattern : {1, 2, 3, 9, 13, 17, 19, 21, 22, 23, 0, 24, INT_MIN}) {
         std::vector<double> expected(bars.size());
         CandlePattern(expected.data(), c.open.data(), c.high.data(), c.low.data(), c.close.data(), pattern, 1000);
