@@ -67,7 +67,8 @@ const KernelDescriptor SimpleAverage{"SimpleAverage", kC, kWritesOut | kWritesEv
     [](const KernelRun& k) { zentrik::SimpleAverage(k.out, k.close, k.p[0], k.last); }};
 
 const KernelDescriptor ExponentialAverage{"ExponentialAverage", kC, kWritesOut | kWritesEveryBar, 1, {Any("period", 14)}, FromBar0,
-    [](const KernelRun& k) { zentrik::ExponentialAverage(k.out, k.close, k.p[0], k.last); }};
+    [](const KernelRun& k) { zentrik::ExponentialAverage(k.out, k.close, k.p[0], k.last); }, nullptr,
+    [](const KernelRun& k) { zentrik::ExponentialAverage(k.out, CloseOfBars(k.bars), k.p[0], k.last); }};
 
 const KernelDescriptor WeightedAverage{"WeightedAverage", kC, kWritesOut | kWritesEveryBar, 1, {Any("period", 14)}, FromBar0,
     [](const KernelRun& k) { zentrik::WeightedAverage(k.out, k.close, k.p[0], k.last); }};
@@ -94,7 +95,10 @@ const KernelDescriptor PriceChannelRange{"PriceChannelRange", kHLC, kWritesOut, 
     [](const KernelRun& k) { zentrik::PriceChannelRange(k.out, k.high, k.low, k.close, k.p[0], k.last); }};
 
 const KernelDescriptor WilliamsR14{"WilliamsR14", kHLC, kWritesOut | kWritesEveryBar, 0, {}, FromBar100,
-    [](const KernelRun& k) { zentrik::WilliamsR14(k.out, k.high, k.low, k.close, k.last); }};
+    [](const KernelRun& k) { zentrik::WilliamsR14(k.out, k.high, k.low, k.close, k.last); }, nullptr,
+    [](const KernelRun& k) {
+        zentrik::WilliamsR14(k.out, HighOfBars(k.bars), LowOfBars(k.bars), CloseOfBars(k.bars), k.last);
+    }};
 
 const KernelDescriptor TripleStochastic{"TripleStochastic", kHLC, kWritesOut, 0, {}, FromBar15,
     [](const KernelRun& k) { zentrik::TripleStochastic(k.out, k.high, k.low, k.close, k.last); }};
@@ -105,10 +109,12 @@ const KernelDescriptor MomentumPerMille{"MomentumPerMille", kC, kWritesOut, 1, {
 
 const KernelDescriptor MacdLine{"MacdLine", kC, kWritesOut | kWritesEveryBar, 2, {Any("fastPeriod", 12), Any("slowPeriod", 26)},
     [](const std::int32_t*, std::int32_t) { return 51; },
-    [](const KernelRun& k) { zentrik::MacdLine(k.out, k.close, k.p[0], k.p[1], k.last); }};
+    [](const KernelRun& k) { zentrik::MacdLine(k.out, k.close, k.p[0], k.p[1], k.last); }, nullptr,
+    [](const KernelRun& k) { zentrik::MacdLine(k.out, CloseOfBars(k.bars), k.p[0], k.p[1], k.last); }};
 
 const KernelDescriptor RelativeStrength{"RelativeStrength", kC, kWritesOut | kWritesEveryBar, 1, {Any("period", 14)}, FromBar0,
-    [](const KernelRun& k) { zentrik::RelativeStrength(k.out, k.close, k.p[0], k.last); }};
+    [](const KernelRun& k) { zentrik::RelativeStrength(k.out, k.close, k.p[0], k.last); }, nullptr,
+    [](const KernelRun& k) { zentrik::RelativeStrength(k.out, CloseOfBars(k.bars), k.p[0], k.last); }};
 
 const KernelDescriptor CommodityChannel{"CommodityChannel", kHLC, kWritesOut, 2,
     {Any("averageLength", 14), Any("deviationLength", 14)}, [](const std::int32_t*, std::int32_t) { return 90; },
@@ -147,7 +153,8 @@ const KernelDescriptor RegressionParabolic{"RegressionParabolic", kHLC, kWritesO
     [](const KernelRun& k) { zentrik::RegressionParabolic(k.out, k.high, k.low, k.close, k.p[0], k.last); }};
 
 const KernelDescriptor ParabolicSar{"ParabolicSar", kHL, kWritesOut | kWritesEveryBar, 0, {}, FromBar0,
-    [](const KernelRun& k) { zentrik::ParabolicSar(k.out, k.high, k.low, k.close, k.last); }};
+    [](const KernelRun& k) { zentrik::ParabolicSar(k.out, k.high, k.low, k.close, k.last); }, nullptr,
+    [](const KernelRun& k) { zentrik::ParabolicSar(k.out, HighOfBars(k.bars), LowOfBars(k.bars), k.last); }};
 
 // The multiplier of the weighted true range is a whole number here (the
 // catalogue's 3); it reaches the kernel as that double.
@@ -165,7 +172,8 @@ const KernelDescriptor PercentTrailingStop{"PercentTrailingStop", kC, kWritesOut
 
 const KernelDescriptor KaufmanAdaptiveAverage{"KaufmanAdaptiveAverage", kC, kWritesOut | kWritesEveryBar, 0, {},
     [](const std::int32_t*, std::int32_t) { return 101; },
-    [](const KernelRun& k) { zentrik::KaufmanAdaptiveAverage(k.out, k.close, k.last); }};
+    [](const KernelRun& k) { zentrik::KaufmanAdaptiveAverage(k.out, k.close, k.last); }, nullptr,
+    [](const KernelRun& k) { zentrik::KaufmanAdaptiveAverage(k.out, CloseOfBars(k.bars), k.last); }};
 
 const KernelDescriptor MesaAdaptiveAverage{"MesaAdaptiveAverage", kC, kWritesOut | kWritesEveryBar, 0, {}, FromBar100,
     [](const KernelRun& k) { zentrik::MesaAdaptiveAverage(k.out, k.close, k.last); }};

@@ -42,6 +42,7 @@ struct KernelRun {
     std::int32_t last = -1;             // count - 1
     double pointSize = 0.0;             // the price step of this call
     std::int32_t p[2] = {0, 0};         // the parameters, in descriptor order
+    const void* bars = nullptr;         // the caller's bars, for KernelDescriptor::runOnBars
 };
 
 // One integer parameter: accepted range (inclusive) and a suggested value.
@@ -83,6 +84,10 @@ struct KernelDescriptor {
     // window that must fit in the history): true when p suits `count` bars.
     // Null when the ranges above say everything.
     bool (*fitsCount)(const std::int32_t* p, std::int32_t count) = nullptr;
+    // The same kernel reading its price fields in place from KernelRun::bars
+    // instead of from columns (the same doubles, so the same bits): a named
+    // entry then copies nothing. Null for a kernel without that form.
+    void (*runOnBars)(const KernelRun& run) = nullptr;
 
     // True when every parameter lies in its accepted range.
     bool Accepts(const std::int32_t* p) const {
