@@ -9,12 +9,14 @@
 // The history is built once outside the timing, and the calls cycle over 256
 // different windows of it (each starting 64 bars after the one before), so
 // that the branch predictor cannot learn one. The counter per_bar is the time
-// of a call divided by its bars (printed in seconds: 10.8n is 10.8 ns a bar).
-// Run with --benchmark_repetitions and compare medians: the machine may be
-// shared.
+// of a call divided by its bars (printed in seconds: 10.8n is 10.8 ns a bar);
+// the pairs of entry and floor report library_ns and floor_ns (the medians
+// of their calls, per bar, timed in turn) and their ratio. Run with
+// --benchmark_repetitions and compare medians: the machine may be shared.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -314,7 +316,6 @@ void FloorHilbertTrend(double* r, std::int32_t n, const Bar* b) {
 // Harness
 // ---------------------------------------------------------------------------
 
-using Call = std::int32_t (*)(double*, std::int32_t, const Bar*);
 
 template <class Function>
 void PerBar(benchmark::State& state, Function call) {
@@ -332,31 +333,53 @@ void PerBar(benchmark::State& state, Function call) {
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The entry and its floor, called in turn on the same window: each call is
+// timed apart, and the counters give the medians per bar (library, floor)
+// and their ratio, so that a machine busy with other work moves both alike.
 // The floor must give the entry's bits, or its time means nothing.
 template <class Library, class Floor>
-void FloorBar(benchmark::State& state, Library library, Floor floor) {
+void LibraryAndFloor(benchmark::State& state, Library library, Floor floor) {
     const auto count = static_cast<std::int32_t>(state.range(0));
-    const Bar* bars = LongHistory().data() + 3 * kStep;
+    const std::vector<Bar>& history = LongHistory();
     std::vector<double> expected(static_cast<std::size_t>(count), 1.0), got(static_cast<std::size_t>(count), 2.0);
-    if (library(expected.data(), count, bars) != ZENTRIK_OK ||
-        (floor(got.data(), count, bars), std::memcmp(expected.data(), got.data(), expected.size() * sizeof(double)) != 0)) {
+    if (library(expected.data(), count, history.data() + 3 * kStep) != ZENTRIK_OK ||
+        (floor(got.data(), count, history.data() + 3 * kStep),
+         std::memcmp(expected.data(), got.data(), expected.size() * sizeof(double)) != 0)) {
         state.SkipWithError("the floor does not give the entry's bits");
         return;
     }
-    PerBar(state, [&](double* r, std::int32_t n, const Bar* b) {
-        floor(r, n, b);
-        return 0;
-    });
+    std::vector<double> libraryTimes, floorTimes;
+    int window = 0;
+    for (auto _ : state) {
+        const Bar* first = history.data() + static_cast<std::size_t>(window) * kStep;
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(library(expected.data(), count, first));
+        benchmark::ClobberMemory();
+        const auto t1 = std::chrono::steady_clock::now();
+        floor(got.data(), count, first);
+        benchmark::ClobberMemory();
+        const auto t2 = std::chrono::steady_clock::now();
+        libraryTimes.push_back(std::chrono::duration<double>(t1 - t0).count());
+        floorTimes.push_back(std::chrono::duration<double>(t2 - t1).count());
+        window = (window + 1) % kWindows;
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    const double libraryPerBar = median(libraryTimes) / count;
+    const double floorPerBar = median(floorTimes) / count;
+    state.counters["library_ns"] = libraryPerBar * 1e9;
+    state.counters["floor_ns"] = floorPerBar * 1e9;
+    state.counters["ratio"] = libraryPerBar / floorPerBar;
 }
 
-#define ZENTRIK_PAIR(Name, libraryCall, floorCall)                                               \
-    void BM_##Name(benchmark::State& s) { PerBar(s, [](double* r, std::int32_t n, const Bar* b) { return libraryCall; }); } \
-    void BM_##Name##Floor(benchmark::State& s) {                                                 \
-        FloorBar(s, [](double* r, std::int32_t n, const Bar* b) { return libraryCall; },          \
-                 [](double* r, std::int32_t n, const Bar* b) { floorCall; });                     \
-    }                                                                                            \
-    BENCHMARK(BM_##Name)->Arg(1001)->Arg(1000000)->Unit(benchmark::kMicrosecond);                \
-    BENCHMARK(BM_##Name##Floor)->Arg(1001)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+#define ZENTRIK_PAIR(Name, libraryCall, floorCall)                                                  \
+    void BM_##Name(benchmark::State& s) {                                                           \
+        LibraryAndFloor(s, [](double* r, std::int32_t n, const Bar* b) { return libraryCall; },      \
+                        [](double* r, std::int32_t n, const Bar* b) { floorCall; });                 \
+    }                                                                                               \
+    BENCHMARK(BM_##Name)->Arg(1001)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 ZENTRIK_PAIR(ExponentialAverage14, SredneeX(r, n, b, 14), FloorExponential(r, n, b, 14))
 ZENTRIK_PAIR(Rsi14, RSI(r, n, b, 14), FloorRsi(r, n, b, 14))

@@ -53,7 +53,13 @@ struct WilliamsState {
 template <class Close>
 void WilliamsResult(double* result, Close close, std::int32_t i, double highest, double lowest) {
     const double s = ToDouble((Extended(highest) - lowest) * kMinusOneHundredth);
-    result[i] = s == 0.0 ? 0.0 : ToDouble((Extended(close[i]) - highest) / s);
+    // As two stores, so that the quotient goes to the result straight from
+    // the x87 register.
+    if (s == 0.0) {
+        result[i] = 0.0;
+    } else {
+        result[i] = ToDouble((Extended(close[i]) - highest) / s);
+    }
 }
 
 // One bar as defined: the rescan of the window when the kept extreme has left
