@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "Histories.h"
-#include "kernels/ExactMath.h"
-#include "kernels/Extended.h"
+#include "numeric/ExactMath.h"
+#include "numeric/Extended.h"
 #include "zentrik/zentrik.h"
 
 namespace {

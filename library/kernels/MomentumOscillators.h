@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "BarField.h"
+#include "numeric/BarField.h"
 
 namespace zentrik {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "BarField.h"
+#include "numeric/BarField.h"
 
 namespace zentrik {
 

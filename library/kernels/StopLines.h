@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "BarField.h"
+#include "numeric/BarField.h"
 
 namespace zentrik {
 
