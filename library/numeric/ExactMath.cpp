@@ -655,19 +655,6 @@ inline ExtendedPair FastTwoSum(Extended a, Extended b) {
     return {s, b - (s - a)};
 }
 
-// Ziv's test in arithmetic form: every real number within err of hi + lo
-// rounds to hi, where hi = hi + lo rounded and err >= 2^-110 |hi| with a
-// little room (hi a normal number far above the subnormal range). The
-// interval of numbers that round to hi is convex; hi + (lo + err) and
-// hi + (lo - err), with the two sums rounded outward by less than the room
-// in err, both rounding to hi puts the whole interval inside it. Needs no
-// access to the bits, so nothing goes through memory.
-inline bool RoundingDecidedByAddition(Extended hi, Extended lo, Extended err) {
-    const Extended up = lo + err;
-    const Extended down = lo - err;
-    return hi + up == hi && hi + down == hi;
-}
-
 // Ziv's test on an unrounded sum: true, with result = hi + tail rounded,
 // when every real number within err of hi + tail rounds alike. Rounding is
 // monotonic, so it suffices that hi + (tail + err) and hi + (tail - err)
@@ -898,7 +885,7 @@ constexpr Extended kQuadrantSign[4] = {1.0L, 1.0L, -1.0L, -1.0L};
 
 // sin(x + shift pi/256); shift 0 gives the sine, 128 the cosine.
 // |x| in [2^-33, 2^10]; false where the test does not decide.
-bool FastSinShifted(Extended x, unsigned shift, Extended& result) {
+[[gnu::always_inline]] inline bool FastSinShifted(Extended x, unsigned shift, Extended& result) {
     constexpr Extended kShifter = 0x1.8p63L;  // adding it rounds to an integer below 2^62
     const Extended nf = (x * kInvPiBy256 + kShifter) - kShifter;
     const int n = static_cast<int>(static_cast<double>(nf));  // exact; no switch of the x87 rounding
@@ -929,12 +916,11 @@ bool FastSinShifted(Extended x, unsigned shift, Extended& result) {
     const Extended cross = cHi * rLo + cLo * rHi;
     const ExtendedPair b = TwoSum(sHi, product.hi);
     const Extended tail = ((((sLo + b.lo) + product.lo) + cross) + small);
-    const ExtendedPair sum = FastTwoSum(b.hi, tail);
+    // Ziv's test on b.hi + tail: the room of the bound (2^-60 against
+    // 2^-61) holds the roundings of tail +- error, below 2^-64 |tail|.
     const Extended error =
-        0x1p-60L * (std::fabs(sHi) * z + std::fabs(rHi) * z) + 0x1p-118L + 0x1p-110L * std::fabs(sum.hi);
-    if (!RoundingDecidedByAddition(sum.hi, sum.lo, error)) return false;
-    result = sum.hi;
-    return true;
+        0x1p-60L * (std::fabs(sHi) * z + std::fabs(rHi) * z) + 0x1p-118L + 0x1p-109L * std::fabs(b.hi);
+    return SumDecided(b.hi, tail, error, result);
 }
 
 // ---------------------------------------------------------------------------
@@ -989,6 +975,34 @@ inline bool IsOddInteger(Extended y) {
     return static_cast<Extended>(n) == y && (n & 1) != 0;
 }
 
+// The fast paths of sine and cosine for |x| in (0, 2^10]: NaN, zero,
+// infinities and larger values are left to the caller.
+[[gnu::always_inline]] inline bool FastSin(Extended x, Extended& result) {
+    if (x != x) return false;  // a NaN, by a comparison that raises nothing
+    const Extended absX = std::fabs(x);
+    if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
+    // Below 2^-33 the cubic term x^3/6 lies below half the spacing of the
+    // extended numbers under x (a quarter of it at a power of two), so
+    // sin x rounds to x.
+    if (absX < 0x1p-33L) {
+        result = x;
+        return true;
+    }
+    return FastSinShifted(x, 0u, result);
+}
+[[gnu::always_inline]] inline bool FastCos(Extended x, Extended& result) {
+    if (x != x) return false;
+    const Extended absX = std::fabs(x);
+    if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
+    // Below 2^-33, x^2/2 lies below a quarter of the spacing of the extended
+    // numbers under 1, so cos x rounds to 1.
+    if (absX < 0x1p-33L) {
+        result = 1.0L;
+        return true;
+    }
+    return FastSinShifted(absX, 128u, result);
+}
+
 // The arctangent's fast path for |x| in (0, 2^1000]: NaN, zero, infinities
 // and larger values are left to the caller.
 [[gnu::always_inline]] inline bool FastAtan(Extended x, Extended& result) {
@@ -1026,29 +1040,8 @@ bool Log2(Extended x, Extended& result) {
     return FastLog2(x, result);
 }
 bool Atan(Extended x, Extended& result) { return FastAtan(x, result); }
-bool Sin(Extended x, Extended& result) {
-    const Extended absX = std::fabs(x);
-    if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
-    // Below 2^-33 the cubic term x^3/6 lies below half the spacing of the
-    // extended numbers under x (a quarter of it at a power of two), so
-    // sin x rounds to x.
-    if (absX < 0x1p-33L) {
-        result = x;
-        return true;
-    }
-    return FastSinShifted(x, 0u, result);
-}
-bool Cos(Extended x, Extended& result) {
-    const Extended absX = std::fabs(x);
-    if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
-    // Below 2^-33, x^2/2 lies below a quarter of the spacing of the extended
-    // numbers under 1, so cos x rounds to 1.
-    if (absX < 0x1p-33L) {
-        result = 1.0L;
-        return true;
-    }
-    return FastSinShifted(absX, 128u, result);
-}
+bool Sin(Extended x, Extended& result) { return FastSin(x, result); }
+bool Cos(Extended x, Extended& result) { return FastCos(x, result); }
 bool Pow(Extended x, Extended y, Extended& result) {
     if (!IsPositiveNormal(x) || x == 1.0L || !std::isfinite(y) || y == 0.0L) return false;
     return FastPowPositive(x, y, result);
@@ -1062,27 +1055,27 @@ namespace {
 // ---------------------------------------------------------------------------
 template <bool kFast>
 Extended SinOf(Extended x) {
+    Extended result;
+    if (kFast && FastSin(x, result)) return result;
     if (std::isnan(x)) return x;
     if (std::isinf(x)) {
         RaiseInvalid();
         return kNaN;
     }
     if (x == 0.0L) return x;
-    Extended result;
-    if (kFast && fast::Sin(x, result)) return result;
     return QuadSin(x);
 }
 
 template <bool kFast>
 Extended CosOf(Extended x) {
+    Extended result;
+    if (kFast && FastCos(x, result)) return result;
     if (std::isnan(x)) return x;
     if (std::isinf(x)) {
         RaiseInvalid();
         return kNaN;
     }
     if (x == 0.0L) return 1.0L;
-    Extended result;
-    if (kFast && fast::Cos(x, result)) return result;
     return QuadCos(x);
 }
 
