@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "Histories.h"
@@ -348,19 +349,27 @@ void LibraryAndFloor(benchmark::State& state, Library library, Floor floor) {
         state.SkipWithError("the floor does not give the entry's bits");
         return;
     }
+    // Short calls by the steady clock (a preempted call is an outlier that
+    // the median drops); long ones, which a busy machine preempts every
+    // time, by the processor time of the process.
+    const bool longCalls = count >= 100000;
+    const auto now = [longCalls] {
+        return longCalls ? static_cast<double>(std::clock()) / CLOCKS_PER_SEC
+                         : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
     std::vector<double> libraryTimes, floorTimes;
     int window = 0;
     for (auto _ : state) {
         const Bar* first = history.data() + static_cast<std::size_t>(window) * kStep;
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = now();
         benchmark::DoNotOptimize(library(expected.data(), count, first));
         benchmark::ClobberMemory();
-        const auto t1 = std::chrono::steady_clock::now();
+        const double t1 = now();
         floor(got.data(), count, first);
         benchmark::ClobberMemory();
-        const auto t2 = std::chrono::steady_clock::now();
-        libraryTimes.push_back(std::chrono::duration<double>(t1 - t0).count());
-        floorTimes.push_back(std::chrono::duration<double>(t2 - t1).count());
+        const double t2 = now();
+        libraryTimes.push_back(t1 - t0);
+        floorTimes.push_back(t2 - t1);
         window = (window + 1) % kWindows;
     }
     const auto median = [](std::vector<double>& v) {
