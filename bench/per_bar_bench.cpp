@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Histories.h"
+#include "kernels/PriceHelpers.h"
 #include "numeric/ExactMath.h"
 #include "numeric/Extended.h"
 #include "zentrik/zentrik.h"
@@ -88,8 +89,8 @@ void FloorRsi(double* r, std::int32_t n, const Bar* b, std::int32_t period) {
     for (std::int32_t i = 1; i < n; ++i) {
         const double d = ToDouble(Extended(b[i].close) - b[i - 1].close);
         const double f = ToDouble(Extended(b[i - 1].close) - b[i].close);
-        up = ToDouble((keep * up + std::max(0.0, d)) / length);
-        down = ToDouble((keep * down + std::max(0.0, f)) / length);
+        up = ToDouble((keep * up + zentrik::SelectMaxOfTwo(0.0, d)) / length);
+        down = ToDouble((keep * down + zentrik::SelectMaxOfTwo(0.0, f)) / length);
         r[i] = ToDouble(100.0L * up / (Extended(up) + down + 1e-20));
     }
 }
@@ -301,7 +302,8 @@ void FloorHilbertTrend(double* r, std::int32_t n, const Bar* b) {
     for (std::int32_t i = 37; i < n; ++i) {
         h.Step(i);
         sp = ToDouble(0.33L * h.period + 0.67L * sp);
-        const auto length = std::min<std::int64_t>(static_cast<std::int64_t>(Extended(sp) + 0.5L), i + 1);
+        const Extended rounded = Extended(sp) + 0.5L;  // its whole part through a double, as the kernel
+        const auto length = std::min<std::int64_t>(rounded < 1.0L ? 0 : static_cast<std::int64_t>(static_cast<double>(rounded)), i + 1);
         double sum = 0.0;
         for (std::int64_t j = i; j > i - length; --j) sum = ToDouble(Extended(sum) + b[j].close);
         const double trend = length > 0 ? ToDouble(Extended(sum) / static_cast<Extended>(length)) : 0.0;
