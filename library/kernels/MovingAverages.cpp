@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Extended.h"
+#include "WindowLanes.h"
 
 namespace zentrik {
 namespace {
@@ -23,15 +24,37 @@ double SmoothingFactor(std::int32_t period) {
 }
 
 void SimpleAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
-    for (std::int32_t i = 0; i <= last; ++i) {
+    // The windows clipped at bar 0 (every window when the period is below 1,
+    // an empty one): one at a time, counting the bars summed.
+    const std::int64_t firstFull = period >= 1 ? std::int64_t{period} - 1 : std::int64_t{last} + 1;
+    const auto one = [&](std::int64_t i) {
         double sum = 0.0;
         double n = 0.0;
-        for (std::int64_t j = WindowStart(period, i); j <= i; ++j) {
+        for (std::int64_t j = WindowStart(period, static_cast<std::int32_t>(i)); j <= i; ++j) {
             sum = ToDouble(Extended(sum) + src[j]);
             n = n + 1.0;
         }
         out[i] = n > 0.0 ? ToDouble(Extended(sum) / n) : 0.0;
-    }
+    };
+    const std::int64_t clippedEnd = std::min<std::int64_t>(firstFull - 1, last);
+    for (std::int64_t i = 0; i <= clippedEnd; ++i) one(i);
+    if (firstFull > last) return;
+    // Whole windows of `period` bars, side by side; a whole window counts
+    // exactly `period` bars.
+    const double n = static_cast<double>(period);
+    ForWindowBlocks<kWindowLanes>(
+        firstFull, last,
+        [&](std::int64_t i) {
+            const double* base = src + (i - firstFull);  // the oldest bar of window i
+            double sums[kWindowLanes] = {};
+            AddTermsSideBySide(sums, period, [base](int k, std::int64_t j) { return base[j + k]; });
+            if (AnyNotANumber(sums)) {
+                for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
+                return;
+            }
+            ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / n); });
+        },
+        one);
 }
 
 void ExponentialSmoothing(double* out, const double* src, std::int32_t period, std::int32_t last) {
@@ -58,11 +81,11 @@ void ExponentialAverage(double* out, const double* src, std::int32_t period, std
 }
 
 void WeightedAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
-    for (std::int32_t i = 0; i <= last; ++i) {
+    const auto one = [&](std::int64_t i) {
         double w = 1.0;
         double s = 0.0;
         double ws = 0.0;
-        for (std::int64_t j = WindowStart(period, i); j <= i; ++j) {
+        for (std::int64_t j = WindowStart(period, static_cast<std::int32_t>(i)); j <= i; ++j) {
             s = ToDouble(Extended(s) + Extended(src[j]) * w);
             ws = ws + w;
             w = w + 1.0;
@@ -70,7 +93,37 @@ void WeightedAverage(double* out, const double* src, std::int32_t period, std::i
         // An empty window (period < 1) divides 0 by 0: an invalid operation
         // that the entry reports.
         out[i] = ToDouble(Extended(s) / ws);
+    };
+    const std::int64_t firstFull = period >= 1 ? std::int64_t{period} - 1 : std::int64_t{last} + 1;
+    const std::int64_t clippedEnd = std::min<std::int64_t>(firstFull - 1, last);
+    for (std::int64_t i = 0; i <= clippedEnd; ++i) one(i);
+    if (firstFull > last) return;
+    // Whole windows side by side. The weights and their sum run as in the
+    // one-window loop; they are the same for every whole window.
+    double ws = 0.0;
+    double weight = 1.0;
+    for (std::int64_t k = 0; k < period; ++k) {
+        ws = ws + weight;
+        weight = weight + 1.0;
     }
+    ForWindowBlocks<kWindowLanes>(
+        firstFull, last,
+        [&](std::int64_t i) {
+            const double* base = src + (i - firstFull);
+            double sums[kWindowLanes] = {};
+            double w = 1.0;
+            for (std::int64_t j = 0; j < period; ++j) {
+                ForEachLane<kWindowLanes>(
+                    [&](auto k) { sums[k] = ToDouble(Extended(sums[k]) + Extended(base[j + k]) * w); });
+                w = w + 1.0;
+            }
+            if (AnyNotANumber(sums)) {
+                for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
+                return;
+            }
+            ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / ws); });
+        },
+        one);
 }
 
 double WindowMax(const double* src, std::int32_t period, std::int32_t index) {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Extended.h"
+#include "Scratch.h"
+#include "WindowLanes.h"
 
 namespace zentrik {
 
@@ -34,15 +36,39 @@ void TypicalPrice(double* result, const double* high, const double* low, const d
 void MeanTrueRange(double* result, const double* high, const double* low, const double* close,
                    std::int32_t last) {
     for (std::int32_t i = 0; i <= std::min<std::int32_t>(49, last); ++i) result[i] = 0.0;
-    for (std::int32_t i = 50; i <= last; ++i) {
+    if (last < 50) return;
+    // Every bar's true range is a function of that bar alone: taken once per
+    // bar here, it is the value every window that holds the bar adds.
+    Series range = MakeSeries(last);
+    for (std::int32_t j = 1; j <= last - 1; ++j) range[static_cast<std::size_t>(j)] = TrueRange(high, low, close, j);
+    const double* r = range.data();
+    // The window of bar i is bars max(1, i - 51) .. i - 1: clipped at bar 1
+    // up to bar 52, 51 bars from there on.
+    constexpr std::int64_t kSpan = 51;
+    const auto one = [&](std::int64_t i) {
         double sum = 0.0;
         double count = 0.0;
-        for (std::int32_t j = std::max<std::int32_t>(1, i - 51); j <= i - 1; ++j) {
-            sum = ToDouble(Extended(sum) + TrueRange(high, low, close, j));
+        for (std::int64_t j = std::max<std::int64_t>(1, i - kSpan); j <= i - 1; ++j) {
+            sum = ToDouble(Extended(sum) + r[j]);
             count = count + 1.0;
         }
         result[i] = ToDouble(Extended(sum) / count);
-    }
+    };
+    for (std::int64_t i = 50; i <= std::min<std::int64_t>(kSpan, last); ++i) one(i);
+    ForWindowBlocks<kWindowLanes>(
+        kSpan + 1, last,
+        [&](std::int64_t i) {
+            const double* base = r + (i - kSpan);
+            double sums[kWindowLanes] = {};
+            AddTermsSideBySide(sums, kSpan, [base](int k, std::int64_t j) { return base[j + k]; });
+            if (AnyNotANumber(sums)) {
+                for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
+                return;
+            }
+            ForEachLane<kWindowLanes>(
+                [&](auto k) { result[i + k] = ToDouble(Extended(sums[k]) / static_cast<double>(kSpan)); });
+        },
+        one);
 }
 
 }  // namespace zentrik

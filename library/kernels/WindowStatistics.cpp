@@ -6,6 +6,7 @@
 
 #include "Extended.h"
 #include "Scratch.h"
+#include "WindowLanes.h"
 
 namespace zentrik {
 namespace {
@@ -164,17 +165,44 @@ void SuperAverages(double* result, const double* source, std::int32_t N, std::in
     for (std::int32_t i = N; i <= last; ++i) result[i] = SuperAverage(source, N, b, i);
 }
 
+namespace {
+
+// out[i] = WindowMean(source, n, i) for bars from .. last (n >= 2, from >=
+// n - 1: whole windows), the windows of adjacent bars summed side by side.
+void WholeWindowMeans(double* out, const double* source, std::int32_t n, std::int32_t from, std::int32_t last) {
+    const auto one = [&](std::int64_t i) { out[i] = WindowMean(source, n, static_cast<std::int32_t>(i)); };
+    ForWindowBlocks<kWindowLanes>(
+        from, last,
+        [&](std::int64_t i) {
+            const double* base = source + (i - n + 1);  // the oldest bar of window i
+            double sums[kWindowLanes] = {};
+            AddTermsSideBySide(sums, n, [base](int k, std::int64_t j) { return base[j + k]; });
+            if (AnyNotANumber(sums)) {
+                for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
+                return;
+            }
+            ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / n); });
+        },
+        one);
+}
+
+}  // namespace
+
 void AcceleratorOscillator(double* result, const double* priceA, const double* priceB,
                            std::int32_t count) {
     if (count <= kFirstAcceleratorBar) return;
     Series mp = MakeSeries(count);
     for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5L);
+    Series fast = MakeSeries(count);
+    Series slow = MakeSeries(count);
+    WholeWindowMeans(fast.data(), mp.data(), 5, kFirstAcceleratorBar, count - 1);
+    WholeWindowMeans(slow.data(), mp.data(), 34, kFirstAcceleratorBar, count - 1);
     Series ao = MakeSeries(count);  // bars 0 .. 49 stay 0
+    for (std::int32_t j = kFirstAcceleratorBar; j < count; ++j) ao[j] = ToDouble(Extended(fast[j]) - slow[j]);
+    Series signal = MakeSeries(count);
+    WholeWindowMeans(signal.data(), ao.data(), 5, kFirstAcceleratorBar, count - 1);
     for (std::int32_t j = kFirstAcceleratorBar; j < count; ++j) {
-        ao[j] = ToDouble(Extended(WindowMean(mp.data(), 5, j)) - WindowMean(mp.data(), 34, j));
-    }
-    for (std::int32_t j = kFirstAcceleratorBar; j < count; ++j) {
-        result[j] = ToDouble(Extended(ao[j]) - WindowMean(ao.data(), 5, j));
+        result[j] = ToDouble(Extended(ao[j]) - signal[j]);
     }
 }
 

@@ -1,0 +1,66 @@
+// Windows of adjacent bars summed side by side.
+//
+// A kernel that sums a window afresh for every bar runs one chain of
+// dependent operations per window: each term waits until the previous sum
+// has been rounded to double and read back. The windows of adjacent bars are
+// independent chains. Summing a block of them side by side, each lane with
+// its own double and its own terms in its own order, lets the processor
+// overlap the chains, and every window gets the bits of its own chain: the
+// operations of a lane are exactly those of the one-window loop.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "Extended.h"
+
+namespace zentrik {
+
+// Windows per block for a kernel that keeps one sum per window; kernels that
+// keep two sums per window use half as many.
+inline constexpr int kWindowLanes = 8;
+
+// Calls step(std::integral_constant<int, k>) for k = 0 .. Lanes - 1, written
+// out one after the other so that the lanes' operations interleave.
+template <int Lanes, class Step>
+inline void ForEachLane(Step&& step) {
+    [&]<int... K>(std::integer_sequence<int, K...>) {
+        (step(std::integral_constant<int, K>{}), ...);
+    }(std::make_integer_sequence<int, Lanes>{});
+}
+
+// sums[k] = ToDouble(Extended(sums[k]) + term(k, j)) for j = 0 .. terms - 1,
+// in every lane k, the lanes interleaved term by term. term(k, j) returns the
+// extended (or double) value that lane k adds at step j.
+template <int Lanes, class Term>
+inline void AddTermsSideBySide(double (&sums)[Lanes], std::int64_t terms, Term&& term) {
+    for (std::int64_t j = 0; j < terms; ++j) {
+        ForEachLane<Lanes>([&](auto k) { sums[k] = ToDouble(Extended(sums[k]) + term(int{k}, j)); });
+    }
+}
+
+// True when any of the sums is not a number. The x87 gives a not-a-number
+// result a payload by the order of its operands (which operand sits in a
+// register, which comes from memory), and the compiler orders the
+// operations of the lanes as it likes: a block whose sums hold a
+// not-a-number is summed again one window at a time, by the one-window loop,
+// whose operands are ordered as defined. Its faults are the same either way.
+template <int Lanes>
+inline bool AnyNotANumber(const double (&sums)[Lanes]) {
+    bool any = false;
+    ForEachLane<Lanes>([&](auto k) { any |= sums[k] != sums[k]; });
+    return any;
+}
+
+// Calls block(i) for the blocks i, i + Lanes, ... that end at or before
+// `last`, starting at `first`, and one(i) for each bar after the last whole
+// block.
+template <int Lanes, class Block, class One>
+inline void ForWindowBlocks(std::int64_t first, std::int64_t last, Block&& block, One&& one) {
+    std::int64_t i = first;
+    for (; i + (Lanes - 1) <= last; i += Lanes) block(i);
+    for (; i <= last; ++i) one(i);
+}
+
+}  // namespace zentrik
