@@ -61,12 +61,12 @@ void CentreOfGravity(double* result, const double* high, const double* low, std:
             double weighted[kLanes] = {};
             double sum[kLanes] = {};
             for (std::int64_t t = 0; t <= n; ++t) {
-                const double* h = high + (i - n + t);
-                const double* l = low + (i - n + t);
-                const Extended weight = static_cast<Extended>(weightAt(t));
+                const double* h = StepRow(high + (i - n + t));
+                const double* l = StepRow(low + (i - n + t));
+                const double weight = static_cast<double>(weightAt(t));  // an exact integer
                 ForEachLane<kLanes>([&](auto k) {
                     const Extended highPlusLow = HighPlusLow(h[k], l[k]);
-                    weighted[k] = ToDouble(Extended(weighted[k]) + weight * highPlusLow * 0.5L);
+                    weighted[k] = ToDouble(Extended(weighted[k]) + Extended(weight) * highPlusLow * 0.5L);
                     sum[k] = ToDouble(Extended(sum[k]) + highPlusLow * 0.5L);
                 });
             }

@@ -47,7 +47,7 @@ void SimpleAverage(double* out, const double* src, std::int32_t period, std::int
         [&](std::int64_t i) {
             const double* base = src + (i - firstFull);  // the oldest bar of window i
             double sums[kWindowLanes] = {};
-            AddTermsSideBySide(sums, period, [base](int k, std::int64_t j) { return base[j + k]; });
+            AddRowsSideBySide(sums, base, 1, period);
             if (AnyNotANumber(sums)) {
                 for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
                 return;
@@ -113,8 +113,9 @@ void WeightedAverage(double* out, const double* src, std::int32_t period, std::i
             double sums[kWindowLanes] = {};
             double w = 1.0;
             for (std::int64_t j = 0; j < period; ++j) {
+                const double* row = StepRow(base + j);
                 ForEachLane<kWindowLanes>(
-                    [&](auto k) { sums[k] = ToDouble(Extended(sums[k]) + Extended(base[j + k]) * w); });
+                    [&](auto k) { sums[k] = ToDouble(Extended(sums[k]) + Extended(row[k]) * w); });
                 w = w + 1.0;
             }
             if (AnyNotANumber(sums)) {

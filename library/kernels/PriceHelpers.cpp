@@ -60,7 +60,7 @@ void MeanTrueRange(double* result, const double* high, const double* low, const 
         [&](std::int64_t i) {
             const double* base = r + (i - kSpan);
             double sums[kWindowLanes] = {};
-            AddTermsSideBySide(sums, kSpan, [base](int k, std::int64_t j) { return base[j + k]; });
+            AddRowsSideBySide(sums, base, 1, kSpan);
             if (AnyNotANumber(sums)) {
                 for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
                 return;

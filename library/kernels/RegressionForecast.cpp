@@ -70,13 +70,19 @@ void FitLines(const LineWindow& w, const double* y, std::int32_t first, std::int
             double sy[kLineLanes] = {};
             double sxy[kLineLanes] = {};
             const double* base = y + (i - (w.n - 1));  // the oldest bar of window i
+            // The offset k of a bar from the newest, held as a double (an
+            // exact integer) and widened where it multiplies.
+            // The loop stays a loop: unrolled over a known length, the
+            // compiler keeps the bars of every step in x87 registers and spills them.
+            double x = w.n - 1;
+#pragma GCC unroll 1
             for (std::int32_t k = w.n - 1; k >= 0; --k) {
-                const double* values = base + (w.n - 1 - k);
-                const Extended x = Extended(k);
+                const double* values = StepRow(base + (w.n - 1 - k));
                 ForEachLane<kLineLanes>([&](auto lane) {
                     sy[lane] = ToDouble(Extended(sy[lane]) + values[lane]);
-                    sxy[lane] = ToDouble(Extended(sxy[lane]) + x * values[lane]);
+                    sxy[lane] = ToDouble(Extended(sxy[lane]) + Extended(x) * values[lane]);
                 });
+                x = x - 1.0;
             }
             if (AnyNotANumber(sy) || AnyNotANumber(sxy)) {
                 for (std::int64_t lane = 0; lane < kLineLanes; ++lane) {
@@ -175,7 +181,7 @@ void WeightedSums(double* out, const double* source, std::int64_t terms, std::in
             double lanes[kWindowLanes] = {};
             double weight = static_cast<double>(terms);
             for (std::int64_t k = 0; k < terms; ++k) {
-                const double* values = source + (e - k);
+                const double* values = StepRow(source + (e - k));
                 ForEachLane<kWindowLanes>(
                     [&](auto lane) { lanes[lane] = ToDouble(Extended(lanes[lane]) + Extended(weight) * values[lane]); });
                 weight = weight - 1.0;

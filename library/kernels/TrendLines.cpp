@@ -178,12 +178,16 @@ void TrendSlopeAngles(double* result, const double* series, std::int32_t period,
             const double* base = series + (i - period);  // the oldest bar of window i
             double sy[kLanes] = {};
             double sxy[kLanes] = {};
+            // The offset x from the oldest bar, held as a double (an exact
+            // integer) and widened where it multiplies.
+            double offset = 0.0;
             for (std::int64_t x = 0; x < terms; ++x) {
-                const double* values = base + x;
+                const double* values = StepRow(base + x);
                 ForEachLane<kLanes>([&](auto k) {
                     sy[k] = ToDouble(Extended(sy[k]) + values[k]);
-                    sxy[k] = ToDouble(Extended(sxy[k]) + Extended(x) * values[k]);
+                    sxy[k] = ToDouble(Extended(sxy[k]) + Extended(offset) * values[k]);
                 });
+                offset = offset + 1.0;
             }
             if (AnyNotANumber(sy) || AnyNotANumber(sxy)) {
                 for (std::int64_t k = 0; k < kLanes; ++k) one(i + k);

@@ -39,7 +39,7 @@ void MacdValues(double* out, const double* source, std::int32_t from, std::int32
             double sum12[kLanes] = {};
             double sum26[kLanes] = {};
             for (std::int64_t k = 0; k <= 25; ++k) {
-                const double* values = source + (i - k);
+                const double* values = StepRow(source + (i - k));
                 if (k < 12) {
                     ForEachLane<kLanes>([&](auto lane) {
                         sum12[lane] = ToDouble(Extended(sum12[lane]) + values[lane]);
@@ -92,7 +92,7 @@ void SmaMacdSignal(double* result, const double* source, std::int32_t last) {
         kFirstBar, last,
         [&](std::int64_t i) {
             double sums[kWindowLanes] = {};
-            AddTermsSideBySide(sums, 9, [&](int k, std::int64_t j) { return macd[i + k - j]; });
+            AddRowsSideBySide(sums, macd.data() + i, -1, 9);
             if (AnyNotANumber(sums)) {
                 for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
                 return;

@@ -30,13 +30,25 @@ inline void ForEachLane(Step&& step) {
     }(std::make_integer_sequence<int, Lanes>{});
 }
 
-// sums[k] = ToDouble(Extended(sums[k]) + term(k, j)) for j = 0 .. terms - 1,
-// in every lane k, the lanes interleaved term by term. term(k, j) returns the
-// extended (or double) value that lane k adds at step j.
-template <int Lanes, class Term>
-inline void AddTermsSideBySide(double (&sums)[Lanes], std::int64_t terms, Term&& term) {
+// p itself, hidden from the optimiser: the values that the lanes of one step
+// read through it are then loaded where they are added, instead of being
+// kept from one step to the next (the lanes of adjacent windows read the
+// same bars one step apart) and spilled when the eight x87 registers run out.
+inline const double* StepRow(const double* p) {
+#if defined(__GNUC__)
+    __asm__("" : "+r"(p));
+#endif
+    return p;
+}
+
+// sums[k] = ToDouble(Extended(sums[k]) + row[k]) for the rows
+// row = first + j * stride, j = 0 .. terms - 1, in every lane k, the lanes
+// interleaved term by term: lane k sums first[k], first[k + stride], ...
+template <int Lanes>
+inline void AddRowsSideBySide(double (&sums)[Lanes], const double* first, std::int64_t stride, std::int64_t terms) {
     for (std::int64_t j = 0; j < terms; ++j) {
-        ForEachLane<Lanes>([&](auto k) { sums[k] = ToDouble(Extended(sums[k]) + term(int{k}, j)); });
+        const double* row = StepRow(first + j * stride);
+        ForEachLane<Lanes>([&](auto k) { sums[k] = ToDouble(Extended(sums[k]) + row[k]); });
     }
 }
 

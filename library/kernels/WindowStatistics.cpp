@@ -176,7 +176,7 @@ void WholeWindowMeans(double* out, const double* source, std::int32_t n, std::in
         [&](std::int64_t i) {
             const double* base = source + (i - n + 1);  // the oldest bar of window i
             double sums[kWindowLanes] = {};
-            AddTermsSideBySide(sums, n, [base](int k, std::int64_t j) { return base[j + k]; });
+            AddRowsSideBySide(sums, base, 1, n);
             if (AnyNotANumber(sums)) {
                 for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
                 return;
