@@ -3,7 +3,9 @@
 // same floating-point faults, on ordinary prices and on histories full of
 // not-a-numbers (with distinct payloads, quiet and signalling), infinities,
 // signed zeros, subnormal and huge values, for periods around the block
-// width and lengths that leave partial blocks.
+// width and lengths that leave partial blocks. The averages state the
+// results of windows holding a not-a-number or infinities of both signs by
+// the x87's rules instead of summing them; these histories check the rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -253,6 +255,11 @@ const std::vector<Columns>& Histories() {
         h.push_back(Spiked("subnormals", 613, {sub1, sub2, sub3, tiny, -tiny, 0.0}, 1, 0));
         h.push_back(Spiked("some subnormals", 613, {sub1, sub2, sub3, -0.0}, 11, 4));
         h.push_back(Spiked("huge", 613, {huge, huge, -huge, huge, huge, huge}, 2, 0));
+        h.push_back(Spiked("signalling first", 613,
+                           {Bits(0x7FF7FFFFFFFFFFFFull), qnan1, Bits(0xFFF0000000000001ull), inf, qnanPlain, -inf,
+                            qnanIndef, Bits(0x7FF4000000000009ull)},
+                           7, 2));
+        h.push_back(Spiked("opposite infinities", 613, {inf, -inf, -inf, inf, inf}, 13, 6));
         h.push_back(Spiked("mixture", 613, {huge, sub1, qnan1, inf, -0.0, snan2, -huge, sub2, -inf, 1.0, qnan3}, 4, 1));
         return h;
     }();

@@ -1,8 +1,11 @@
 #include "MovingAverages.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "Extended.h"
+#include "SpecialWindows.h"
 #include "WindowLanes.h"
 
 namespace zentrik {
@@ -17,6 +20,29 @@ std::int64_t WindowStart(std::int32_t period, std::int32_t index) {
 constexpr double kMaxSentinel = -10000000.0;
 constexpr double kMinSentinel = 10000000.0;
 
+// Marks, in stated[i], the windows of bars 0 .. last that hold a
+// not-a-number or infinities of both signs and writes their results (the
+// sum, divided by a number, is that not-a-number); false when the series
+// holds none (or the rules do not apply) and every window is summed.
+bool StateSpecialWindows(double* out, const double* src, std::int32_t period, std::int32_t last,
+                         WindowSpecials::Terms terms, double maxWeight, std::vector<std::uint8_t>& stated) {
+    if (period < 1 || last < 0) return false;
+    const double maxTerms = static_cast<double>(std::min<std::int64_t>(period, std::int64_t{last} + 1));
+    WindowSpecials specials(src, last, terms, maxTerms, maxWeight);
+    if (!specials.Active()) return false;
+    stated.assign(static_cast<std::size_t>(last) + 1, 0);
+    bool invalid = false;
+    for (std::int32_t i = 0; i <= last; ++i) {
+        const WindowSpecials::Result r = specials.Window(WindowStart(period, i), i);
+        if (!r.stated) continue;
+        out[i] = r.value;
+        stated[static_cast<std::size_t>(i)] = 1;
+        invalid = invalid || r.invalid;
+    }
+    if (invalid) RaiseInvalidOperation();
+    return true;
+}
+
 }  // namespace
 
 double SmoothingFactor(std::int32_t period) {
@@ -24,10 +50,16 @@ double SmoothingFactor(std::int32_t period) {
 }
 
 void SimpleAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
+    // Windows that hold a not-a-number or infinities of both signs: stated.
+    std::vector<std::uint8_t> stated;
+    const bool anyStated =
+        StateSpecialWindows(out, src, period, last, WindowSpecials::Terms::AddedFromMemory, 1.0, stated);
+    const auto isStated = [&](std::int64_t i) { return anyStated && stated[static_cast<std::size_t>(i)] != 0; };
     // The windows clipped at bar 0 (every window when the period is below 1,
     // an empty one): one at a time, counting the bars summed.
     const std::int64_t firstFull = period >= 1 ? std::int64_t{period} - 1 : std::int64_t{last} + 1;
     const auto one = [&](std::int64_t i) {
+        if (isStated(i)) return;
         double sum = 0.0;
         double n = 0.0;
         for (std::int64_t j = WindowStart(period, static_cast<std::int32_t>(i)); j <= i; ++j) {
@@ -45,6 +77,11 @@ void SimpleAverage(double* out, const double* src, std::int32_t period, std::int
     ForWindowBlocks<kWindowLanes>(
         firstFull, last,
         [&](std::int64_t i) {
+            if (anyStated && std::any_of(stated.begin() + i, stated.begin() + i + kWindowLanes,
+                                         [](std::uint8_t s) { return s != 0; })) {
+                for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
+                return;
+            }
             const double* base = src + (i - firstFull);  // the oldest bar of window i
             double sums[kWindowLanes] = {};
             AddRowsSideBySide(sums, base, 1, period);
@@ -81,7 +118,14 @@ void ExponentialAverage(double* out, const double* src, std::int32_t period, std
 }
 
 void WeightedAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
+    // Windows that hold a not-a-number or infinities of both signs: stated.
+    // Every term is a price times its weight (at most the period).
+    std::vector<std::uint8_t> stated;
+    const bool anyStated = StateSpecialWindows(out, src, period, last, WindowSpecials::Terms::Multiplied,
+                                               static_cast<double>(std::max(period, 1)), stated);
+    const auto isStated = [&](std::int64_t i) { return anyStated && stated[static_cast<std::size_t>(i)] != 0; };
     const auto one = [&](std::int64_t i) {
+        if (isStated(i)) return;
         double w = 1.0;
         double s = 0.0;
         double ws = 0.0;
@@ -109,6 +153,11 @@ void WeightedAverage(double* out, const double* src, std::int32_t period, std::i
     ForWindowBlocks<kWindowLanes>(
         firstFull, last,
         [&](std::int64_t i) {
+            if (anyStated && std::any_of(stated.begin() + i, stated.begin() + i + kWindowLanes,
+                                         [](std::uint8_t s) { return s != 0; })) {
+                for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
+                return;
+            }
             const double* base = src + (i - firstFull);
             double sums[kWindowLanes] = {};
             double w = 1.0;
