@@ -12,7 +12,6 @@
 
 #include "EntryBench.h"
 #include "Histories.h"
-#include "kernels/Extended.h"
 #include "kernels/MomentumOscillators.h"
 #include "kernels/MovingAverages.h"
 #include "kernels/PriceHelpers.h"
@@ -20,6 +19,7 @@
 #include "kernels/TrendLines.h"
 #include "kernels/WeightedCloseOscillators.h"
 #include "kernels/WindowStatistics.h"
+#include "numeric/Extended.h"
 #include "zentrik/zentrik.h"
 
 namespace zentrik {

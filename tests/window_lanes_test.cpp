@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "Histories.h"
-#include "kernels/Extended.h"
 #include "kernels/MomentumOscillators.h"
 #include "kernels/MovingAverages.h"
 #include "kernels/PriceHelpers.h"
@@ -27,6 +26,7 @@
 #include "kernels/TrendLines.h"
 #include "kernels/WeightedCloseOscillators.h"
 #include "kernels/WindowStatistics.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "Extended.h"
 #include "SpecialWindows.h"
 #include "WindowLanes.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "ExactMath.h"
-#include "Extended.h"
-#include "Scratch.h"
 #include "WindowLanes.h"
+#include "numeric/ExactMath.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "Extended.h"
 #include "PriceHelpers.h"
-#include "Scratch.h"
 #include "WindowLanes.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {

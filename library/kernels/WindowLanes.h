@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "Extended.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "Extended.h"
-#include "Scratch.h"
 #include "WindowLanes.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {
