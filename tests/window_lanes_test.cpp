@@ -203,6 +203,50 @@ void PlainAcceleratorOscillator(double* result, const double* priceA, const doub
     for (std::int32_t j = 50; j < count; ++j) result[j] = ToDouble(Extended(ao[j]) - WindowMean(ao.data(), 5, j));
 }
 
+
+// The median as first defined: a zero or a not-a-number among the bars read
+// (searched by comparing with zero) sorts every window by the quicksort.
+double PlainWindowMedian(const double* source, std::int32_t n, std::int32_t i) {
+    if (n < 1 || i <= 0) return 0.0;
+    const std::int32_t first = std::max<std::int32_t>(0, i - n);
+    const std::int32_t size = i - first;
+    std::vector<double> scratch(source + first, source + i);
+    SortAscending(scratch.data(), size);
+    if (size % 2 == 0) return ToDouble((Extended(scratch[size / 2 - 1]) + scratch[size / 2]) * 0.5L);
+    return scratch[size / 2];
+}
+void PlainSlidingWindowMedians(double* out, const double* source, std::int32_t n, std::int32_t from,
+                               std::int32_t last) {
+    if (n < 1 || from > last) return;
+    from = std::max<std::int32_t>(from, 0);
+    const std::int32_t start = std::max<std::int32_t>(0, from - n);
+    bool sortEach = false;
+    for (std::int32_t j = start; j < last; ++j) {
+        if (!(source[j] < 0.0 || source[j] > 0.0)) {
+            sortEach = true;
+            break;
+        }
+    }
+    for (std::int32_t i = from; i <= last; ++i) {
+        if (sortEach) {
+            out[i] = PlainWindowMedian(source, n, i);
+            continue;
+        }
+        // No zero and no not-a-number: any exact sort gives the same bits.
+        const std::int32_t first = std::max<std::int32_t>(0, i - n);
+        std::vector<double> w(source + first, source + i);
+        std::sort(w.begin(), w.end());
+        const auto size = static_cast<std::int32_t>(w.size());
+        if (i <= 0 || size == 0) {
+            out[i] = 0.0;
+        } else if (size % 2 == 0) {
+            out[i] = ToDouble((Extended(w[size / 2 - 1]) + w[size / 2]) * 0.5L);
+        } else {
+            out[i] = w[size / 2];
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Histories.
 // ---------------------------------------------------------------------------
@@ -356,6 +400,35 @@ TEST(WindowLanes, EveryOtherResummedFamilyMatchesItsOneWindowLoop) {
             ExpectSameBits(Capture(size, [&](double* o) { PlainAcceleratorOscillator(o, h, l, n); }),
                            Capture(size, [&](double* o) { AcceleratorOscillator(o, h, l, n); }),
                            c.name + " AcceleratorOscillator count " + std::to_string(n));
+        }
+    }
+}
+
+TEST(WindowLanes, MediansTakeTheQuicksortsMiddleValues) {
+    for (const Columns& c : Histories()) {
+        const auto last = static_cast<std::int32_t>(c.close.size()) - 1;
+        const std::size_t size = c.close.size();
+        // Zeros and repeated values: every history's closes, and the same
+        // with many zeros of both signs among them.
+        std::vector<double> zeros = c.close;
+        for (std::size_t j = 0; j < zeros.size(); j += 3) zeros[j] = (j / 3) % 2 == 0 ? 0.0 : -0.0;
+        const std::vector<double>* withZeros = &zeros;
+        for (const std::vector<double>* series : {&c.close, withZeros}) {
+            const double* src = series->data();
+            for (std::int32_t n : {1, 2, 3, 4, 7, 8, 31, 100}) {
+                for (std::int32_t from : {0, 1, n, 200}) {
+                    const std::string what = c.name + (series == withZeros ? " with zeros" : "") + " n " +
+                                             std::to_string(n) + " from " + std::to_string(from);
+                    ExpectSameBits(Capture(size, [&](double* o) { PlainSlidingWindowMedians(o, src, n, from, last); }),
+                                   Capture(size, [&](double* o) { SlidingWindowMedians(o, src, n, from, last); }),
+                                   "SlidingWindowMedians " + what);
+                }
+                for (std::int32_t i : {0, 1, 2, 5, 99, 100, last}) {
+                    const auto want = Capture(1, [&](double* o) { o[0] = PlainWindowMedian(src, n, i); });
+                    const auto got = Capture(1, [&](double* o) { o[0] = WindowMedian(src, n, i); });
+                    ExpectSameBits(want, got, "WindowMedian " + c.name + " bar " + std::to_string(i));
+                }
+            }
         }
     }
 }
