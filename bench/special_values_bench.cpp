@@ -7,7 +7,8 @@
 // repetitions within one iteration).
 // BM_SpecialSweep: every named entry (its default parameters) and every
 // catalogue number on 2,000 bars; the counters give the largest ratio over
-// all of them and over the histories, the label names the worst five.
+// all of them and over the histories, the label names the worst five, and
+// every ratio above 3 is listed on the error stream.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -173,6 +174,11 @@ void BM_SpecialSweep(benchmark::State& state) {
         char text[32];
         std::snprintf(text, sizeof text, "=%.1f; ", ratios[k].value);
         label += ratios[k].what + text;
+    }
+    // Every ratio above 3, worst first, on the error stream.
+    for (const Ratio& r : ratios) {
+        if (r.value <= 3.0) break;
+        std::fprintf(stderr, "special-value ratio %7.1f  %s\n", r.value, r.what.c_str());
     }
     state.counters["max_ratio"] = ratios.empty() ? 0.0 : ratios[0].value;
     state.counters["over_3x"] = static_cast<double>(

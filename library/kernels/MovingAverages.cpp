@@ -43,6 +43,12 @@ bool StateSpecialWindows(double* out, const double* src, std::int32_t period, st
     return true;
 }
 
+// True when the kWindowLanes windows from bar i on are all stated.
+bool AllStated(const std::vector<std::uint8_t>& stated, std::int64_t i) {
+    const auto begin = stated.begin() + i;
+    return std::all_of(begin, begin + kWindowLanes, [](std::uint8_t s) { return s != 0; });
+}
+
 }  // namespace
 
 double SmoothingFactor(std::int32_t period) {
@@ -77,19 +83,24 @@ void SimpleAverage(double* out, const double* src, std::int32_t period, std::int
     ForWindowBlocks<kWindowLanes>(
         firstFull, last,
         [&](std::int64_t i) {
-            if (anyStated && std::any_of(stated.begin() + i, stated.begin() + i + kWindowLanes,
-                                         [](std::uint8_t s) { return s != 0; })) {
-                for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
-                return;
-            }
+            if (anyStated && AllStated(stated, i)) return;
             const double* base = src + (i - firstFull);  // the oldest bar of window i
             double sums[kWindowLanes] = {};
             AddRowsSideBySide(sums, base, 1, period);
-            if (AnyNotANumber(sums)) {
-                for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
+            if (!anyStated && !AnyNotANumber(sums)) {
+                ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / n); });
                 return;
             }
-            ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / n); });
+            // Stated windows keep their results; any other that ends as a
+            // not-a-number is summed again on its own.
+            for (std::int64_t k = 0; k < kWindowLanes; ++k) {
+                if (isStated(i + k)) continue;
+                if (sums[k] != sums[k]) {
+                    one(i + k);
+                } else {
+                    out[i + k] = ToDouble(Extended(sums[k]) / n);
+                }
+            }
         },
         one);
 }
@@ -153,11 +164,7 @@ void WeightedAverage(double* out, const double* src, std::int32_t period, std::i
     ForWindowBlocks<kWindowLanes>(
         firstFull, last,
         [&](std::int64_t i) {
-            if (anyStated && std::any_of(stated.begin() + i, stated.begin() + i + kWindowLanes,
-                                         [](std::uint8_t s) { return s != 0; })) {
-                for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
-                return;
-            }
+            if (anyStated && AllStated(stated, i)) return;
             const double* base = src + (i - firstFull);
             double sums[kWindowLanes] = {};
             double w = 1.0;
@@ -167,11 +174,20 @@ void WeightedAverage(double* out, const double* src, std::int32_t period, std::i
                     [&](auto k) { sums[k] = ToDouble(Extended(sums[k]) + Extended(row[k]) * w); });
                 w = w + 1.0;
             }
-            if (AnyNotANumber(sums)) {
-                for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
+            if (!anyStated && !AnyNotANumber(sums)) {
+                ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / ws); });
                 return;
             }
-            ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / ws); });
+            // Stated windows keep their results; any other that ends as a
+            // not-a-number is summed again on its own.
+            for (std::int64_t k = 0; k < kWindowLanes; ++k) {
+                if (isStated(i + k)) continue;
+                if (sums[k] != sums[k]) {
+                    one(i + k);
+                } else {
+                    out[i + k] = ToDouble(Extended(sums[k]) / ws);
+                }
+            }
         },
         one);
 }
