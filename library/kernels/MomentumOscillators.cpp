@@ -55,6 +55,7 @@ void CentreOfGravity(double* result, const double* high, const double* low, std:
     // A negative length has an empty window: every bar stays 0. The windows
     // of n + 1 bars of adjacent bars run side by side.
     constexpr int kLanes = kWindowLanes / 2;
+    const bool signalling = last >= 0 && (HoldsSignallingNaN(high, 0, last) || HoldsSignallingNaN(low, 0, last));
     ForWindowBlocks<kLanes>(
         std::max<std::int32_t>(n, 0), last,
         [&](std::int64_t i) {
@@ -70,7 +71,7 @@ void CentreOfGravity(double* result, const double* high, const double* low, std:
                     sum[k] = ToDouble(Extended(sum[k]) + highPlusLow * 0.5L);
                 });
             }
-            if (AnyNotANumber(weighted) || AnyNotANumber(sum)) {
+            if (signalling && (AnyNotANumber(weighted) || AnyNotANumber(sum))) {
                 for (std::int64_t k = 0; k < kLanes; ++k) one(i + k);
                 return;
             }

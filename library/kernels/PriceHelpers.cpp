@@ -55,13 +55,14 @@ void MeanTrueRange(double* result, const double* high, const double* low, const 
         result[i] = ToDouble(Extended(sum) / count);
     };
     for (std::int64_t i = 50; i <= std::min<std::int64_t>(kSpan, last); ++i) one(i);
+    const bool signalling = HoldsSignallingNaN(r, 1, last - 1);
     ForWindowBlocks<kWindowLanes>(
         kSpan + 1, last,
         [&](std::int64_t i) {
             const double* base = r + (i - kSpan);
             double sums[kWindowLanes] = {};
             AddRowsSideBySide(sums, base, 1, kSpan);
-            if (AnyNotANumber(sums)) {
+            if (signalling && AnyNotANumber(sums)) {
                 for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
                 return;
             }

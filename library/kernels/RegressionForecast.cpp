@@ -64,6 +64,7 @@ constexpr int kLineLanes = kWindowLanes / 2;
 // bars fitted side by side.
 template <class Emit>
 void FitLines(const LineWindow& w, const double* y, std::int32_t first, std::int32_t last, Emit&& emit) {
+    const bool signalling = first <= last && HoldsSignallingNaN(y, std::int64_t{first} - (w.n - 1), last);
     ForWindowBlocks<kLineLanes>(
         first, last,
         [&](std::int64_t i) {
@@ -84,7 +85,7 @@ void FitLines(const LineWindow& w, const double* y, std::int32_t first, std::int
                 });
                 x = x - 1.0;
             }
-            if (AnyNotANumber(sy) || AnyNotANumber(sxy)) {
+            if (signalling && (AnyNotANumber(sy) || AnyNotANumber(sxy))) {
                 for (std::int64_t lane = 0; lane < kLineLanes; ++lane) {
                     const auto bar = static_cast<std::int32_t>(i + lane);
                     emit(bar, FitLine(w, y, bar));
@@ -175,6 +176,7 @@ void WeightedSums(double* out, const double* source, std::int64_t terms, std::in
         double unusedCount = 0.0;
         out[e] = WeightedSum(source, e, terms, unusedCount);
     };
+    const bool signalling = from <= last && HoldsSignallingNaN(source, from - terms + 1, last);
     ForWindowBlocks<kWindowLanes>(
         from, last,
         [&](std::int64_t e) {
@@ -186,7 +188,7 @@ void WeightedSums(double* out, const double* source, std::int64_t terms, std::in
                     [&](auto lane) { lanes[lane] = ToDouble(Extended(lanes[lane]) + Extended(weight) * values[lane]); });
                 weight = weight - 1.0;
             }
-            if (AnyNotANumber(lanes)) {
+            if (signalling && AnyNotANumber(lanes)) {
                 for (std::int64_t lane = 0; lane < kWindowLanes; ++lane) one(e + lane);
                 return;
             }

@@ -172,6 +172,7 @@ void TrendSlopeAngles(double* result, const double* series, std::int32_t period,
         n = n + 1.0;
     }
     constexpr int kLanes = kWindowLanes / 2;
+    const bool signalling = HoldsSignallingNaN(series, firstWhole - period, last);
     ForWindowBlocks<kLanes>(
         firstWhole, last,
         [&](std::int64_t i) {
@@ -189,7 +190,7 @@ void TrendSlopeAngles(double* result, const double* series, std::int32_t period,
                 });
                 offset = offset + 1.0;
             }
-            if (AnyNotANumber(sy) || AnyNotANumber(sxy)) {
+            if (signalling && (AnyNotANumber(sy) || AnyNotANumber(sxy))) {
                 for (std::int64_t k = 0; k < kLanes; ++k) one(i + k);
                 return;
             }

@@ -33,6 +33,7 @@ double MacdAt(const double* source, std::int32_t i) {
 // bars side by side.
 void MacdValues(double* out, const double* source, std::int32_t from, std::int32_t last) {
     constexpr int kLanes = kWindowLanes / 2;
+    const bool signalling = from <= last && HoldsSignallingNaN(source, std::int64_t{from} - 25, last);
     ForWindowBlocks<kLanes>(
         from, last,
         [&](std::int64_t i) {
@@ -50,7 +51,7 @@ void MacdValues(double* out, const double* source, std::int32_t from, std::int32
                         [&](auto lane) { sum26[lane] = ToDouble(Extended(sum26[lane]) + values[lane]); });
                 }
             }
-            if (AnyNotANumber(sum12) || AnyNotANumber(sum26)) {
+            if (signalling && (AnyNotANumber(sum12) || AnyNotANumber(sum26))) {
                 for (std::int64_t lane = 0; lane < kLanes; ++lane) {
                     out[i + lane] = MacdAt(source, static_cast<std::int32_t>(i + lane));
                 }
@@ -88,12 +89,13 @@ void SmaMacdSignal(double* result, const double* source, std::int32_t last) {
         for (std::int64_t j = 0; j <= 8; ++j) sum = ToDouble(Extended(sum) + macd[i - j]);
         result[i] = ToDouble(kOneNinth * sum);
     };
+    const bool signalling = HoldsSignallingNaN(macd.data(), kFirstBar - 8, last);
     ForWindowBlocks<kWindowLanes>(
         kFirstBar, last,
         [&](std::int64_t i) {
             double sums[kWindowLanes] = {};
             AddRowsSideBySide(sums, macd.data() + i, -1, 9);
-            if (AnyNotANumber(sums)) {
+            if (signalling && AnyNotANumber(sums)) {
                 for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
                 return;
             }

@@ -52,10 +52,13 @@ inline void AddRowsSideBySide(double (&sums)[Lanes], const double* first, std::i
     }
 }
 
-// True when any of the sums is not a number. The x87 gives a not-a-number
-// result a payload by the order of its operands (which operand sits in a
-// register, which comes from memory), and the compiler orders the
-// operations of the lanes as it likes: a block whose sums hold a
+// True when any of the sums is not a number. Of two not-a-numbers the x87
+// keeps the one with the larger significand (the positive one of equal
+// significands), whichever operand it is, with one exception: a signalling
+// not-a-number added from memory to a quiet one in a register leaves the
+// quiet one, where loaded into a register first it is made quiet and
+// competes. The compiler orders the operands of the lanes as it likes, so a
+// block that reads a signalling not-a-number and whose sums hold a
 // not-a-number is summed again one window at a time, by the one-window loop,
 // whose operands are ordered as defined. Its faults are the same either way.
 template <int Lanes>
@@ -63,6 +66,19 @@ inline bool AnyNotANumber(const double (&sums)[Lanes]) {
     bool any = false;
     ForEachLane<Lanes>([&](auto k) { any |= sums[k] != sums[k]; });
     return any;
+}
+
+// True when values[first .. last] hold a signalling not-a-number (read from
+// the bits: comparing one would raise the invalid operation).
+inline bool HoldsSignallingNaN(const double* values, std::int64_t first, std::int64_t last) {
+    for (std::int64_t j = first; j <= last; ++j) {
+        std::uint64_t bits;
+        __builtin_memcpy(&bits, values + j, sizeof bits);
+        if ((bits & 0x7FF8000000000000ull) == 0x7FF0000000000000ull && (bits & 0x0007FFFFFFFFFFFFull) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Calls block(i) for the blocks i, i + Lanes, ... that end at or before

@@ -257,13 +257,14 @@ namespace {
 // n - 1: whole windows), the windows of adjacent bars summed side by side.
 void WholeWindowMeans(double* out, const double* source, std::int32_t n, std::int32_t from, std::int32_t last) {
     const auto one = [&](std::int64_t i) { out[i] = WindowMean(source, n, static_cast<std::int32_t>(i)); };
+    const bool signalling = from <= last && HoldsSignallingNaN(source, std::int64_t{from} - n + 1, last);
     ForWindowBlocks<kWindowLanes>(
         from, last,
         [&](std::int64_t i) {
             const double* base = source + (i - n + 1);  // the oldest bar of window i
             double sums[kWindowLanes] = {};
             AddRowsSideBySide(sums, base, 1, n);
-            if (AnyNotANumber(sums)) {
+            if (signalling && AnyNotANumber(sums)) {
                 for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
                 return;
             }
