@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Histories.h"
+#include "kernels/AroonWilliamsKeltner.h"
 #include "kernels/MomentumOscillators.h"
 #include "kernels/MovingAverages.h"
 #include "kernels/PriceHelpers.h"
@@ -247,6 +248,25 @@ void PlainSlidingWindowMedians(double* out, const double* source, std::int32_t n
     }
 }
 
+
+// The Aroon lines as first written: a window in which the scan takes no
+// value is scanned again at the next bar.
+void PlainAroon(const double* series, std::int32_t last, std::int32_t n, double* result, bool up) {
+    if (n < 1) return;
+    std::int32_t k = -1;
+    for (std::int32_t i = 0; i <= last; ++i) {
+        const std::int64_t start = std::max<std::int64_t>(0, std::int64_t{i} - n + 1);
+        if (k >= 0 && k >= start) {
+            if (up ? series[i] >= series[k] : series[i] <= series[k]) k = i;
+        } else {
+            k = up ? WindowMaxIndex(series, n, i) : WindowMinIndex(series, n, i);
+        }
+        result[i] = k == -1 ? 0.0
+                            : ToDouble(100.0L * static_cast<Extended>(std::int64_t{n} - (i - k)) /
+                                       static_cast<Extended>(n));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Histories.
 // ---------------------------------------------------------------------------
@@ -400,6 +420,28 @@ TEST(WindowLanes, EveryOtherResummedFamilyMatchesItsOneWindowLoop) {
             ExpectSameBits(Capture(size, [&](double* o) { PlainAcceleratorOscillator(o, h, l, n); }),
                            Capture(size, [&](double* o) { AcceleratorOscillator(o, h, l, n); }),
                            c.name + " AcceleratorOscillator count " + std::to_string(n));
+        }
+    }
+}
+
+TEST(WindowLanes, AroonLinesSkipTheRescanOfWindowsWithNothingToTake) {
+    for (const Columns& c : Histories()) {
+        const auto last = static_cast<std::int32_t>(c.close.size()) - 1;
+        const std::size_t size = c.close.size();
+        std::vector<double> sunk = c.close;  // long runs below the sentinel
+        for (std::size_t j = 0; j < sunk.size(); ++j) {
+            if ((j / 40) % 2 == 1) sunk[j] = -2e7;
+        }
+        const std::vector<double>* sunkSeries = &sunk;
+        for (const std::vector<double>* series : {&c.close, sunkSeries}) {
+            for (std::int32_t n : {1, 2, 14, 96}) {
+                const std::string what = c.name + " n " + std::to_string(n);
+                ExpectSameBits(Capture(size, [&](double* o) { PlainAroon(series->data(), last, n, o, true); }),
+                               Capture(size, [&](double* o) { AroonUp(series->data(), last, n, o); }), "AroonUp " + what);
+                ExpectSameBits(Capture(size, [&](double* o) { PlainAroon(series->data(), last, n, o, false); }),
+                               Capture(size, [&](double* o) { AroonDown(series->data(), last, n, o); }),
+                               "AroonDown " + what);
+            }
         }
     }
 }

@@ -25,17 +25,25 @@ std::int64_t WindowStart(std::int32_t n, std::int32_t i) {
 // highest, <= for the lowest, so ties go to the later bar). While the
 // previous bar's extreme is still inside the window only the new bar can
 // replace it; the window is scanned again when the extreme drops out.
+// A window in which the scan takes no value (every value not a number, or
+// beyond the sentinel) is followed by one whose only candidate is its new
+// bar: the scan of it compares every older bar with the sentinel in vain
+// again, so only the new bar is compared.
 template <class ExtremeIndex, class Beats>
 void Aroon(const double* series, std::int32_t last, std::int32_t n, double* result, ExtremeIndex extreme,
-           Beats beats) {
+           Beats beats, double sentinel) {
     if (n < 1) return;
     std::int32_t k = -1;
+    bool emptyBefore = false;  // the scan of the previous bar's window took no value
     for (std::int32_t i = 0; i <= last; ++i) {
         if (k >= 0 && k >= WindowStart(n, i)) {
             if (beats(series[i], series[k])) k = i;
+        } else if (emptyBefore) {
+            k = beats(series[i], sentinel) ? i : -1;
         } else {
             k = extreme(series, n, i);
         }
+        emptyBefore = k == -1;
         result[i] = k == -1 ? 0.0
                             : ToDouble(100.0L * static_cast<Extended>(std::int64_t{n} - (i - k)) /
                                        static_cast<Extended>(n));
@@ -82,11 +90,13 @@ std::int32_t WindowMinIndex(const double* series, std::int32_t n, std::int32_t i
 }
 
 void AroonUp(const double* series, std::int32_t last, std::int32_t n, double* result) {
-    Aroon(series, last, n, result, WindowMaxIndex, [](double value, double best) { return value >= best; });
+    Aroon(series, last, n, result, WindowMaxIndex, [](double value, double best) { return value >= best; },
+          kMaxSentinel);
 }
 
 void AroonDown(const double* series, std::int32_t last, std::int32_t n, double* result) {
-    Aroon(series, last, n, result, WindowMinIndex, [](double value, double best) { return value <= best; });
+    Aroon(series, last, n, result, WindowMinIndex, [](double value, double best) { return value <= best; },
+          kMinSentinel);
 }
 
 void WilliamsR96(double* result, const double* high, const double* low, const double* close,
