@@ -57,7 +57,8 @@ std::vector<SpecialHistory> MakeSpecialHistories(int count) {
                      return Bits(0x7FF8000000000000ull | static_cast<std::uint64_t>((i * 7 + k) % 4093 + 1));
                  })});
     h.push_back({"nan_10pct_close", Reshaped(count, [](int i, int k, double p) {
-                     return k == 3 && i % 10 == 3 ? Bits(0xFFF8000000000000ull | static_cast<std::uint64_t>(i % 977)) : p;
+                     return k == 3 && i % 10 == 3 ? Bits(0xFFF8000000000000ull | static_cast<std::uint64_t>(i % 977))
+                                                  : p;
                  })});
     // Subnormal prices: the price in hundredths as a count of the smallest
     // subnormal.
@@ -114,19 +115,24 @@ void BM_SpecialRatio(benchmark::State& state, Call call) { RunRatios(state, call
 
 BENCHMARK_CAPTURE(BM_SpecialRatio, Srednee_1000,
                   Call([](double* r, std::int32_t n, const Bar* b) { Srednee(r, n, b, 1000); }))
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SpecialRatio, SredneeW_1000,
                   Call([](double* r, std::int32_t n, const Bar* b) { SredneeW(r, n, b, 1000); }))
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SpecialRatio, Volatil_100,
                   Call([](double* r, std::int32_t n, const Bar* b) { Volatil(r, n, b, 100); }))
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SpecialRatio, Indikator_140,
                   Call([](double* r, std::int32_t n, const Bar* b) { Indikator(140, r, n, b); }))
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SpecialRatio, Mediana_1000,
                   Call([](double* r, std::int32_t n, const Bar* b) { Mediana(r, n, b, 1000); }))
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Every named entry and catalogue number.
 void BM_SpecialSweep(benchmark::State& state) {
@@ -181,8 +187,8 @@ void BM_SpecialSweep(benchmark::State& state) {
         std::fprintf(stderr, "special-value ratio %7.1f  %s\n", r.value, r.what.c_str());
     }
     state.counters["max_ratio"] = ratios.empty() ? 0.0 : ratios[0].value;
-    state.counters["over_3x"] = static_cast<double>(
-        std::count_if(ratios.begin(), ratios.end(), [](const Ratio& r) { return r.value > 3.0; }));
+    state.counters["over_3x"] =
+        static_cast<double>(std::count_if(ratios.begin(), ratios.end(), [](const Ratio& r) { return r.value > 3.0; }));
     state.SetLabel(label);
 }
 BENCHMARK(BM_SpecialSweep)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -90,15 +90,13 @@ void BM_BareLanes(benchmark::State& state) {
 
 void BM_SimpleAverage(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
-        SimpleAverage(r, c.close.data(), p, count - 1);
-    });
+    RunWindowKernel(
+        state, [p](double* r, const WindowColumns& c, int count) { SimpleAverage(r, c.close.data(), p, count - 1); });
 }
 void BM_WeightedAverage(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
-        WeightedAverage(r, c.close.data(), p, count - 1);
-    });
+    RunWindowKernel(
+        state, [p](double* r, const WindowColumns& c, int count) { WeightedAverage(r, c.close.data(), p, count - 1); });
 }
 void BM_CommodityChannel(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
@@ -112,20 +110,17 @@ void BM_MeanTrueRange(benchmark::State& state) {
     });
 }
 void BM_LinRegLine14(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
-        LinRegLine14(r, c.close.data(), count - 1);
-    });
+    RunWindowKernel(state,
+                    [](double* r, const WindowColumns& c, int count) { LinRegLine14(r, c.close.data(), count - 1); });
 }
 void BM_LinRegLineN(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
-        LinRegLineN(r, c.close.data(), count - 1, p);
-    });
+    RunWindowKernel(
+        state, [p](double* r, const WindowColumns& c, int count) { LinRegLineN(r, c.close.data(), count - 1, p); });
 }
 void BM_LinRegAngle14(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
-        LinRegAngle14(r, c.close.data(), count - 1);
-    });
+    RunWindowKernel(state,
+                    [](double* r, const WindowColumns& c, int count) { LinRegAngle14(r, c.close.data(), count - 1); });
 }
 void BM_TrendSlopeAngles(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
@@ -135,9 +130,8 @@ void BM_TrendSlopeAngles(benchmark::State& state) {
 }
 void BM_PriceForecast(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
-        PriceForecast(r, c.close.data(), p, count);
-    });
+    RunWindowKernel(state,
+                    [p](double* r, const WindowColumns& c, int count) { PriceForecast(r, c.close.data(), p, count); });
 }
 void BM_CenterOfGravity(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
@@ -146,19 +140,15 @@ void BM_CenterOfGravity(benchmark::State& state) {
     });
 }
 void BM_SmaMacd(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
-        SmaMacd(r, c.close.data(), count - 1);
-    });
+    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) { SmaMacd(r, c.close.data(), count - 1); });
 }
 void BM_SmaMacdSignal(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
-        SmaMacdSignal(r, c.close.data(), count - 1);
-    });
+    RunWindowKernel(state,
+                    [](double* r, const WindowColumns& c, int count) { SmaMacdSignal(r, c.close.data(), count - 1); });
 }
 void BM_SimpleRsi14(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
-        SimpleRsi14(r, c.close.data(), count - 1);
-    });
+    RunWindowKernel(state,
+                    [](double* r, const WindowColumns& c, int count) { SimpleRsi14(r, c.close.data(), count - 1); });
 }
 void BM_AcceleratorOscillator(benchmark::State& state) {
     RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
@@ -179,9 +169,7 @@ void BM_SredneeWEntry(benchmark::State& state) {
     });
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1001)->Arg(100000)->Unit(benchmark::kMicrosecond);
-}
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1001)->Arg(100000)->Unit(benchmark::kMicrosecond); }
 void SizesAndPeriods(benchmark::internal::Benchmark* b) {
     for (int count : {1001, 100000}) {
         for (int p : {14, 127}) b->Args({count, p});

@@ -64,9 +64,7 @@ void PlainWeightedAverage(double* out, const double* src, std::int32_t period, s
     }
 }
 
-
-void PlainMeanTrueRange(double* result, const double* high, const double* low, const double* close,
-                        std::int32_t last) {
+void PlainMeanTrueRange(double* result, const double* high, const double* low, const double* close, std::int32_t last) {
     for (std::int32_t i = 0; i <= std::min<std::int32_t>(49, last); ++i) result[i] = 0.0;
     for (std::int32_t i = 50; i <= last; ++i) {
         double sum = 0.0;
@@ -150,8 +148,8 @@ void PlainPriceForecast(double* result, const double* source, std::int32_t L, st
     }
 }
 
-void PlainCentreOfGravity(double* result, const double* high, const double* low, std::int32_t n,
-                          std::int32_t last, bool oldestFirst) {
+void PlainCentreOfGravity(double* result, const double* high, const double* low, std::int32_t n, std::int32_t last,
+                          bool oldestFirst) {
     for (std::int32_t i = 0; i <= last; ++i) result[i] = 0.0;
     for (std::int32_t i = std::max<std::int32_t>(n, 0); i <= last; ++i) {
         double weighted = 0.0;
@@ -204,7 +202,6 @@ void PlainAcceleratorOscillator(double* result, const double* priceA, const doub
     for (std::int32_t j = 50; j < count; ++j) result[j] = ToDouble(Extended(ao[j]) - WindowMean(ao.data(), 5, j));
 }
 
-
 // The median as first defined: a zero or a not-a-number among the bars read
 // (searched by comparing with zero) sorts every window by the quicksort.
 double PlainWindowMedian(const double* source, std::int32_t n, std::int32_t i) {
@@ -248,7 +245,6 @@ void PlainSlidingWindowMedians(double* out, const double* source, std::int32_t n
     }
 }
 
-
 // The Aroon lines as first written: a window in which the scan takes no
 // value is scanned again at the next bar.
 void PlainAroon(const double* series, std::int32_t last, std::int32_t n, double* result, bool up) {
@@ -261,9 +257,9 @@ void PlainAroon(const double* series, std::int32_t last, std::int32_t n, double*
         } else {
             k = up ? WindowMaxIndex(series, n, i) : WindowMinIndex(series, n, i);
         }
-        result[i] = k == -1 ? 0.0
-                            : ToDouble(100.0L * static_cast<Extended>(std::int64_t{n} - (i - k)) /
-                                       static_cast<Extended>(n));
+        result[i] =
+            k == -1 ? 0.0
+                    : ToDouble(100.0L * static_cast<Extended>(std::int64_t{n} - (i - k)) / static_cast<Extended>(n));
     }
 }
 
@@ -366,9 +362,10 @@ TEST(WindowLanes, SimpleAndWeightedAveragesMatchTheOneWindowLoops) {
                 ExpectSameBits(Capture(c.close.size(), [&](double* o) { PlainSimpleAverage(o, c.close.data(), p, l); }),
                                Capture(c.close.size(), [&](double* o) { SimpleAverage(o, c.close.data(), p, l); }),
                                "SimpleAverage " + what);
-                ExpectSameBits(Capture(c.close.size(), [&](double* o) { PlainWeightedAverage(o, c.close.data(), p, l); }),
-                               Capture(c.close.size(), [&](double* o) { WeightedAverage(o, c.close.data(), p, l); }),
-                               "WeightedAverage " + what);
+                ExpectSameBits(
+                    Capture(c.close.size(), [&](double* o) { PlainWeightedAverage(o, c.close.data(), p, l); }),
+                    Capture(c.close.size(), [&](double* o) { WeightedAverage(o, c.close.data(), p, l); }),
+                    "WeightedAverage " + what);
             }
         }
     }
@@ -437,7 +434,8 @@ TEST(WindowLanes, AroonLinesSkipTheRescanOfWindowsWithNothingToTake) {
             for (std::int32_t n : {1, 2, 14, 96}) {
                 const std::string what = c.name + " n " + std::to_string(n);
                 ExpectSameBits(Capture(size, [&](double* o) { PlainAroon(series->data(), last, n, o, true); }),
-                               Capture(size, [&](double* o) { AroonUp(series->data(), last, n, o); }), "AroonUp " + what);
+                               Capture(size, [&](double* o) { AroonUp(series->data(), last, n, o); }),
+                               "AroonUp " + what);
                 ExpectSameBits(Capture(size, [&](double* o) { PlainAroon(series->data(), last, n, o, false); }),
                                Capture(size, [&](double* o) { AroonDown(series->data(), last, n, o); }),
                                "AroonDown " + what);

@@ -36,8 +36,8 @@ inline Extended HighPlusLow(const double& high, const double& low) {
 #endif
 }
 
-void CentreOfGravity(double* result, const double* high, const double* low, std::int32_t n,
-                     std::int32_t last, bool oldestFirst) {
+void CentreOfGravity(double* result, const double* high, const double* low, std::int32_t n, std::int32_t last,
+                     bool oldestFirst) {
     for (std::int32_t i = 0; i <= last; ++i) result[i] = 0.0;
     // The weight of the bar at offset t from the oldest of the window.
     const auto weightAt = [&](std::int64_t t) -> std::int64_t { return oldestFirst ? t + 1 : std::int64_t{n} + 1 - t; };
@@ -154,8 +154,8 @@ void RelativeStrength(double* result, const double* series, std::int32_t n, std:
     }
 }
 
-void CommodityChannel(double* result, const double* x1, const double* x2, const double* x3,
-                      std::int32_t a, std::int32_t b, std::int32_t last) {
+void CommodityChannel(double* result, const double* x1, const double* x2, const double* x3, std::int32_t a,
+                      std::int32_t b, std::int32_t last) {
     if (last < 0) return;
     const std::int64_t size = std::int64_t{last} + 1;
     // T[0] and V[0 .. 89] are never computed; the working series are
@@ -180,8 +180,7 @@ void CommodityChannel(double* result, const double* x1, const double* x2, const 
     }
 }
 
-void CenterOfGravity(double* result, const double* high, const double* low, std::int32_t n,
-                     std::int32_t last) {
+void CenterOfGravity(double* result, const double* high, const double* low, std::int32_t n, std::int32_t last) {
     CentreOfGravity(result, high, low, n, last, false);
 }
 

@@ -92,9 +92,8 @@ void FitLines(const LineWindow& w, const double* y, std::int32_t first, std::int
                 }
                 return;
             }
-            ForEachLane<kLineLanes>([&](auto lane) {
-                emit(static_cast<std::int32_t>(i + lane), LineFromSums(w, sy[lane], sxy[lane]));
-            });
+            ForEachLane<kLineLanes>(
+                [&](auto lane) { emit(static_cast<std::int32_t>(i + lane), LineFromSums(w, sy[lane], sxy[lane])); });
         },
         [&](std::int64_t i) {
             const auto bar = static_cast<std::int32_t>(i);
@@ -103,12 +102,11 @@ void FitLines(const LineWindow& w, const double* y, std::int32_t first, std::int
 }
 
 // result[i] = c + t * m for bars first .. last.
-void WriteLineValue(double* result, const double* source, std::int32_t last, std::int32_t n,
-                    std::int32_t t, std::int32_t first) {
+void WriteLineValue(double* result, const double* source, std::int32_t last, std::int32_t n, std::int32_t t,
+                    std::int32_t first) {
     const LineWindow window(n);
-    FitLines(window, source, first, last, [&](std::int32_t i, const Line& line) {
-        result[i] = ToDouble(Extended(line.c) + Extended(t) * line.m);
-    });
+    FitLines(window, source, first, last,
+             [&](std::int32_t i, const Line& line) { result[i] = ToDouble(Extended(line.c) + Extended(t) * line.m); });
 }
 
 }  // namespace
@@ -134,9 +132,8 @@ void LinRegLineN(double* result, const double* source, std::int32_t last, std::i
 
 void LinRegAngle14(double* result, const double* source, std::int32_t last) {
     const LineWindow window(14);
-    FitLines(window, source, 50, last, [&](std::int32_t i, const Line& line) {
-        result[i] = ToDouble(Extended(line.m) * kDegreesPerRadian);
-    });
+    FitLines(window, source, 50, last,
+             [&](std::int32_t i, const Line& line) { result[i] = ToDouble(Extended(line.m) * kDegreesPerRadian); });
 }
 
 void LogTrendAngle(double* result, const double* source, std::int32_t count) {
@@ -184,8 +181,9 @@ void WeightedSums(double* out, const double* source, std::int64_t terms, std::in
             double weight = static_cast<double>(terms);
             for (std::int64_t k = 0; k < terms; ++k) {
                 const double* values = StepRow(source + (e - k));
-                ForEachLane<kWindowLanes>(
-                    [&](auto lane) { lanes[lane] = ToDouble(Extended(lanes[lane]) + Extended(weight) * values[lane]); });
+                ForEachLane<kWindowLanes>([&](auto lane) {
+                    lanes[lane] = ToDouble(Extended(lanes[lane]) + Extended(weight) * values[lane]);
+                });
                 weight = weight - 1.0;
             }
             if (signalling && AnyNotANumber(lanes)) {

@@ -38,8 +38,7 @@ int UpperExponent(std::uint64_t bits) { return static_cast<int>((bits & kExponen
 
 }  // namespace
 
-WindowSpecials::WindowSpecials(const double* series, std::int32_t last, Terms terms, double maxTerms,
-                               double maxWeight)
+WindowSpecials::WindowSpecials(const double* series, std::int32_t last, Terms terms, double maxTerms, double maxWeight)
     : terms_(terms), series_(series) {
     if (last < 0) return;
     size_ = std::int64_t{last} + 1;

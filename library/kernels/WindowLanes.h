@@ -25,9 +25,8 @@ inline constexpr int kWindowLanes = 8;
 // out one after the other so that the lanes' operations interleave.
 template <int Lanes, class Step>
 inline void ForEachLane(Step&& step) {
-    [&]<int... K>(std::integer_sequence<int, K...>) {
-        (step(std::integral_constant<int, K>{}), ...);
-    }(std::make_integer_sequence<int, Lanes>{});
+    [&]<int... K>(std::integer_sequence<int, K...>) { (step(std::integral_constant<int, K>{}), ...); }
+    (std::make_integer_sequence<int, Lanes>{});
 }
 
 // p itself, hidden from the optimiser: the values that the lanes of one step

@@ -275,8 +275,7 @@ void WholeWindowMeans(double* out, const double* source, std::int32_t n, std::in
 
 }  // namespace
 
-void AcceleratorOscillator(double* result, const double* priceA, const double* priceB,
-                           std::int32_t count) {
+void AcceleratorOscillator(double* result, const double* priceA, const double* priceB, std::int32_t count) {
     if (count <= kFirstAcceleratorBar) return;
     Series mp = MakeSeries(count);
     for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5L);
@@ -293,8 +292,8 @@ void AcceleratorOscillator(double* result, const double* priceA, const double* p
     }
 }
 
-void AverageSpreadVolatility(double* result, const double* priceA, const double* priceB,
-                             std::int32_t len, std::int32_t count) {
+void AverageSpreadVolatility(double* result, const double* priceA, const double* priceB, std::int32_t len,
+                             std::int32_t count) {
     if (len < 0 || len >= kMaxVolatilityPeriods || count < 1) return;
     for (std::int32_t i = 0; i < count; ++i) result[i] = 0.0;
     if (count <= kFirstVolatilityBar) return;
