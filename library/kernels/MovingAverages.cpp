@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Extended.h"
+#include "RecurrenceSteps.h"
 
 namespace zentrik {
 namespace {
@@ -48,11 +49,11 @@ void ExponentialAverage(double* out, const double* src, std::int32_t period, std
     const std::int32_t leadEnd = std::min<std::int32_t>(50, last);
     double e = src[0];
     for (std::int32_t k = 0; k <= leadEnd; ++k) {
-        e = ToDouble(Extended(e) + (Extended(src[k]) - e) * a);
+        e = ExponentialStep(e, src[k], a);
     }
     for (std::int32_t k = 0; k <= leadEnd; ++k) out[k] = src[k];
     for (std::int32_t i = 51; i <= last; ++i) {
-        e = ToDouble(Extended(e) + (Extended(src[i]) - e) * a);
+        e = ExponentialStep(e, src[i], a);
         out[i] = e;
     }
 }

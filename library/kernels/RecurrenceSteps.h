@@ -1,0 +1,205 @@
+// One bar of the O(n) recurrences, as inline functions over any indexable
+// series (a plain array, or prices read in place from the caller's records).
+//
+// The single-series kernels and their interleaved forms (several histories
+// advanced bar by bar in one loop, so that their chains overlap in the
+// processor) both compute through these, so both give the same bits.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "Extended.h"
+#include "PriceHelpers.h"
+
+namespace zentrik {
+
+// A series read in place: element i is base[i * stride] (a field of an array
+// of records, stride = record size in doubles).
+struct StridedSeries {
+    const double* base = nullptr;
+    std::ptrdiff_t stride = 1;
+    double operator[](std::ptrdiff_t i) const { return base[i * stride]; }
+};
+
+// ---- Exponential average --------------------------------------------------
+
+// prev + (x - prev) * a, rounded to double.
+inline double ExponentialStep(double previous, double x, double a) {
+    return ToDouble(Extended(previous) + (Extended(x) - previous) * a);
+}
+
+// ---- Relative strength ----------------------------------------------------
+
+// (keep * average + move) / length, rounded to double.
+inline double StrengthAverageStep(double average, double move, Extended keep, Extended length) {
+    return ToDouble((keep * average + move) / length);
+}
+
+// The rise and the fall of bar i against bar i - 1 (each 0 or positive).
+template <class Series>
+inline void StrengthMoves(const Series& series, std::ptrdiff_t i, double& up, double& down) {
+    const double d = ToDouble(Extended(series[i]) - series[i - 1]);
+    up = SelectMaxOfTwo(0.0, d);
+    const double fall = ToDouble(Extended(series[i - 1]) - series[i]);
+    down = SelectMaxOfTwo(0.0, fall);
+}
+
+// 100 * AU / (AU + AD + epsilon), rounded to double.
+inline double StrengthValue(double averageUp, double averageDown) {
+    return ToDouble(100.0L * averageUp / (Extended(averageUp) + averageDown + kEpsilon));
+}
+
+// ---- Kaufman's adaptive average ------------------------------------------
+
+// Kaufman constants: s = 2/31 and d = 2/3 - 2/31, both rounded to double.
+inline constexpr double kKaufmanSlowConstant = 0.06451612903225806;
+inline constexpr double kKaufmanFastMinusSlow = 0.6021505376344085;
+inline constexpr std::int32_t kKaufmanWindow = 50;
+inline constexpr std::int32_t kKaufmanFirstWritten = 101;
+
+// |a - b| formed in extended precision.
+inline Extended KaufmanMove(double a, double b) { return std::fabs(Extended(a) - b); }
+
+// c = (E * d + s)^2, each step rounded to double.
+inline double KaufmanFactor(double efficiency) {
+    double c = ToDouble(Extended(efficiency) * kKaufmanFastMinusSlow + kKaufmanSlowConstant);
+    c = ToDouble(Extended(c) * c);
+    return c;
+}
+
+// E = |net / V|, 0 when the path is 0.
+inline double KaufmanEfficiency(double net, double path) {
+    return path == 0.0 ? 0.0 : ToDouble(std::fabs(Extended(net) / path));
+}
+
+// The running state of the average: the 50-bar path and the average.
+struct KaufmanState {
+    double path = 0.0;
+    double average = 0.0;
+
+    // The first window (bars 0 .. 50): the path of the 50 single-bar moves
+    // and the first step of the average from series[49].
+    template <class Series>
+    void Start(const Series& series) {
+        path = 0.0;
+        for (std::int32_t k = 1; k <= kKaufmanWindow; ++k) {
+            path = ToDouble(Extended(path) + KaufmanMove(series[k - 1], series[k]));
+        }
+        average = series[kKaufmanWindow - 1];
+        const double net = ToDouble(Extended(series[kKaufmanWindow]) - series[0]);
+        const double c = KaufmanFactor(KaufmanEfficiency(net, path));
+        average = ToDouble(Extended(average) + Extended(c) * (Extended(series[kKaufmanWindow]) - average));
+    }
+
+    // Bar b >= 51: the oldest move leaves the path, the newest enters.
+    template <class Series>
+    void Step(const Series& series, std::ptrdiff_t b) {
+        path = ToDouble(Extended(path) - KaufmanMove(series[b - 51], series[b - 50]) +
+                        KaufmanMove(series[b], series[b - 1]));
+        const double net = ToDouble(Extended(series[b]) - series[b - kKaufmanWindow]);
+        const double c = KaufmanFactor(KaufmanEfficiency(net, path));
+        average = ToDouble(Extended(average) + Extended(c) * (Extended(series[b]) - average));
+    }
+};
+
+// ---- Parabolic stop -------------------------------------------------------
+
+// Acceleration step and ceiling of the parabolic stops (doubles).
+inline constexpr double kParabolicStep = 0.02;
+inline constexpr double kParabolicCap = 0.2;
+
+// a + step, capped at the ceiling.
+inline double ParabolicAccelerate(double a) {
+    const double next = ToDouble(Extended(a) + kParabolicStep);
+    return next > kParabolicCap ? kParabolicCap : next;
+}
+
+// One step of a stop towards its extreme point: s + a * (e - s).
+inline double ParabolicApproach(double s, double a, double e) {
+    return ToDouble(Extended(s) + Extended(a) * (Extended(e) - s));
+}
+
+// LowerOfPair(p, k) such that MinOfTwo(s, LowerOfPair(p, k)) is
+// MinOfTwo(MinOfTwo(s, p), k) for every s, p, k: the pair is reduced apart
+// from s, so that a stop that depends on s waits for one comparison only.
+// Both forms keep the earliest of equal lowest values in the order s, p, k
+// (the same bits for zeros of either sign), pass over a not-a-number p or k
+// and keep a not-a-number s; both compare every operand, so they signal a
+// not-a-number alike. HigherOfPair is the same for MaxOfTwo.
+inline double LowerOfPair(double p, double k) {
+    const double lower = MinOfTwo(p, k);  // p when k is not a number
+    return std::isnan(p) ? k : lower;
+}
+inline double HigherOfPair(double p, double k) {
+    const double higher = MaxOfTwo(p, k);
+    return std::isnan(p) ? k : higher;
+}
+
+// The parabolic stop and reverse: short at the first low, so bar 0 turns
+// long. Step(k) returns the value of bar k.
+struct ParabolicState {
+    bool isLong = false;
+    double stop = 0.0;
+    double extreme = 0.0;
+    double a = kParabolicStep;
+
+    template <class Series>
+    void Start(const Series& low) {
+        isLong = false;
+        stop = low[0];
+        extreme = low[0];
+        a = kParabolicStep;
+    }
+
+    template <class Series>
+    double Step(const Series& high, const Series& low, std::ptrdiff_t k) {
+        const std::ptrdiff_t previous = k > 0 ? k - 1 : 0;
+        double value;
+        if (isLong) {
+            if (low[k] > stop) {
+                value = stop;
+                if (high[k] > extreme) {
+                    extreme = high[k];
+                    a = ParabolicAccelerate(a);
+                }
+                stop = MinOfTwo(ParabolicApproach(stop, a, extreme), LowerOfPair(low[previous], low[k]));
+            } else {
+                isLong = false;
+                stop = extreme;
+                stop = MaxOfTwo(stop, high[previous]);
+                stop = MaxOfTwo(stop, high[k]);
+                value = stop;
+                a = kParabolicStep;
+                extreme = low[k];
+                stop = ParabolicApproach(stop, a, extreme);
+                stop = MaxOfTwo(stop, high[previous]);
+                stop = MaxOfTwo(stop, high[k]);
+            }
+        } else {
+            if (high[k] < stop) {
+                value = stop;
+                if (low[k] < extreme) {
+                    extreme = low[k];
+                    a = ParabolicAccelerate(a);
+                }
+                stop = MaxOfTwo(ParabolicApproach(stop, a, extreme), HigherOfPair(high[previous], high[k]));
+            } else {
+                isLong = true;
+                stop = extreme;
+                stop = MinOfTwo(stop, low[previous]);
+                stop = MinOfTwo(stop, low[k]);
+                value = stop;
+                a = kParabolicStep;
+                extreme = high[k];
+                stop = ParabolicApproach(stop, a, extreme);
+                stop = MinOfTwo(stop, low[previous]);
+                stop = MinOfTwo(stop, low[k]);
+            }
+        }
+        return value;
+    }
+};
+
+}  // namespace zentrik
