@@ -1,0 +1,60 @@
+// Interleaved forms of the relative strength and the parabolic stop.
+#include "InterleavedDriver.h"
+#include "RecurrenceSteps.h"
+
+namespace zentrik::interleaved {
+
+// RelativeStrength: bar 0 reads 0. With Shared, the rises and falls come
+// from the lane's shared moves instead of its own closes.
+template <bool Shared>
+struct StrengthLane {
+    Extended keep = 0.0L, length = 0.0L;
+    double averageUp = 0.0, averageDown = 0.0;
+    std::int32_t Start(const Lane& lane) {
+        keep = static_cast<Extended>(std::int64_t{lane.p[0]} - 1);
+        length = static_cast<Extended>(lane.p[0]);
+        lane.out[0] = 0.0;
+        return 1;
+    }
+    void Step(const Lane& lane, std::int32_t i) {
+        double up, down;
+        if constexpr (Shared) {
+            up = lane.up[i];
+            down = lane.down[i];
+        } else {
+            StrengthMoves(lane.close, i, up, down);
+        }
+        averageUp = StrengthAverageStep(averageUp, up, keep, length);
+        averageDown = StrengthAverageStep(averageDown, down, keep, length);
+        lane.out[i] = StrengthValue(averageUp, averageDown);
+    }
+};
+
+// ParabolicSar.
+struct ParabolicLane {
+    ParabolicState state;
+    std::int32_t Start(const Lane& lane) {
+        state.Start(lane.low);
+        return 0;
+    }
+    void Step(const Lane& lane, std::int32_t k) { lane.out[k] = state.Step(lane.high, lane.low, k); }
+};
+
+void StrengthLanes(const Lane* lanes, int n) {
+    if (lanes[0].up != nullptr) {
+        RunLanes<StrengthLane<true>>(lanes, n);
+    } else {
+        RunLanes<StrengthLane<false>>(lanes, n);
+    }
+}
+void ParabolicLanes(const Lane* lanes, int n) { RunLanes<ParabolicLane>(lanes, n); }
+
+}  // namespace zentrik::interleaved
+
+namespace zentrik {
+
+void StrengthMovesOf(RecordSeries close, std::int32_t last, double* up, double* down) {
+    for (std::int32_t i = 1; i <= last; ++i) StrengthMoves(close, i, up[i], down[i]);
+}
+
+}  // namespace zentrik
