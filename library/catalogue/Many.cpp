@@ -30,7 +30,7 @@ namespace zentrik {
 namespace {
 
 constexpr std::int32_t kMostThreads = 64;
-constexpr int kGroupLanes = 4;
+constexpr int kGroupLanes = 8;
 
 // The items of one call and how each is computed.
 struct ManyCall {
