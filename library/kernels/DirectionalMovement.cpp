@@ -6,6 +6,7 @@
 #include "Extended.h"
 #include "MovingAverages.h"
 #include "PriceHelpers.h"
+#include "RecurrenceSteps.h"
 #include "Scratch.h"
 
 namespace zentrik {
@@ -44,19 +45,11 @@ void RunningSum(double* result, const double* high, const double* low, std::int3
                 bool plusSide) {
     const std::int64_t fillEnd = std::min<std::int64_t>(99, std::int64_t{count} - 1);
     for (std::int64_t i = 0; i <= fillEnd; ++i) result[i] = 50.0;
-    const std::int64_t period = std::max<std::int64_t>(n, 2);
-    const Extended periodX = static_cast<Extended>(period);
-    double s = 0.0;
+    DirectionalSumState state;
+    state.Start(n, plusSide);
     for (std::int64_t k = 1; k < count; ++k) {
-        const double up = UpMove(high, k);
-        const double down = DownMove(low, k);
-        if (k >= period) s = ToDouble(Extended(s) - Extended(s) / periodX);
-        if (plusSide) {
-            if (up > 0.0 && up > down) s = ToDouble(Extended(s) + up);
-        } else if (down > 0.0 && up < down) {
-            s = ToDouble(Extended(s) + down);
-        }
-        if (k >= period + 49) result[k] = s;
+        const double s = state.Step(high, low, k);
+        if (k >= state.period + 49) result[k] = s;
     }
 }
 
@@ -65,42 +58,10 @@ void RunningSum(double* result, const double* high, const double* low, std::int3
 void AverageDirectionalMovement(const double* high, const double* low, const double* close,
                                 std::int32_t last, std::int32_t n, double* result) {
     if (last < 0) return;
-    const std::int64_t size = std::int64_t{last} + 1;
-    Series plus = MakeSeries(size), minus = MakeSeries(size);
-    for (std::int32_t i = 1; i <= last; ++i) {
-        double u = high[i] > high[i - 1] ? UpMove(high, i) : 0.0;
-        double d = low[i] < low[i - 1] ? DownMove(low, i) : 0.0;
-        // Only the larger move counts; a tie counts for neither.
-        if (u < d) {
-            u = 0.0;
-        } else if (d < u) {
-            d = 0.0;
-        } else {
-            u = 0.0;
-            d = 0.0;
-        }
-        const double previousClose = close[i - 1];
-        // The third term reaches from the previous low to the current high.
-        const double r = MaxOfThree(ToDouble(std::fabs(Extended(low[i]) - previousClose)),
-                                    ToDouble(std::fabs(Extended(high[i]) - previousClose)),
-                                    ToDouble(std::fabs(Extended(high[i]) - low[i - 1])));
-        if (r == 0.0) {
-            plus[i] = 0.0;
-            minus[i] = 0.0;
-        } else {
-            plus[i] = ToDouble(Extended(u) / r);
-            minus[i] = ToDouble(Extended(d) / r);
-        }
-    }
-    Series smoothedPlus = MakeSeries(size), smoothedMinus = MakeSeries(size), spread = MakeSeries(size);
-    ExponentialSmoothing(smoothedPlus.data(), plus.data(), n, last);
-    ExponentialSmoothing(smoothedMinus.data(), minus.data(), n, last);
-    for (std::int32_t i = 0; i <= last; ++i) {
-        const double ep = smoothedPlus[i];
-        const double em = smoothedMinus[i];
-        spread[i] = ToDouble(std::fabs((Extended(ep) - em) * 100.0L / (Extended(ep) + em + kEpsilon)));
-    }
-    ExponentialSmoothing(result, spread.data(), n, last);
+    // The ratios, both smoothings, the spread and its smoothing, bar by bar.
+    DirectionalAverageState state;
+    result[0] = state.Start(SmoothingFactor(n));
+    for (std::int32_t i = 1; i <= last; ++i) result[i] = state.Step(high, low, close, i);
 }
 
 void DirectionalMovementIndex(double* result, const double* high, const double* low, std::int32_t n,

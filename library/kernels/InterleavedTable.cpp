@@ -8,6 +8,9 @@ void MacdLanes(const Lane* lanes, int n);
 void KaufmanLanes(const Lane* lanes, int n);
 void StrengthLanes(const Lane* lanes, int n);
 void ParabolicLanes(const Lane* lanes, int n);
+void DirectionalAverageLanes(const Lane* lanes, int n);
+void PlusSumLanes(const Lane* lanes, int n);
+void MinusSumLanes(const Lane* lanes, int n);
 }  // namespace interleaved
 
 namespace {
@@ -17,6 +20,9 @@ const InterleavedKernel kInterleaved[] = {
     {&descriptors::KaufmanAdaptiveAverage, &interleaved::KaufmanLanes},
     {&descriptors::RelativeStrength, &interleaved::StrengthLanes, true},
     {&descriptors::ParabolicSar, &interleaved::ParabolicLanes},
+    {&descriptors::AverageDirectionalMovement, &interleaved::DirectionalAverageLanes},
+    {&descriptors::SmoothedPlusDm, &interleaved::PlusSumLanes},
+    {&descriptors::SmoothedMinusDm, &interleaved::MinusSumLanes},
 };
 }  // namespace
 

@@ -39,7 +39,7 @@ void ExponentialSmoothing(double* out, const double* src, std::int32_t period, s
     const double a = SmoothingFactor(period);
     out[0] = src[0];
     for (std::int32_t i = 1; i <= last; ++i) {
-        out[i] = ToDouble(Extended(a) * src[i] + (1.0L - a) * out[i - 1]);
+        out[i] = SmoothingStep(out[i - 1], src[i], a);
     }
 }
 

@@ -30,6 +30,92 @@ inline double ExponentialStep(double previous, double x, double a) {
     return ToDouble(Extended(previous) + (Extended(x) - previous) * a);
 }
 
+// a * x + (1 - a) * prev, rounded to double (the form of ExponentialSmoothing).
+inline double SmoothingStep(double previous, double x, double a) {
+    return ToDouble(Extended(a) * x + (1.0L - a) * previous);
+}
+
+// ---- Directional movement -------------------------------------------------
+
+// AverageDirectionalMovement in one pass: the directional ratios of bar i,
+// their two smoothings, the spread of those and its smoothing, every value
+// as the separate passes over whole series form it. Start gives bar 0 (both
+// ratios 0), Step(i) bar i >= 1.
+struct DirectionalAverageState {
+    double a = 0.0;
+    double smoothedPlus = 0.0, smoothedMinus = 0.0;
+    double value = 0.0;
+
+    static double Spread(double ep, double em) {
+        return ToDouble(std::fabs((Extended(ep) - em) * 100.0L / (Extended(ep) + em + kEpsilon)));
+    }
+    double Start(double factor) {
+        a = factor;
+        smoothedPlus = 0.0;
+        smoothedMinus = 0.0;
+        value = Spread(smoothedPlus, smoothedMinus);
+        return value;
+    }
+    template <class Series>
+    double Step(const Series& high, const Series& low, const Series& close, std::ptrdiff_t i) {
+        double u = high[i] > high[i - 1] ? ToDouble(Extended(high[i]) - high[i - 1]) : 0.0;
+        double d = low[i] < low[i - 1] ? ToDouble(Extended(low[i - 1]) - low[i]) : 0.0;
+        // Only the larger move counts; a tie counts for neither.
+        if (u < d) {
+            u = 0.0;
+        } else if (d < u) {
+            d = 0.0;
+        } else {
+            u = 0.0;
+            d = 0.0;
+        }
+        const double previousClose = close[i - 1];
+        // The third term reaches from the previous low to the current high.
+        const double r = MaxOfThree(ToDouble(std::fabs(Extended(low[i]) - previousClose)),
+                                    ToDouble(std::fabs(Extended(high[i]) - previousClose)),
+                                    ToDouble(std::fabs(Extended(high[i]) - low[i - 1])));
+        double plus = 0.0, minus = 0.0;
+        if (r != 0.0) {
+            plus = ToDouble(Extended(u) / r);
+            minus = ToDouble(Extended(d) / r);
+        }
+        smoothedPlus = SmoothingStep(smoothedPlus, plus, a);
+        smoothedMinus = SmoothingStep(smoothedMinus, minus, a);
+        value = SmoothingStep(value, Spread(smoothedPlus, smoothedMinus), a);
+        return value;
+    }
+};
+
+// Wilder's running sum of one side of the movement, period n' = max(n, 2):
+// the plus side adds the up move when it is positive and above the down
+// move, the minus side the down move when it is positive and above the up
+// move. Step(k) for k >= 1 returns the sum after bar k.
+struct DirectionalSumState {
+    std::int64_t period = 2;
+    Extended periodX = 2.0L;
+    double s = 0.0;
+    bool plusSide = true;
+
+    void Start(std::int32_t n, bool plus) {
+        period = n > 2 ? n : 2;
+        periodX = static_cast<Extended>(period);
+        s = 0.0;
+        plusSide = plus;
+    }
+    template <class Series>
+    double Step(const Series& high, const Series& low, std::int64_t k) {
+        const double up = ToDouble(Extended(high[k]) - high[k - 1]);
+        const double down = ToDouble(Extended(low[k - 1]) - low[k]);
+        if (k >= period) s = ToDouble(Extended(s) - Extended(s) / periodX);
+        if (plusSide) {
+            if (up > 0.0 && up > down) s = ToDouble(Extended(s) + up);
+        } else if (down > 0.0 && up < down) {
+            s = ToDouble(Extended(s) + down);
+        }
+        return s;
+    }
+};
+
 // ---- Relative strength ----------------------------------------------------
 
 // (keep * average + move) / length, rounded to double.
