@@ -23,8 +23,8 @@
 #include "Catalogue.h"
 #include "frame/Entries.h"
 #include "frame/Frame.h"
-#include "kernels/Interleaved.h"
-#include "kernels/Scratch.h"
+#include "registry/InterleavedTable.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Extended.h"
 #include "MovingAverages.h"
 #include "PriceHelpers.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 #include "RecurrenceSteps.h"
-#include "Scratch.h"
 
 namespace zentrik {
 namespace {

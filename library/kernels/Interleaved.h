@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Descriptors.h"
 
 namespace zentrik {
 
@@ -39,17 +38,19 @@ struct Lane {
 inline constexpr int kMaxLanes = 8;
 inline constexpr std::int32_t kLaneMinimumLast = 127;
 
-struct InterleavedKernel {
-    const KernelDescriptor* kernel;
-    // Runs lanes[0 .. n-1], 1 <= n <= kMaxLanes, each with its own last bar
-    // and parameters (accepted by the descriptor).
-    void (*run)(const Lane* lanes, int n);
-    // True when the lanes may carry shared moves (Lane::up, Lane::down).
-    bool sharesMoves = false;
-};
-
-// The interleaved form of `kernel`, or null when it has none.
-const InterleavedKernel* FindInterleaved(const KernelDescriptor* kernel);
+// The interleaved forms: each runs lanes[0 .. n-1], 1 <= n <= kMaxLanes,
+// each lane with its own last bar and parameters (accepted by the kernel's
+// descriptor).
+namespace interleaved {
+void ExponentialLanes(const Lane* lanes, int n);      // ExponentialAverage
+void MacdLanes(const Lane* lanes, int n);             // MacdLine
+void KaufmanLanes(const Lane* lanes, int n);          // KaufmanAdaptiveAverage
+void StrengthLanes(const Lane* lanes, int n);         // RelativeStrength; reads shared moves
+void ParabolicLanes(const Lane* lanes, int n);        // ParabolicSar
+void DirectionalAverageLanes(const Lane* lanes, int n);  // AverageDirectionalMovement
+void PlusSumLanes(const Lane* lanes, int n);          // SmoothedPlusDm
+void MinusSumLanes(const Lane* lanes, int n);         // SmoothedMinusDm
+}  // namespace interleaved
 
 // The rises and falls of close over bars 1 .. last into up and down (bar 0
 // is not written), as the relative strength forms them.

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Extended.h"
+#include "numeric/Extended.h"
 #include "PriceHelpers.h"
 
 namespace zentrik {

@@ -1,18 +1,6 @@
-// Which kernels have an interleaved form.
-#include "Interleaved.h"
+#include "InterleavedTable.h"
 
 namespace zentrik {
-namespace interleaved {
-void ExponentialLanes(const Lane* lanes, int n);
-void MacdLanes(const Lane* lanes, int n);
-void KaufmanLanes(const Lane* lanes, int n);
-void StrengthLanes(const Lane* lanes, int n);
-void ParabolicLanes(const Lane* lanes, int n);
-void DirectionalAverageLanes(const Lane* lanes, int n);
-void PlusSumLanes(const Lane* lanes, int n);
-void MinusSumLanes(const Lane* lanes, int n);
-}  // namespace interleaved
-
 namespace {
 const InterleavedKernel kInterleaved[] = {
     {&descriptors::ExponentialAverage, &interleaved::ExponentialLanes},
