@@ -102,6 +102,8 @@ ZENTRIK_MANY_BENCH(SAR, "SAR", 0, 0, SAR(r, n, b))
 ZENTRIK_MANY_BENCH(KAMA, "KAMA", 0, 0, KAMA(r, n, b))
 ZENTRIK_MANY_BENCH(MAMA, "MAMA", 0, 0, MAMA(r, n, b))
 ZENTRIK_MANY_BENCH(TrendMode, "TrendMode", 0, 0, TrendMode(r, n, b))
+ZENTRIK_MANY_BENCH(AvgDirMov, "AvgDirMov", 14, 0, AvgDirMov(r, n, b, 14))
+ZENTRIK_MANY_BENCH(PlusDM, "PlusDM", 14, 0, PlusDM(r, n, b, 14))
 ZENTRIK_MANY_BENCH(DMI, "DMI", 14, 0, DMI(r, n, b, 14))
 
 constexpr int kPeriods = 200;
