@@ -48,7 +48,7 @@ void RunningSum(double* result, const double* high, const double* low, std::int3
     DirectionalSumState state;
     state.Start(n, plusSide);
     for (std::int64_t k = 1; k < count; ++k) {
-        const double s = state.Step(high, low, k);
+        const double s = state.Step(high, low, k, state.divisor);
         if (k >= state.period + 49) result[k] = s;
     }
 }
@@ -61,7 +61,7 @@ void AverageDirectionalMovement(const double* high, const double* low, const dou
     // The ratios, both smoothings, the spread and its smoothing, bar by bar.
     DirectionalAverageState state;
     result[0] = state.Start(SmoothingFactor(n));
-    for (std::int32_t i = 1; i <= last; ++i) result[i] = state.Step(high, low, close, i);
+    for (std::int32_t i = 1; i <= last; ++i) result[i] = state.Step(high, low, close, i, state.a);
 }
 
 void DirectionalMovementIndex(double* result, const double* high, const double* low, std::int32_t n,

@@ -20,7 +20,7 @@ struct ExponentialLane {
         return 51;
     }
     void Step(const Lane& lane, std::int32_t i) {
-        e = ExponentialStep(e, lane.close[i], a);
+        e = ExponentialStep(e, lane.close[i], Fresh(a));
         lane.out[i] = e;
     }
 };
@@ -42,8 +42,8 @@ struct MacdLane {
     }
     void Step(const Lane& lane, std::int32_t i) {
         const double x = lane.close[i];
-        fast = ExponentialStep(fast, x, fastFactor);
-        slow = ExponentialStep(slow, x, slowFactor);
+        fast = ExponentialStep(fast, x, Fresh(fastFactor));
+        slow = ExponentialStep(slow, x, Fresh(slowFactor));
         lane.out[i] = ToDouble(Extended(fast) - slow);
     }
 };

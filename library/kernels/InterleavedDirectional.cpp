@@ -13,7 +13,9 @@ struct DirectionalAverageLane {
         lane.out[0] = state.Start(SmoothingFactor(lane.p[0]));
         return 1;
     }
-    void Step(const Lane& lane, std::int32_t i) { lane.out[i] = state.Step(lane.high, lane.low, lane.close, i); }
+    void Step(const Lane& lane, std::int32_t i) {
+        lane.out[i] = state.Step(lane.high, lane.low, lane.close, i, Fresh(state.a));
+    }
 };
 
 // SmoothedPlusDm and SmoothedMinusDm: 50 up to bar 99, the sum from bar
@@ -27,7 +29,7 @@ struct DirectionalSumLane {
         return 1;
     }
     void Step(const Lane& lane, std::int32_t k) {
-        const double s = state.Step(lane.high, lane.low, k);
+        const double s = state.Step(lane.high, lane.low, k, Fresh(state.divisor));
         lane.out[k] = k >= state.period + 49 ? s : (k <= 99 ? 50.0 : 0.0);
     }
 };

@@ -11,6 +11,15 @@
 
 namespace zentrik::interleaved {
 
+// A lane's constant read from memory at each use, as a double. Without it
+// the compiler keeps the constant's extended conversion across the loop, and
+// with several lanes the x87 registers overflow into 80-bit spills, which
+// cost more than a 64-bit load. The value is the same either way.
+inline double Fresh(double value) {
+    asm("" : "+m"(value));
+    return value;
+}
+
 template <class K, int L>
 void Drive(const Lane* lanes) {
     K state[L];

@@ -8,11 +8,12 @@ namespace zentrik::interleaved {
 // from the lane's shared moves instead of its own closes.
 template <bool Shared>
 struct StrengthLane {
-    Extended keep = 0.0L, length = 0.0L;
+    // n - 1 and n, integers of at most 32 bits: exact as doubles.
+    double keep = 0.0, length = 0.0;
     double averageUp = 0.0, averageDown = 0.0;
     std::int32_t Start(const Lane& lane) {
-        keep = static_cast<Extended>(std::int64_t{lane.p[0]} - 1);
-        length = static_cast<Extended>(lane.p[0]);
+        keep = static_cast<double>(std::int64_t{lane.p[0]} - 1);
+        length = static_cast<double>(lane.p[0]);
         lane.out[0] = 0.0;
         return 1;
     }
@@ -24,8 +25,8 @@ struct StrengthLane {
         } else {
             StrengthMoves(lane.close, i, up, down);
         }
-        averageUp = StrengthAverageStep(averageUp, up, keep, length);
-        averageDown = StrengthAverageStep(averageDown, down, keep, length);
+        averageUp = StrengthAverageStep(averageUp, up, Fresh(keep), Fresh(length));
+        averageDown = StrengthAverageStep(averageDown, down, Fresh(keep), Fresh(length));
         lane.out[i] = StrengthValue(averageUp, averageDown);
     }
 };

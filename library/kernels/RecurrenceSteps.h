@@ -40,7 +40,8 @@ inline double SmoothingStep(double previous, double x, double a) {
 // AverageDirectionalMovement in one pass: the directional ratios of bar i,
 // their two smoothings, the spread of those and its smoothing, every value
 // as the separate passes over whole series form it. Start gives bar 0 (both
-// ratios 0), Step(i) bar i >= 1.
+// ratios 0), Step(i, a) bar i >= 1 with the smoothing factor a (the one
+// given to Start; passed in so that a caller decides where it is held).
 struct DirectionalAverageState {
     double a = 0.0;
     double smoothedPlus = 0.0, smoothedMinus = 0.0;
@@ -57,7 +58,7 @@ struct DirectionalAverageState {
         return value;
     }
     template <class Series>
-    double Step(const Series& high, const Series& low, const Series& close, std::ptrdiff_t i) {
+    double Step(const Series& high, const Series& low, const Series& close, std::ptrdiff_t i, double factor) {
         double u = high[i] > high[i - 1] ? ToDouble(Extended(high[i]) - high[i - 1]) : 0.0;
         double d = low[i] < low[i - 1] ? ToDouble(Extended(low[i - 1]) - low[i]) : 0.0;
         // Only the larger move counts; a tie counts for neither.
@@ -79,9 +80,9 @@ struct DirectionalAverageState {
             plus = ToDouble(Extended(u) / r);
             minus = ToDouble(Extended(d) / r);
         }
-        smoothedPlus = SmoothingStep(smoothedPlus, plus, a);
-        smoothedMinus = SmoothingStep(smoothedMinus, minus, a);
-        value = SmoothingStep(value, Spread(smoothedPlus, smoothedMinus), a);
+        smoothedPlus = SmoothingStep(smoothedPlus, plus, factor);
+        smoothedMinus = SmoothingStep(smoothedMinus, minus, factor);
+        value = SmoothingStep(value, Spread(smoothedPlus, smoothedMinus), factor);
         return value;
     }
 };
@@ -89,24 +90,26 @@ struct DirectionalAverageState {
 // Wilder's running sum of one side of the movement, period n' = max(n, 2):
 // the plus side adds the up move when it is positive and above the down
 // move, the minus side the down move when it is positive and above the up
-// move. Step(k) for k >= 1 returns the sum after bar k.
+// move. Step(k, divisor) for k >= 1 returns the sum after bar k; divisor is
+// n' as a double (exact), passed in so that a caller decides where it is
+// held.
 struct DirectionalSumState {
     std::int64_t period = 2;
-    Extended periodX = 2.0L;
+    double divisor = 2.0;
     double s = 0.0;
     bool plusSide = true;
 
     void Start(std::int32_t n, bool plus) {
         period = n > 2 ? n : 2;
-        periodX = static_cast<Extended>(period);
+        divisor = static_cast<double>(period);
         s = 0.0;
         plusSide = plus;
     }
     template <class Series>
-    double Step(const Series& high, const Series& low, std::int64_t k) {
+    double Step(const Series& high, const Series& low, std::int64_t k, double periodDivisor) {
         const double up = ToDouble(Extended(high[k]) - high[k - 1]);
         const double down = ToDouble(Extended(low[k - 1]) - low[k]);
-        if (k >= period) s = ToDouble(Extended(s) - Extended(s) / periodX);
+        if (k >= period) s = ToDouble(Extended(s) - Extended(s) / Extended(periodDivisor));
         if (plusSide) {
             if (up > 0.0 && up > down) s = ToDouble(Extended(s) + up);
         } else if (down > 0.0 && up < down) {
