@@ -4,7 +4,7 @@ import pandas as pd
 import pytest
 
 import zentrik
-from zentrik.many import compute_many, grid
+from zentrik import compute_many, grid
 from conftest import same_bits
 
 NUMBERS = [9, 13, 51, 53, 79, 159, 222, 265, 282, 419, 0, 100, 195, 420]

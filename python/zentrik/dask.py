@@ -20,7 +20,7 @@ import numpy as np
 import pandas as pd
 
 import zentrik
-from zentrik.many import compute_many
+from zentrik._many import compute_many
 
 __all__ = ["compute_instruments", "compute_partition"]
 

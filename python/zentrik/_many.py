@@ -17,7 +17,10 @@ from typing import Iterable, Optional
 import numpy as np
 import pandas as pd
 
-import zentrik
+from . import _zentrik as _lib
+from ._bars import Bars, bars
+from ._catalogue import _check_number, check_time, check_warmup
+from ._errors import raise_status, range_error
 
 __all__ = ["compute_many", "grid"]
 
@@ -50,19 +53,19 @@ def time_order(group: pd.DataFrame) -> Optional[np.ndarray]:
 def _many(numbers, keys, bar_list, warmup: str, threads: int):
     """Each number over every Bars of bar_list: a list (per instrument) of
     (count, len(numbers)) arrays."""
-    lib = zentrik._lib
+    lib = _lib
     values = [np.empty((len(b), len(numbers)), dtype=np.float64, order="F") for b in bar_list]
     for k, number in enumerate(numbers):
         firsts = []
         for key, bar_data in zip(keys, bar_list):
             info = lib.indikator_info(number, max(len(bar_data), 1))
-            zentrik._check_time(info, bar_data, f"catalogue number {number} for {key!r}")
+            check_time(info, bar_data, f"catalogue number {number} for {key!r}")
             firsts.append(info["firstBar"])
         outs = [v[:, k] for v in values]
         statuses = lib.indikator_many(number, [b.array for b in bar_list], outs, threads)
         for key, status, out in zip(keys, statuses, outs):
             if status:
-                zentrik._raise_status(status, f"Indikator({number}) for {key!r}", out)
+                raise_status(status, f"Indikator({number}) for {key!r}", out)
         if warmup == "nan":
             for out, first in zip(outs, firsts):
                 out[:first] = np.nan
@@ -87,12 +90,12 @@ def compute_many(data, numbers: Iterable[int], *, by: str = "instrument", warmup
     ``threads`` threads (1 .. 64); values are those of :func:`zentrik.compute`
     on each instrument alone, bit for bit.
     """
-    zentrik._check_warmup(warmup)
+    check_warmup(warmup)
     threads = _check_threads(threads)
-    numbers = [zentrik._check_number(n) for n in numbers]
+    numbers = [_check_number(n) for n in numbers]
     if isinstance(data, dict):
         keys = list(data)
-        bar_list = [value if isinstance(value, zentrik.Bars) else zentrik.bars(value) for value in data.values()]
+        bar_list = [value if isinstance(value, Bars) else bars(value) for value in data.values()]
         values = _many(numbers, keys, bar_list, warmup, threads) if numbers and keys else \
             [np.empty((len(b), len(numbers))) for b in bar_list]
         out = {}
@@ -120,7 +123,7 @@ def compute_many(data, numbers: Iterable[int], *, by: str = "instrument", warmup
             group = frame.iloc[positions].drop(columns=[by])
             keys.append(key)
             positions_list.append(positions)
-            bar_list.append(zentrik.bars(group))
+            bar_list.append(bars(group))
         values = _many(numbers, keys, bar_list, warmup, threads)
         for positions, v in zip(positions_list, values):
             result[positions, :] = v
@@ -143,13 +146,13 @@ def grid(data, name: str, *, warmup: str = "zero", threads: int = 1, **parameter
     and what the sets have in common; each column is, bit for bit, what
     the named function gives for that set.
     """
-    lib = zentrik._lib
-    zentrik._check_warmup(warmup)
+    lib = _lib
+    check_warmup(warmup)
     threads = _check_threads(threads)
     index = lib.entry_index(str(name))
     if index < 0:
         raise ValueError(f"no named entry {name!r}")
-    bar_data = zentrik.bars(data) if not isinstance(data, zentrik.Bars) else data
+    bar_data = bars(data) if not isinstance(data, Bars) else data
     count = len(bar_data)
     info = lib.entry_info(index, max(count, 1))
     specs = info["parameters"]
@@ -169,7 +172,7 @@ def grid(data, name: str, *, warmup: str = "zero", threads: int = 1, **parameter
                 raise TypeError(f"{info['name']}: {p['name']} values must be integers, not {type(v).__name__}")
             v = int(v)
             if not p["minimum"] <= v <= p["maximum"]:
-                raise zentrik._range_error(f"{info['name']}: {p['name']}={v} outside {p['minimum']} .. {p['maximum']}")
+                raise range_error(f"{info['name']}: {p['name']}={v} outside {p['minimum']} .. {p['maximum']}")
             checked.append(v)
         axes.append(checked)
     sets = list(itertools.product(*axes)) if axes else [()]
@@ -177,13 +180,13 @@ def grid(data, name: str, *, warmup: str = "zero", threads: int = 1, **parameter
     for s in sets:
         pairs += [s[0] if len(s) > 0 else 0, s[1] if len(s) > 1 else 0]
     meta = lib.entry_info(index, max(count, 1), list(sets[0]))
-    zentrik._check_time(meta, bar_data, info["name"])
+    check_time(meta, bar_data, info["name"])
     values = np.empty((count, len(sets)), dtype=np.float64, order="F")
     if count:
         statuses = lib.entry_grid(index, pairs, bar_data.array, values, threads)
         for s, status, j in zip(sets, statuses, range(len(sets))):
             if status:
-                zentrik._raise_status(status, f"{info['name']}{tuple(s)}", values[:, j])
+                raise_status(status, f"{info['name']}{tuple(s)}", values[:, j])
     if warmup == "nan":
         for j, s in enumerate(sets):
             first = lib.entry_info(index, max(count, 1), list(s))["firstBar"]
