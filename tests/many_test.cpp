@@ -5,6 +5,7 @@
 // prices, refused parameters and bad histories (null pointers, no bars).
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "EntryTable.h"
 #include "Histories.h"
+#include "kernels/RecurrenceSteps.h"
 #include "zentrik/zentrik.h"
 
 namespace zentrik {
@@ -233,6 +235,46 @@ TEST(Many, RefusesBadArgumentsBeforeTouchingAnything) {
     for (const double value : result) ASSERT_EQ(value, kPoison);
     // Statuses may be null.
     EXPECT_EQ(EntryMany(rsi, period, 1, bars, counts, results, 1, nullptr), ZENTRIK_OK);
+}
+
+}  // namespace
+}  // namespace zentrik
+
+namespace zentrik {
+namespace {
+
+// The relative strength's fall is the negated rise: against the two
+// subtractions it replaces, the same bits of both moves and the same
+// floating-point flags for every pair of special and ordinary prices.
+TEST(Many, StrengthFallIsTheNegatedRise) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double values[] = {0.0,    -0.0,    1.0,   -1.0,  110.25, 110.26, 1e308, -1e308, 4.9e-324, -4.9e-324,
+                             2.2e-308, 1.0 + 0x1p-52, 0x1p-54, inf, -inf, nan, -nan, 1.1e-16, 3.0, 1e-300};
+    for (const double a : values) {
+        for (const double b : values) {
+            double series[2] = {b, a};
+            std::feclearexcept(FE_ALL_EXCEPT);
+            const double d = ToDouble(Extended(a) - b);
+            const double fall = ToDouble(Extended(b) - a);
+            const double upExpected = SelectMaxOfTwo(0.0, d);
+            const double downExpected = SelectMaxOfTwo(0.0, fall);
+            // The moves are in memory before the flags are read.
+            asm volatile("" : : "m"(upExpected), "m"(downExpected) : "memory");
+            const int flagsExpected = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+            std::feclearexcept(FE_ALL_EXCEPT);
+            double up = -1.0, down = -1.0;
+            // Read afresh, so that nothing computed above is reused.
+            asm volatile("" : "+m"(series) : : "memory");
+            StrengthMoves(series, 1, up, down);
+            asm volatile("" : : "m"(up), "m"(down) : "memory");
+            const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+            std::feclearexcept(FE_ALL_EXCEPT);
+            EXPECT_EQ(std::memcmp(&up, &upExpected, sizeof up), 0) << a << " " << b;
+            EXPECT_EQ(std::memcmp(&down, &downExpected, sizeof down), 0) << a << " " << b;
+            EXPECT_EQ(flags, flagsExpected) << a << " " << b;
+        }
+    }
 }
 
 }  // namespace

@@ -126,13 +126,18 @@ inline double StrengthAverageStep(double average, double move, Extended keep, Ex
     return ToDouble((keep * average + move) / length);
 }
 
-// The rise and the fall of bar i against bar i - 1 (each 0 or positive).
+// The rise and the fall of bar i against bar i - 1 (each 0 or positive):
+// d = x[i] - x[i-1] and fall = x[i-1] - x[i], each rounded to double, and
+// their parts above 0. Rounding to nearest is symmetric, so fall is -d
+// (negated after the rounding) wherever the maximum can tell them apart:
+// the two differ only as zeros of the other sign or as not-a-numbers of the
+// other sign, and the maximum with 0 turns both into +0 (signalling a
+// not-a-number as the subtraction does).
 template <class Series>
 inline void StrengthMoves(const Series& series, std::ptrdiff_t i, double& up, double& down) {
     const double d = ToDouble(Extended(series[i]) - series[i - 1]);
     up = SelectMaxOfTwo(0.0, d);
-    const double fall = ToDouble(Extended(series[i - 1]) - series[i]);
-    down = SelectMaxOfTwo(0.0, fall);
+    down = SelectMaxOfTwo(0.0, -d);
 }
 
 // 100 * AU / (AU + AD + epsilon), rounded to double.
