@@ -29,7 +29,8 @@ struct ManyHistories {
     std::vector<std::int32_t> counts;
     ManyHistories() {
         for (int h = 0; h < kHistories; ++h) {
-            zentrik::testing::HistoryShape shape = h % 2 == 0 ? zentrik::testing::kYenPair : zentrik::testing::kEuroPair;
+            zentrik::testing::HistoryShape shape =
+                h % 2 == 0 ? zentrik::testing::kYenPair : zentrik::testing::kEuroPair;
             shape.seed += 0x632BE59BD9B4E019ull * static_cast<std::uint64_t>(h + 1);
             owned.push_back(zentrik::testing::MakeHistory(kBars, shape));
             bars.push_back(owned.back().data());
@@ -86,13 +87,18 @@ void Single(benchmark::State& state, Call call) {
     PerItemBar(state, double(kHistories) * kBars);
 }
 
-#define ZENTRIK_MANY_BENCH(label, name, p0, p1, call)                                                      \
-    void Many_##label(benchmark::State& state) { Many(state, name, p0, p1); }                             \
-    void Single_##label(benchmark::State& state) {                                                       \
-        Single(state, [](double* r, std::int32_t n, const Bar* b) { return call; });                     \
-    }                                                                                                    \
-    BENCHMARK(Many_##label)->Name("Many/" #label)->ArgName("threads")->Arg(1)->Arg(2)->UseRealTime()     \
-        ->Unit(benchmark::kMillisecond);                                                                 \
+#define ZENTRIK_MANY_BENCH(label, name, p0, p1, call)                                \
+    void Many_##label(benchmark::State& state) { Many(state, name, p0, p1); }        \
+    void Single_##label(benchmark::State& state) {                                   \
+        Single(state, [](double* r, std::int32_t n, const Bar* b) { return call; }); \
+    }                                                                                \
+    BENCHMARK(Many_##label)                                                          \
+        ->Name("Many/" #label)                                                       \
+        ->ArgName("threads")                                                         \
+        ->Arg(1)                                                                     \
+        ->Arg(2)                                                                     \
+        ->UseRealTime()                                                              \
+        ->Unit(benchmark::kMillisecond);                                             \
     BENCHMARK(Single_##label)->Name("Single/" #label)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 ZENTRIK_MANY_BENCH(SredneeX, "SredneeX", 14, 0, SredneeX(r, n, b, 14))

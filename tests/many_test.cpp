@@ -139,15 +139,17 @@ TEST(Many, EveryNamedEntryEqualsItsOwnCalls) {
         ASSERT_EQ(EntryInfo(index, 100, nullptr, &info), ZENTRIK_OK);
         const testing::NamedEntry& entry = Entry(info.name);
         // Each parameter's own value, small and large ones, and refused ones.
-        std::vector<std::vector<std::int32_t>> sets = {{info.parameters[0].value, info.parameters[1].value},
-                                                       {2, 3}, {9, 30}, {40, 5}, {-3, 0}, {0, 0}};
+        std::vector<std::vector<std::int32_t>> sets = {
+            {info.parameters[0].value, info.parameters[1].value}, {2, 3}, {9, 30}, {40, 5}, {-3, 0}, {0, 0}};
         sets.push_back({});  // NULL: each parameter's value
         for (const auto& set : sets) {
             const std::int32_t p0 = set.empty() ? info.parameters[0].value : set[0];
             const std::int32_t p1 = set.empty() ? info.parameters[1].value : set[1];
             ExpectManyEqualsSingles(
                 histories,
-                [&](double* result, std::int32_t count, const Bar* bars) { return entry.call(result, count, bars, p0, p1); },
+                [&](double* result, std::int32_t count, const Bar* bars) {
+                    return entry.call(result, count, bars, p0, p1);
+                },
                 [&](double* const* results, std::int32_t threads, std::int32_t* statuses) {
                     return EntryMany(index, set.empty() ? nullptr : set.data(), histories.k(), histories.bars.data(),
                                      histories.counts.data(), results, threads, statuses);
@@ -249,8 +251,9 @@ namespace {
 TEST(Many, StrengthFallIsTheNegatedRise) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double values[] = {0.0,    -0.0,    1.0,   -1.0,  110.25, 110.26, 1e308, -1e308, 4.9e-324, -4.9e-324,
-                             2.2e-308, 1.0 + 0x1p-52, 0x1p-54, inf, -inf, nan, -nan, 1.1e-16, 3.0, 1e-300};
+    const double values[] = {0.0,    -0.0,     1.0,       -1.0,     110.25,        110.26,  1e308,
+                             -1e308, 4.9e-324, -4.9e-324, 2.2e-308, 1.0 + 0x1p-52, 0x1p-54, inf,
+                             -inf,   nan,      -nan,      1.1e-16,  3.0,           1e-300};
     for (const double a : values) {
         for (const double b : values) {
             double series[2] = {b, a};

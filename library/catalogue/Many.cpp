@@ -23,8 +23,8 @@
 #include "Catalogue.h"
 #include "frame/Entries.h"
 #include "frame/Frame.h"
-#include "registry/InterleavedTable.h"
 #include "numeric/Scratch.h"
+#include "registry/InterleavedTable.h"
 
 namespace zentrik {
 namespace {
@@ -184,15 +184,15 @@ const InterleavedKernel* EntryFastForm(const NamedEntry& entry) {
 using namespace zentrik;
 
 extern "C" ZENTRIK_API int32_t ZENTRIK_CALL IndikatorMany(int32_t number, int32_t k, const Bar* const* bars,
-                                                           const int32_t* counts, double* const* results,
-                                                           int32_t threads, int32_t* statuses) {
+                                                          const int32_t* counts, double* const* results,
+                                                          int32_t threads, int32_t* statuses) {
     if (bars == nullptr || counts == nullptr || results == nullptr) return ZENTRIK_EAccessViolation;
     if (k < 1) return ZENTRIK_ERangeError;
     return Guarded([&] {
         RecordWorkingDirectory();
-        const catalogue::Recipe* recipe =
-            number >= 0 && number < catalogue::kNumbers ? &catalogue::RecipeTable()[static_cast<std::size_t>(number)]
-                                                        : nullptr;
+        const catalogue::Recipe* recipe = number >= 0 && number < catalogue::kNumbers
+                                              ? &catalogue::RecipeTable()[static_cast<std::size_t>(number)]
+                                              : nullptr;
         ManyCall call;
         call.k = k;
         call.bars = [&](std::int32_t i) { return bars[i]; };
@@ -217,8 +217,8 @@ extern "C" ZENTRIK_API int32_t ZENTRIK_CALL IndikatorMany(int32_t number, int32_
 }
 
 extern "C" ZENTRIK_API int32_t ZENTRIK_CALL EntryMany(int32_t index, const int32_t* parameters, int32_t k,
-                                                       const Bar* const* bars, const int32_t* counts,
-                                                       double* const* results, int32_t threads, int32_t* statuses) {
+                                                      const Bar* const* bars, const int32_t* counts,
+                                                      double* const* results, int32_t threads, int32_t* statuses) {
     if (bars == nullptr || counts == nullptr || results == nullptr) return ZENTRIK_EAccessViolation;
     if (k < 1 || index < 0 || index >= kNamedEntryCount) return ZENTRIK_ERangeError;
     const NamedEntry& entry = kNamedEntries[index];
@@ -240,8 +240,8 @@ extern "C" ZENTRIK_API int32_t ZENTRIK_CALL EntryMany(int32_t index, const int32
 }
 
 extern "C" ZENTRIK_API int32_t ZENTRIK_CALL EntryGrid(int32_t index, int32_t k, const int32_t* parameters,
-                                                       double* results, int32_t count, const Bar* bars,
-                                                       int32_t threads, int32_t* statuses) {
+                                                      double* results, int32_t count, const Bar* bars, int32_t threads,
+                                                      int32_t* statuses) {
     if (parameters == nullptr || results == nullptr || bars == nullptr) return ZENTRIK_EAccessViolation;
     if (k < 1 || count < 1 || index < 0 || index >= kNamedEntryCount) return ZENTRIK_ERangeError;
     const NamedEntry& entry = kNamedEntries[index];

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "HilbertPipeline.h"
+#include "RecurrenceSteps.h"
 #include "numeric/ExactMath.h"
 #include "numeric/Extended.h"
-#include "RecurrenceSteps.h"
 
 namespace zentrik {
 namespace {
@@ -63,8 +63,7 @@ void MesaAdaptiveAverage(double* result, const double* series, std::int32_t last
         const HilbertState& h = pipeline.State();
         const std::int32_t i = h.bar;
         const double phase =
-            h.inPhase == 0.0 ? 0.0
-                             : ToDouble(exact::Atan(Extended(h.quadrature) / h.inPhase) * degreesPerRadian);
+            h.inPhase == 0.0 ? 0.0 : ToDouble(exact::Atan(Extended(h.quadrature) / h.inPhase) * degreesPerRadian);
         double delta = ToDouble(Extended(previousPhase) - phase);
         delta = std::max(delta, 1.0);
         double alpha = kFastLimit;

@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 
-
 namespace zentrik {
 
 // Prices read in place from the caller's records of kRecordDoubles doubles
@@ -42,14 +41,14 @@ inline constexpr std::int32_t kLaneMinimumLast = 127;
 // each lane with its own last bar and parameters (accepted by the kernel's
 // descriptor).
 namespace interleaved {
-void ExponentialLanes(const Lane* lanes, int n);      // ExponentialAverage
-void MacdLanes(const Lane* lanes, int n);             // MacdLine
-void KaufmanLanes(const Lane* lanes, int n);          // KaufmanAdaptiveAverage
-void StrengthLanes(const Lane* lanes, int n);         // RelativeStrength; reads shared moves
-void ParabolicLanes(const Lane* lanes, int n);        // ParabolicSar
+void ExponentialLanes(const Lane* lanes, int n);         // ExponentialAverage
+void MacdLanes(const Lane* lanes, int n);                // MacdLine
+void KaufmanLanes(const Lane* lanes, int n);             // KaufmanAdaptiveAverage
+void StrengthLanes(const Lane* lanes, int n);            // RelativeStrength; reads shared moves
+void ParabolicLanes(const Lane* lanes, int n);           // ParabolicSar
 void DirectionalAverageLanes(const Lane* lanes, int n);  // AverageDirectionalMovement
-void PlusSumLanes(const Lane* lanes, int n);          // SmoothedPlusDm
-void MinusSumLanes(const Lane* lanes, int n);         // SmoothedMinusDm
+void PlusSumLanes(const Lane* lanes, int n);             // SmoothedPlusDm
+void MinusSumLanes(const Lane* lanes, int n);            // SmoothedMinusDm
 }  // namespace interleaved
 
 // The rises and falls of close over bars 1 .. last into up and down (bar 0

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "numeric/Extended.h"
 #include "RecurrenceSteps.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {
@@ -19,9 +19,7 @@ constexpr double kMinSentinel = 10000000.0;
 
 }  // namespace
 
-double SmoothingFactor(std::int32_t period) {
-    return ToDouble(2.0L / static_cast<Extended>(std::int64_t{period} + 1));
-}
+double SmoothingFactor(std::int32_t period) { return ToDouble(2.0L / static_cast<Extended>(std::int64_t{period} + 1)); }
 
 void SimpleAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
     for (std::int32_t i = 0; i <= last; ++i) {

@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "numeric/Extended.h"
 #include "PriceHelpers.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 

@@ -5,9 +5,9 @@
 
 #include "MovingAverages.h"
 #include "PriceHelpers.h"
+#include "RecurrenceSteps.h"
 #include "numeric/Extended.h"
 #include "numeric/Scratch.h"
-#include "RecurrenceSteps.h"
 
 namespace zentrik {
 namespace {
@@ -89,8 +89,8 @@ struct TrailingRun {
 
 }  // namespace
 
-void RegressionParabolic(double* result, const double* high, const double* low, const double* close,
-                         std::int32_t n, std::int32_t last) {
+void RegressionParabolic(double* result, const double* high, const double* low, const double* close, std::int32_t n,
+                         std::int32_t last) {
     for (std::int32_t i = 0; i <= last; ++i) result[i] = close[i];
     if (last < kParabolicStart) return;
     const Extended lengthX = static_cast<Extended>(n);
@@ -126,7 +126,8 @@ void RegressionParabolic(double* result, const double* high, const double* low, 
             extremeLow = low[i];
             a = kStep;
             double range = 0.0;
-            for (std::int32_t k = i - 5; k <= i - 1; ++k) range = ToDouble(Extended(range) + TrueRange(high, low, close, k));
+            for (std::int32_t k = i - 5; k <= i - 1; ++k)
+                range = ToDouble(Extended(range) + TrueRange(high, low, close, k));
             const double c = 5.0;
             if (m > 0.0) {
                 result[i] = ToDouble(Extended(close[i]) - 3.0L * range / c);
@@ -154,8 +155,7 @@ void RegressionParabolic(double* result, const double* high, const double* low, 
     }
 }
 
-void ParabolicSar(double* result, const double* high, const double* low, const double* /*close*/,
-                  std::int32_t last) {
+void ParabolicSar(double* result, const double* high, const double* low, const double* /*close*/, std::int32_t last) {
     if (last < 0) return;
     ParabolicState state;
     state.Start(low);
@@ -179,8 +179,8 @@ void ChannelSwingTrend(double* result, const double* high, const double* low, co
     SwingRules(result, channelHigh.data(), channelLow.data(), last);
 }
 
-void WatrTrailingStop(double* result, const double* high, const double* low, const double* close,
-                      std::int32_t last, std::int32_t n, double x) {
+void WatrTrailingStop(double* result, const double* high, const double* low, const double* close, std::int32_t last,
+                      std::int32_t n, double x) {
     if (last < 0) return;
     const std::int64_t size = std::int64_t{last} + 1;
     // T[0] is never computed and stays 0.
