@@ -252,8 +252,8 @@ std::vector<std::int32_t> CallEntryMany(std::int32_t index, const std::vector<st
     for (std::size_t j = 0; j < parameters.size() && j < 2; ++j) p[j] = parameters[j];
     std::vector<std::int32_t> statuses(arrays.bars.size(), ZENTRIK_OK);
     const std::int32_t status = WithoutGil([&] {
-        return EntryMany(index, p, arrays.k(), arrays.bars.data(), arrays.counts.data(), arrays.results.data(),
-                         threads, statuses.data());
+        return EntryMany(index, p, arrays.k(), arrays.bars.data(), arrays.counts.data(), arrays.results.data(), threads,
+                         statuses.data());
     });
     if (status == ZENTRIK_ERangeError && index < 0) statuses.assign(statuses.size(), status);
     return statuses;
@@ -267,7 +267,8 @@ std::vector<std::int32_t> CallEntryGrid(std::int32_t index, const std::vector<st
     std::int64_t count64 = 0;
     const Bar* barData = BarPointer(bars, count64);
     const std::int32_t count = CheckedCount(count64);
-    if (parameters.empty() || parameters.size() % 2 != 0 || parameters.size() / 2 > static_cast<std::size_t>(INT32_MAX)) {
+    if (parameters.empty() || parameters.size() % 2 != 0 ||
+        parameters.size() / 2 > static_cast<std::size_t>(INT32_MAX)) {
         throw py::value_error("parameters must be pairs, at least one");
     }
     const auto k = static_cast<std::int32_t>(parameters.size() / 2);
@@ -279,9 +280,8 @@ std::vector<std::int32_t> CallEntryGrid(std::int32_t index, const std::vector<st
     if (!out.writeable()) throw py::value_error("out must be writeable");
     auto* results = static_cast<double*>(out.mutable_data());
     std::vector<std::int32_t> statuses(static_cast<std::size_t>(k), ZENTRIK_OK);
-    const std::int32_t status = WithoutGil([&] {
-        return EntryGrid(index, k, parameters.data(), results, count, barData, threads, statuses.data());
-    });
+    const std::int32_t status = WithoutGil(
+        [&] { return EntryGrid(index, k, parameters.data(), results, count, barData, threads, statuses.data()); });
     if (status == ZENTRIK_EAccessViolation || (status == ZENTRIK_ERangeError && count < 1)) {
         statuses.assign(statuses.size(), status);
     }
@@ -464,8 +464,8 @@ PYBIND11_MODULE(_zentrik, m) {
     m.def("indikator_set", &CallIndikatorSet, py::arg("numbers"), py::arg("bars"), py::arg("out"),
           py::arg("threads") = 1,
           "IndikatorBatch: each number into a column of a Fortran-ordered out; returns the statuses.");
-    m.def("indikator_many", &CallIndikatorMany, py::arg("number"), py::arg("bars"), py::arg("outs"),
-          py::arg("threads"), "IndikatorMany: one number over many bar arrays; returns the statuses.");
+    m.def("indikator_many", &CallIndikatorMany, py::arg("number"), py::arg("bars"), py::arg("outs"), py::arg("threads"),
+          "IndikatorMany: one number over many bar arrays; returns the statuses.");
     m.def("entry_many", &CallEntryMany, py::arg("index"), py::arg("parameters"), py::arg("bars"), py::arg("outs"),
           py::arg("threads"), "EntryMany: one named entry over many bar arrays; returns the statuses.");
     m.def("entry_grid", &CallEntryGrid, py::arg("index"), py::arg("parameters"), py::arg("bars"), py::arg("out"),
