@@ -41,7 +41,8 @@ double EfficiencyRatio(const double* series, const double* /*unused*/, std::int3
     return ToDouble(Extended(net) / total);
 }
 
-void KaufmanAdaptiveAverage(double* result, const double* series, std::int32_t last) {
+template <class Source>
+static void KaufmanAdaptiveAverageOf(double* result, Source series, std::int32_t last) {
     if (last < kKaufmanFirstWritten) return;
     KaufmanState state;
     state.Start(series);
@@ -49,6 +50,12 @@ void KaufmanAdaptiveAverage(double* result, const double* series, std::int32_t l
         state.Step(series, b);
         if (b >= kKaufmanFirstWritten) result[b] = state.average;
     }
+}
+void KaufmanAdaptiveAverage(double* result, const double* series, std::int32_t last) {
+    KaufmanAdaptiveAverageOf(result, series, last);
+}
+void KaufmanAdaptiveAverage(double* result, CloseOfBars series, std::int32_t last) {
+    KaufmanAdaptiveAverageOf(result, series, last);
 }
 
 void MesaAdaptiveAverage(double* result, const double* series, std::int32_t last) {

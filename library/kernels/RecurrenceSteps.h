@@ -247,8 +247,8 @@ struct ParabolicState {
         a = kParabolicStep;
     }
 
-    template <class Series>
-    double Step(const Series& high, const Series& low, std::ptrdiff_t k) {
+    template <class High, class Low>
+    double Step(const High& high, const Low& low, std::ptrdiff_t k) {
         const std::ptrdiff_t previous = k > 0 ? k - 1 : 0;
         double value;
         if (isLong) {

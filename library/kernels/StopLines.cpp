@@ -155,11 +155,19 @@ void RegressionParabolic(double* result, const double* high, const double* low, 
     }
 }
 
-void ParabolicSar(double* result, const double* high, const double* low, const double* /*close*/, std::int32_t last) {
+template <class High, class Low>
+static void ParabolicSarOf(double* result, High high, Low low, std::int32_t last) {
     if (last < 0) return;
     ParabolicState state;
     state.Start(low);
     for (std::int32_t k = 0; k <= last; ++k) result[k] = state.Step(high, low, k);
+}
+void ParabolicSar(double* result, const double* high, const double* low, const double* /*close*/,
+                  std::int32_t last) {
+    ParabolicSarOf(result, high, low, last);
+}
+void ParabolicSar(double* result, HighOfBars high, LowOfBars low, std::int32_t last) {
+    ParabolicSarOf(result, high, low, last);
 }
 
 void SwingTrend(double* result, const double* high, const double* low, const double* /*close*/, std::int32_t last) {
