@@ -4,17 +4,12 @@
 #include <cmath>
 
 #include "HilbertPipeline.h"
+#include "RecurrenceSteps.h"
 #include "numeric/ExactMath.h"
 #include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {
-
-// Kaufman constants: s = 2/31 and d = 2/3 - 2/31, both rounded to double.
-constexpr double kSlowConstant = 0.06451612903225806;
-constexpr double kFastMinusSlow = 0.6021505376344085;
-constexpr std::int32_t kEfficiencyWindow = 50;
-constexpr std::int32_t kKaufmanFirstWritten = 101;
 
 // MESA limits (doubles).
 constexpr double kFastLimit = 0.5;
@@ -28,19 +23,7 @@ constexpr std::int32_t kMesaFirstWritten = 100;
 constexpr Extended kPi = 3.14159265358979323846264338327950288L;
 
 // |a - b| formed in extended precision.
-Extended AbsDifference(double a, double b) { return std::fabs(Extended(a) - b); }
-
-// c = (E * d + s)^2, each step rounded to double.
-double KaufmanFactor(double efficiency) {
-    double c = ToDouble(Extended(efficiency) * kFastMinusSlow + kSlowConstant);
-    c = ToDouble(Extended(c) * c);
-    return c;
-}
-
-// E = |net / V|, 0 when the path is 0.
-double KaufmanEfficiency(double net, double path) {
-    return path == 0.0 ? 0.0 : ToDouble(std::fabs(Extended(net) / path));
-}
+Extended AbsDifference(double a, double b) { return KaufmanMove(a, b); }
 
 }  // namespace
 
@@ -61,28 +44,11 @@ double EfficiencyRatio(const double* series, const double* /*unused*/, std::int3
 template <class Source>
 static void KaufmanAdaptiveAverageOf(double* result, Source series, std::int32_t last) {
     if (last < kKaufmanFirstWritten) return;
-
-    // Path over the first window: the 50 single-bar moves up to bar 50.
-    double path = 0.0;
-    for (std::int32_t k = 1; k <= kEfficiencyWindow; ++k) {
-        path = ToDouble(Extended(path) + AbsDifference(series[k - 1], series[k]));
-    }
-
-    double average = series[kEfficiencyWindow - 1];
-    {
-        const double net = ToDouble(Extended(series[kEfficiencyWindow]) - series[0]);
-        const double c = KaufmanFactor(KaufmanEfficiency(net, path));
-        average = ToDouble(Extended(average) + Extended(c) * (Extended(series[kEfficiencyWindow]) - average));
-    }
-
-    for (std::int32_t b = kEfficiencyWindow + 1; b <= last; ++b) {
-        // Running path: the oldest move leaves, the newest enters.
-        path = ToDouble(Extended(path) - AbsDifference(series[b - 51], series[b - 50]) +
-                        AbsDifference(series[b], series[b - 1]));
-        const double net = ToDouble(Extended(series[b]) - series[b - kEfficiencyWindow]);
-        const double c = KaufmanFactor(KaufmanEfficiency(net, path));
-        average = ToDouble(Extended(average) + Extended(c) * (Extended(series[b]) - average));
-        if (b >= kKaufmanFirstWritten) result[b] = average;
+    KaufmanState state;
+    state.Start(series);
+    for (std::int32_t b = kKaufmanWindow + 1; b <= last; ++b) {
+        state.Step(series, b);
+        if (b >= kKaufmanFirstWritten) result[b] = state.average;
     }
 }
 void KaufmanAdaptiveAverage(double* result, const double* series, std::int32_t last) {
@@ -104,8 +70,7 @@ void MesaAdaptiveAverage(double* result, const double* series, std::int32_t last
         const HilbertState& h = pipeline.State();
         const std::int32_t i = h.bar;
         const double phase =
-            h.inPhase == 0.0 ? 0.0
-                             : ToDouble(exact::Atan(Extended(h.quadrature) / h.inPhase) * degreesPerRadian);
+            h.inPhase == 0.0 ? 0.0 : ToDouble(exact::Atan(Extended(h.quadrature) / h.inPhase) * degreesPerRadian);
         double delta = ToDouble(Extended(previousPhase) - phase);
         delta = std::max(delta, 1.0);
         double alpha = kFastLimit;

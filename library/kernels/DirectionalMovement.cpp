@@ -5,6 +5,7 @@
 
 #include "MovingAverages.h"
 #include "PriceHelpers.h"
+#include "RecurrenceSteps.h"
 #include "numeric/Extended.h"
 #include "numeric/Scratch.h"
 
@@ -20,8 +21,7 @@ double DownMove(const double* low, std::int64_t k) { return ToDouble(Extended(lo
 // The ratios of DirectionalMovementIndex (scale 1) and DirectionalSpread
 // (scale 100) for bars 1 .. last; a bar without range carries the previous
 // ratios over. P[0] and M[0] stay 0.
-void RangeRatios(Series& plus, Series& minus, const double* high, const double* low, std::int32_t last,
-                 bool percent) {
+void RangeRatios(Series& plus, Series& minus, const double* high, const double* low, std::int32_t last, bool percent) {
     for (std::int32_t i = 1; i <= last; ++i) {
         const double g = ToDouble(Extended(high[i]) - low[i]);
         if (g == 0.0) {
@@ -44,63 +44,23 @@ void RunningSum(double* result, const double* high, const double* low, std::int3
                 bool plusSide) {
     const std::int64_t fillEnd = std::min<std::int64_t>(99, std::int64_t{count} - 1);
     for (std::int64_t i = 0; i <= fillEnd; ++i) result[i] = 50.0;
-    const std::int64_t period = std::max<std::int64_t>(n, 2);
-    const Extended periodX = static_cast<Extended>(period);
-    double s = 0.0;
+    DirectionalSumState state;
+    state.Start(n, plusSide);
     for (std::int64_t k = 1; k < count; ++k) {
-        const double up = UpMove(high, k);
-        const double down = DownMove(low, k);
-        if (k >= period) s = ToDouble(Extended(s) - Extended(s) / periodX);
-        if (plusSide) {
-            if (up > 0.0 && up > down) s = ToDouble(Extended(s) + up);
-        } else if (down > 0.0 && up < down) {
-            s = ToDouble(Extended(s) + down);
-        }
-        if (k >= period + 49) result[k] = s;
+        const double s = state.Step(high, low, k, state.divisor);
+        if (k >= state.period + 49) result[k] = s;
     }
 }
 
 }  // namespace
 
-void AverageDirectionalMovement(const double* high, const double* low, const double* close,
-                                std::int32_t last, std::int32_t n, double* result) {
+void AverageDirectionalMovement(const double* high, const double* low, const double* close, std::int32_t last,
+                                std::int32_t n, double* result) {
     if (last < 0) return;
-    const std::int64_t size = std::int64_t{last} + 1;
-    Series plus = MakeSeries(size), minus = MakeSeries(size);
-    for (std::int32_t i = 1; i <= last; ++i) {
-        double u = high[i] > high[i - 1] ? UpMove(high, i) : 0.0;
-        double d = low[i] < low[i - 1] ? DownMove(low, i) : 0.0;
-        // Only the larger move counts; a tie counts for neither.
-        if (u < d) {
-            u = 0.0;
-        } else if (d < u) {
-            d = 0.0;
-        } else {
-            u = 0.0;
-            d = 0.0;
-        }
-        const double previousClose = close[i - 1];
-        // The third term reaches from the previous low to the current high.
-        const double r = MaxOfThree(ToDouble(std::fabs(Extended(low[i]) - previousClose)),
-                                    ToDouble(std::fabs(Extended(high[i]) - previousClose)),
-                                    ToDouble(std::fabs(Extended(high[i]) - low[i - 1])));
-        if (r == 0.0) {
-            plus[i] = 0.0;
-            minus[i] = 0.0;
-        } else {
-            plus[i] = ToDouble(Extended(u) / r);
-            minus[i] = ToDouble(Extended(d) / r);
-        }
-    }
-    Series smoothedPlus = MakeSeries(size), smoothedMinus = MakeSeries(size), spread = MakeSeries(size);
-    ExponentialSmoothing(smoothedPlus.data(), plus.data(), n, last);
-    ExponentialSmoothing(smoothedMinus.data(), minus.data(), n, last);
-    for (std::int32_t i = 0; i <= last; ++i) {
-        const double ep = smoothedPlus[i];
-        const double em = smoothedMinus[i];
-        spread[i] = ToDouble(std::fabs((Extended(ep) - em) * 100.0L / (Extended(ep) + em + kEpsilon)));
-    }
-    ExponentialSmoothing(result, spread.data(), n, last);
+    // The ratios, both smoothings, the spread and its smoothing, bar by bar.
+    DirectionalAverageState state;
+    result[0] = state.Start(SmoothingFactor(n));
+    for (std::int32_t i = 1; i <= last; ++i) result[i] = state.Step(high, low, close, i, state.a);
 }
 
 void DirectionalMovementIndex(double* result, const double* high, const double* low, std::int32_t n,
@@ -148,10 +108,10 @@ void WilderAdx(double* result, const double* high, const double* low, const doub
         }
         if (k <= period) continue;
         // No directional movement at all so far: the index is 0.
-        const double dx = (sumMinus == 0.0 && sumPlus == 0.0)
-                              ? 0.0
-                              : ToDouble(100.0L * std::fabs(Extended(sumMinus) - sumPlus) /
-                                         (Extended(sumMinus) + sumPlus));
+        const double dx =
+            (sumMinus == 0.0 && sumPlus == 0.0)
+                ? 0.0
+                : ToDouble(100.0L * std::fabs(Extended(sumMinus) - sumPlus) / (Extended(sumMinus) + sumPlus));
         if (k <= 2 * period) {
             total = ToDouble(Extended(total) + dx);
             if (k == 2 * period) average = ToDouble(Extended(total) / periodX);
@@ -162,13 +122,11 @@ void WilderAdx(double* result, const double* high, const double* low, const doub
     }
 }
 
-void SmoothedPlusDm(double* result, const double* high, const double* low, std::int32_t n,
-                    std::int32_t count) {
+void SmoothedPlusDm(double* result, const double* high, const double* low, std::int32_t n, std::int32_t count) {
     RunningSum(result, high, low, n, count, true);
 }
 
-void SmoothedMinusDm(double* result, const double* high, const double* low, std::int32_t n,
-                     std::int32_t count) {
+void SmoothedMinusDm(double* result, const double* high, const double* low, std::int32_t n, std::int32_t count) {
     RunningSum(result, high, low, n, count, false);
 }
 

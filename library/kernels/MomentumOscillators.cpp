@@ -5,6 +5,7 @@
 
 #include "MovingAverages.h"
 #include "PriceHelpers.h"
+#include "RecurrenceSteps.h"
 #include "WindowLanes.h"
 #include "numeric/Extended.h"
 #include "numeric/Scratch.h"
@@ -110,13 +111,13 @@ static void MacdLineOf(double* result, Source series, std::int32_t a, std::int32
     double fast = series[0];
     double slow = series[0];
     for (std::int32_t k = 0; k <= leadEnd; ++k) {
-        fast = ToDouble(Extended(fast) + (Extended(series[k]) - fast) * fastFactor);
-        slow = ToDouble(Extended(slow) + (Extended(series[k]) - slow) * slowFactor);
+        fast = ExponentialStep(fast, series[k], fastFactor);
+        slow = ExponentialStep(slow, series[k], slowFactor);
     }
     for (std::int32_t k = 0; k <= leadEnd; ++k) result[k] = ToDouble(Extended(series[k]) - series[k]);
     for (std::int32_t i = 51; i <= last; ++i) {
-        fast = ToDouble(Extended(fast) + (Extended(series[i]) - fast) * fastFactor);
-        slow = ToDouble(Extended(slow) + (Extended(series[i]) - slow) * slowFactor);
+        fast = ExponentialStep(fast, series[i], fastFactor);
+        slow = ExponentialStep(slow, series[i], slowFactor);
         result[i] = ToDouble(Extended(fast) - slow);
     }
 }
@@ -152,13 +153,11 @@ static void RelativeStrengthOf(double* result, Source series, std::int32_t n, st
     result[0] = 0.0;
     for (std::int32_t i = 1; i <= last; ++i) {
         // d > 0 ? d : 0 without a branch: a rise or a fall is a coin toss.
-        const double d = ToDouble(Extended(series[i]) - series[i - 1]);
-        const double up = SelectMaxOfTwo(0.0, d);
-        const double fall = ToDouble(Extended(series[i - 1]) - series[i]);
-        const double down = SelectMaxOfTwo(0.0, fall);
-        averageUp = ToDouble((keep * averageUp + up) / length);
-        averageDown = ToDouble((keep * averageDown + down) / length);
-        result[i] = ToDouble(100.0L * averageUp / (Extended(averageUp) + averageDown + kEpsilon));
+        double up, down;
+        StrengthMoves(series, i, up, down);
+        averageUp = StrengthAverageStep(averageUp, up, keep, length);
+        averageDown = StrengthAverageStep(averageDown, down, keep, length);
+        result[i] = StrengthValue(averageUp, averageDown);
     }
 }
 void RelativeStrength(double* result, const double* series, std::int32_t n, std::int32_t last) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "RecurrenceSteps.h"
 #include "SpecialWindows.h"
 #include "WindowLanes.h"
 #include "numeric/Extended.h"
@@ -107,7 +108,7 @@ void ExponentialSmoothing(double* out, const double* src, std::int32_t period, s
     const double a = SmoothingFactor(period);
     out[0] = src[0];
     for (std::int32_t i = 1; i <= last; ++i) {
-        out[i] = ToDouble(Extended(a) * src[i] + (1.0L - a) * out[i - 1]);
+        out[i] = SmoothingStep(out[i - 1], src[i], a);
     }
 }
 
@@ -119,11 +120,11 @@ void ExponentialAverageOf(double* out, Source src, std::int32_t period, std::int
     const std::int32_t leadEnd = std::min<std::int32_t>(50, last);
     double e = src[0];
     for (std::int32_t k = 0; k <= leadEnd; ++k) {
-        e = ToDouble(Extended(e) + (Extended(src[k]) - e) * a);
+        e = ExponentialStep(e, src[k], a);
     }
     for (std::int32_t k = 0; k <= leadEnd; ++k) out[k] = src[k];
     for (std::int32_t i = 51; i <= last; ++i) {
-        e = ToDouble(Extended(e) + (Extended(src[i]) - e) * a);
+        e = ExponentialStep(e, src[i], a);
         out[i] = e;
     }
 }

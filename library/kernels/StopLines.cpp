@@ -5,6 +5,7 @@
 
 #include "MovingAverages.h"
 #include "PriceHelpers.h"
+#include "RecurrenceSteps.h"
 #include "numeric/Extended.h"
 #include "numeric/Scratch.h"
 
@@ -12,8 +13,8 @@ namespace zentrik {
 namespace {
 
 // Acceleration step and ceiling of both parabolic stops (doubles).
-constexpr double kStep = 0.02;
-constexpr double kCap = 0.2;
+constexpr double kStep = kParabolicStep;
+constexpr double kCap = kParabolicCap;
 
 // The bar at which RegressionParabolic starts its first leg.
 constexpr std::int32_t kParabolicStart = 200;
@@ -21,30 +22,8 @@ constexpr std::int32_t kParabolicStart = 200;
 // Longest run of bars over which a trailing stop takes its extreme.
 constexpr std::int32_t kRunCap = 50;
 
-// a + step, capped at the ceiling.
-double Accelerate(double a) {
-    const double next = ToDouble(Extended(a) + kStep);
-    return next > kCap ? kCap : next;
-}
-
 // One step of a stop towards its extreme point: s + a * (e - s).
-double Approach(double s, double a, double e) { return ToDouble(Extended(s) + Extended(a) * (Extended(e) - s)); }
-
-// LowerOfPair(p, k) such that MinOfTwo(s, LowerOfPair(p, k)) is
-// MinOfTwo(MinOfTwo(s, p), k) for every s, p, k: the pair is reduced apart
-// from s, so that a stop that depends on s waits for one comparison only.
-// Both forms keep the earliest of equal lowest values in the order s, p, k
-// (the same bits for zeros of either sign), pass over a not-a-number p or k
-// and keep a not-a-number s; both compare every operand, so they signal a
-// not-a-number alike. HigherOfPair is the same for MaxOfTwo.
-double LowerOfPair(double p, double k) {
-    const double lower = MinOfTwo(p, k);  // p when k is not a number
-    return std::isnan(p) ? k : lower;
-}
-double HigherOfPair(double p, double k) {
-    const double higher = MaxOfTwo(p, k);
-    return std::isnan(p) ? k : higher;
-}
+double Approach(double s, double a, double e) { return ParabolicApproach(s, a, e); }
 
 // The sums of a least-squares fit of values against their bar index j,
 // each held as a double (j * j formed as an integer).
@@ -110,8 +89,8 @@ struct TrailingRun {
 
 }  // namespace
 
-void RegressionParabolic(double* result, const double* high, const double* low, const double* close,
-                         std::int32_t n, std::int32_t last) {
+void RegressionParabolic(double* result, const double* high, const double* low, const double* close, std::int32_t n,
+                         std::int32_t last) {
     for (std::int32_t i = 0; i <= last; ++i) result[i] = close[i];
     if (last < kParabolicStart) return;
     const Extended lengthX = static_cast<Extended>(n);
@@ -147,7 +126,8 @@ void RegressionParabolic(double* result, const double* high, const double* low, 
             extremeLow = low[i];
             a = kStep;
             double range = 0.0;
-            for (std::int32_t k = i - 5; k <= i - 1; ++k) range = ToDouble(Extended(range) + TrueRange(high, low, close, k));
+            for (std::int32_t k = i - 5; k <= i - 1; ++k)
+                range = ToDouble(Extended(range) + TrueRange(high, low, close, k));
             const double c = 5.0;
             if (m > 0.0) {
                 result[i] = ToDouble(Extended(close[i]) - 3.0L * range / c);
@@ -178,55 +158,9 @@ void RegressionParabolic(double* result, const double* high, const double* low, 
 template <class High, class Low>
 static void ParabolicSarOf(double* result, High high, Low low, std::int32_t last) {
     if (last < 0) return;
-    // Short, with the stop and extreme at the first low: bar 0 turns long.
-    bool isLong = false;
-    double stop = low[0];
-    double extreme = low[0];
-    double a = kStep;
-    for (std::int32_t k = 0; k <= last; ++k) {
-        const std::int32_t previous = k > 0 ? k - 1 : 0;
-        if (isLong) {
-            if (low[k] > stop) {
-                result[k] = stop;
-                if (high[k] > extreme) {
-                    extreme = high[k];
-                    a = Accelerate(a);
-                }
-                stop = MinOfTwo(Approach(stop, a, extreme), LowerOfPair(low[previous], low[k]));
-            } else {
-                isLong = false;
-                stop = extreme;
-                stop = MaxOfTwo(stop, high[previous]);
-                stop = MaxOfTwo(stop, high[k]);
-                result[k] = stop;
-                a = kStep;
-                extreme = low[k];
-                stop = Approach(stop, a, extreme);
-                stop = MaxOfTwo(stop, high[previous]);
-                stop = MaxOfTwo(stop, high[k]);
-            }
-        } else {
-            if (high[k] < stop) {
-                result[k] = stop;
-                if (low[k] < extreme) {
-                    extreme = low[k];
-                    a = Accelerate(a);
-                }
-                stop = MaxOfTwo(Approach(stop, a, extreme), HigherOfPair(high[previous], high[k]));
-            } else {
-                isLong = true;
-                stop = extreme;
-                stop = MinOfTwo(stop, low[previous]);
-                stop = MinOfTwo(stop, low[k]);
-                result[k] = stop;
-                a = kStep;
-                extreme = high[k];
-                stop = Approach(stop, a, extreme);
-                stop = MinOfTwo(stop, low[previous]);
-                stop = MinOfTwo(stop, low[k]);
-            }
-        }
-    }
+    ParabolicState state;
+    state.Start(low);
+    for (std::int32_t k = 0; k <= last; ++k) result[k] = state.Step(high, low, k);
 }
 void ParabolicSar(double* result, const double* high, const double* low, const double* /*close*/,
                   std::int32_t last) {
@@ -253,8 +187,8 @@ void ChannelSwingTrend(double* result, const double* high, const double* low, co
     SwingRules(result, channelHigh.data(), channelLow.data(), last);
 }
 
-void WatrTrailingStop(double* result, const double* high, const double* low, const double* close,
-                      std::int32_t last, std::int32_t n, double x) {
+void WatrTrailingStop(double* result, const double* high, const double* low, const double* close, std::int32_t last,
+                      std::int32_t n, double x) {
     if (last < 0) return;
     const std::int64_t size = std::int64_t{last} + 1;
     // T[0] is never computed and stays 0.

@@ -237,6 +237,88 @@ std::vector<std::int32_t> CallIndikatorSet(const std::vector<std::int32_t>& numb
 }
 
 // ---------------------------------------------------------------------------
+// Many histories, many parameter sets
+// ---------------------------------------------------------------------------
+
+// The bar arrays and result arrays of many histories, checked as one.
+struct ManyArrays {
+    std::vector<const Bar*> bars;
+    std::vector<std::int32_t> counts;
+    std::vector<double*> results;
+    ManyArrays(const std::vector<py::array>& barArrays, std::vector<py::array>& outs) {
+        if (barArrays.size() != outs.size()) throw py::value_error("one out array per bar array");
+        if (barArrays.empty() || barArrays.size() > static_cast<std::size_t>(INT32_MAX)) {
+            throw py::value_error("between 1 and 2**31 - 1 histories");
+        }
+        for (std::size_t h = 0; h < barArrays.size(); ++h) {
+            std::int64_t count64 = 0;
+            bars.push_back(BarPointer(barArrays[h], count64));
+            counts.push_back(CheckedCount(count64));
+            results.push_back(ResultPointer(outs[h], count64));
+        }
+    }
+    std::int32_t k() const { return static_cast<std::int32_t>(bars.size()); }
+};
+
+// IndikatorMany: catalogue `number` over every bar array, each into its out
+// array; returns the status of each history.
+std::vector<std::int32_t> CallIndikatorMany(std::int32_t number, const std::vector<py::array>& barArrays,
+                                            std::vector<py::array>& outs, std::int32_t threads) {
+    ManyArrays arrays(barArrays, outs);
+    std::vector<std::int32_t> statuses(arrays.bars.size(), ZENTRIK_OK);
+    WithoutGil([&] {
+        return IndikatorMany(number, arrays.k(), arrays.bars.data(), arrays.counts.data(), arrays.results.data(),
+                             threads, statuses.data());
+    });
+    return statuses;
+}
+
+// EntryMany: named entry `index` with `parameters` over every bar array.
+std::vector<std::int32_t> CallEntryMany(std::int32_t index, const std::vector<std::int32_t>& parameters,
+                                        const std::vector<py::array>& barArrays, std::vector<py::array>& outs,
+                                        std::int32_t threads) {
+    ManyArrays arrays(barArrays, outs);
+    std::int32_t p[2] = {0, 0};
+    for (std::size_t j = 0; j < parameters.size() && j < 2; ++j) p[j] = parameters[j];
+    std::vector<std::int32_t> statuses(arrays.bars.size(), ZENTRIK_OK);
+    const std::int32_t status = WithoutGil([&] {
+        return EntryMany(index, p, arrays.k(), arrays.bars.data(), arrays.counts.data(), arrays.results.data(), threads,
+                         statuses.data());
+    });
+    if (status == ZENTRIK_ERangeError && index < 0) statuses.assign(statuses.size(), status);
+    return statuses;
+}
+
+// EntryGrid: named entry `index` over one bar array for the parameter sets
+// parameters[j] (pairs), set j into column j of a Fortran-ordered (count, k)
+// out. Returns the status of each set.
+std::vector<std::int32_t> CallEntryGrid(std::int32_t index, const std::vector<std::int32_t>& parameters,
+                                        const py::array& bars, py::array& out, std::int32_t threads) {
+    std::int64_t count64 = 0;
+    const Bar* barData = BarPointer(bars, count64);
+    const std::int32_t count = CheckedCount(count64);
+    if (parameters.empty() || parameters.size() % 2 != 0 ||
+        parameters.size() / 2 > static_cast<std::size_t>(INT32_MAX)) {
+        throw py::value_error("parameters must be pairs, at least one");
+    }
+    const auto k = static_cast<std::int32_t>(parameters.size() / 2);
+    if (!SameType<double>(out)) throw py::type_error("out must be a float64 array");
+    if (out.ndim() != 2 || out.shape(0) != count64 || out.shape(1) != k) {
+        throw py::value_error("out must have one row per bar and one column per parameter set");
+    }
+    if (!(out.flags() & py::array::f_style)) throw py::value_error("out must be Fortran-ordered");
+    if (!out.writeable()) throw py::value_error("out must be writeable");
+    auto* results = static_cast<double*>(out.mutable_data());
+    std::vector<std::int32_t> statuses(static_cast<std::size_t>(k), ZENTRIK_OK);
+    const std::int32_t status = WithoutGil(
+        [&] { return EntryGrid(index, k, parameters.data(), results, count, barData, threads, statuses.data()); });
+    if (status == ZENTRIK_EAccessViolation || (status == ZENTRIK_ERangeError && count < 1)) {
+        statuses.assign(statuses.size(), status);
+    }
+    return statuses;
+}
+
+// ---------------------------------------------------------------------------
 // Quotes, rounding, evaluation
 // ---------------------------------------------------------------------------
 
@@ -448,6 +530,12 @@ PYBIND11_MODULE(_zentrik, m) {
     m.def("indikator_set", &CallIndikatorSet, py::arg("numbers"), py::arg("bars"), py::arg("out"),
           py::arg("threads") = 1,
           "IndikatorBatch: each number into a column of a Fortran-ordered out; returns the statuses.");
+    m.def("indikator_many", &CallIndikatorMany, py::arg("number"), py::arg("bars"), py::arg("outs"), py::arg("threads"),
+          "IndikatorMany: one number over many bar arrays; returns the statuses.");
+    m.def("entry_many", &CallEntryMany, py::arg("index"), py::arg("parameters"), py::arg("bars"), py::arg("outs"),
+          py::arg("threads"), "EntryMany: one named entry over many bar arrays; returns the statuses.");
+    m.def("entry_grid", &CallEntryGrid, py::arg("index"), py::arg("parameters"), py::arg("bars"), py::arg("out"),
+          py::arg("threads"), "EntryGrid: one named entry for many parameter pairs; returns the statuses.");
     m.def("call_entry", &CallEntry, py::arg("name"), py::arg("bars"), py::arg("out"), py::arg("parameters"),
           "Calls the named indicator entry with len(parameters) int32 parameters; returns the status.");
     m.def("read_quotes", &ReadQuotes, py::arg("path"), py::arg("digits"), py::arg("prn"),

@@ -28,17 +28,19 @@ from ._errors import ERRORS as _ERRORS
 from ._errors import STATUS_NAMES, ZentrikError
 from ._evaluation import TRADE_DTYPE, evaluate
 from ._evaluation import trade_records as _trade_records
+from ._many import compute_many, grid
 from ._quotes import okrug, read_quotes
 
 __all__ = [
     "BAR_DTYPE", "TRADE_DTYPE", "Bars", "ZentrikError", "bars", "indikator", "compute",
     "catalogue", "entries", "call", "read_quotes", "okrug", "evaluate", "library_path",
+    "compute_many", "grid",
 ]
 
 # The classes and functions read as the package's own (zentrik.Bars,
 # zentrik.indikator), wherever their module.
 for _public in (Bars, ZentrikError, bars, indikator, compute, catalogue, entries, call, read_quotes, okrug,
-                evaluate):
+                evaluate, compute_many, grid):
     _public.__module__ = __name__
 
 

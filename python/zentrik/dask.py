@@ -20,49 +20,19 @@ import numpy as np
 import pandas as pd
 
 import zentrik
+from zentrik._many import compute_many
 
 __all__ = ["compute_instruments", "compute_partition"]
-
-
-def _time_order(group: pd.DataFrame) -> Optional[np.ndarray]:
-    """Positions that put the group in time order, or None when it is in
-    order already or has no bar times."""
-    times = None
-    for column in group.columns:
-        if isinstance(column, str) and column.strip().lower() == "time":
-            times = group[column]
-            break
-    if times is None and isinstance(group.index, pd.DatetimeIndex):
-        times = group.index
-    if times is None:
-        return None
-    values = pd.Index(times)
-    if values.is_monotonic_increasing:
-        return None
-    return np.argsort(values.to_numpy(), kind="stable")
 
 
 def compute_partition(part: pd.DataFrame, numbers: Iterable[int], by: str = "instrument",
                       warmup: str = "zero") -> pd.DataFrame:
     """The catalogue numbers for every instrument of a pandas frame, each over
     its own rows: a frame on ``part``'s index (rows in ``part``'s order) with
-    the column ``by`` (when it is a column) and one float64 column per number."""
-    numbers = [int(n) for n in numbers]
-    values = np.zeros((len(part), len(numbers)), dtype=np.float64)
-    if len(part):
-        grouped = part.groupby(by, sort=False, dropna=False)
-        for _key, positions in grouped.indices.items():
-            positions = np.asarray(positions)
-            order = _time_order(part.iloc[positions])
-            if order is not None:
-                positions = positions[order]
-            group = part.iloc[positions]
-            result = zentrik.compute(group, numbers, warmup=warmup)
-            values[positions, :] = result.to_numpy()
-    out = pd.DataFrame(values, index=part.index, columns=numbers)
-    if by in part.columns:
-        out.insert(0, by, part[by].to_numpy())
-    return out
+    the column ``by`` (when it is a column) and one float64 column per number.
+    One library call per number covers every instrument of the partition
+    (:func:`zentrik.compute_many`)."""
+    return compute_many(part, [int(n) for n in numbers], by=by, warmup=warmup)
 
 
 def _meta(ddf, numbers, by) -> pd.DataFrame:

@@ -1,0 +1,61 @@
+// Interleaved forms of the relative strength and the parabolic stop.
+#include "InterleavedDriver.h"
+#include "RecurrenceSteps.h"
+
+namespace zentrik::interleaved {
+
+// RelativeStrength: bar 0 reads 0. With Shared, the rises and falls come
+// from the lane's shared moves instead of its own closes.
+template <bool Shared>
+struct StrengthLane {
+    // n - 1 and n, integers of at most 32 bits: exact as doubles.
+    double keep = 0.0, length = 0.0;
+    double averageUp = 0.0, averageDown = 0.0;
+    std::int32_t Start(const Lane& lane) {
+        keep = static_cast<double>(std::int64_t{lane.p[0]} - 1);
+        length = static_cast<double>(lane.p[0]);
+        lane.out[0] = 0.0;
+        return 1;
+    }
+    void Step(const Lane& lane, std::int32_t i) {
+        double up, down;
+        if constexpr (Shared) {
+            up = lane.up[i];
+            down = lane.down[i];
+        } else {
+            StrengthMoves(lane.close, i, up, down);
+        }
+        averageUp = StrengthAverageStep(averageUp, up, Fresh(keep), Fresh(length));
+        averageDown = StrengthAverageStep(averageDown, down, Fresh(keep), Fresh(length));
+        lane.out[i] = StrengthValue(averageUp, averageDown);
+    }
+};
+
+// ParabolicSar.
+struct ParabolicLane {
+    ParabolicState state;
+    std::int32_t Start(const Lane& lane) {
+        state.Start(lane.low);
+        return 0;
+    }
+    void Step(const Lane& lane, std::int32_t k) { lane.out[k] = state.Step(lane.high, lane.low, k); }
+};
+
+void StrengthLanes(const Lane* lanes, int n) {
+    if (lanes[0].up != nullptr) {
+        RunLanes<StrengthLane<true>>(lanes, n);
+    } else {
+        RunLanes<StrengthLane<false>>(lanes, n);
+    }
+}
+void ParabolicLanes(const Lane* lanes, int n) { RunLanes<ParabolicLane>(lanes, n); }
+
+}  // namespace zentrik::interleaved
+
+namespace zentrik {
+
+void StrengthMovesOf(RecordSeries close, std::int32_t last, double* up, double* down) {
+    for (std::int32_t i = 1; i <= last; ++i) StrengthMoves(close, i, up[i], down[i]);
+}
+
+}  // namespace zentrik

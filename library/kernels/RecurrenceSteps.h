@@ -1,0 +1,299 @@
+// One bar of the O(n) recurrences, as inline functions over any indexable
+// series (a plain array, or prices read in place from the caller's records).
+//
+// The single-series kernels and their interleaved forms (several histories
+// advanced bar by bar in one loop, so that their chains overlap in the
+// processor) both compute through these, so both give the same bits.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "PriceHelpers.h"
+#include "numeric/Extended.h"
+
+namespace zentrik {
+
+// A series read in place: element i is base[i * stride] (a field of an array
+// of records, stride = record size in doubles).
+struct StridedSeries {
+    const double* base = nullptr;
+    std::ptrdiff_t stride = 1;
+    double operator[](std::ptrdiff_t i) const { return base[i * stride]; }
+};
+
+// ---- Exponential average --------------------------------------------------
+
+// prev + (x - prev) * a, rounded to double.
+inline double ExponentialStep(double previous, double x, double a) {
+    return ToDouble(Extended(previous) + (Extended(x) - previous) * a);
+}
+
+// a * x + (1 - a) * prev, rounded to double (the form of ExponentialSmoothing).
+inline double SmoothingStep(double previous, double x, double a) {
+    return ToDouble(Extended(a) * x + (1.0L - a) * previous);
+}
+
+// ---- Directional movement -------------------------------------------------
+
+// AverageDirectionalMovement in one pass: the directional ratios of bar i,
+// their two smoothings, the spread of those and its smoothing, every value
+// as the separate passes over whole series form it. Start gives bar 0 (both
+// ratios 0), Step(i, a) bar i >= 1 with the smoothing factor a (the one
+// given to Start; passed in so that a caller decides where it is held).
+struct DirectionalAverageState {
+    double a = 0.0;
+    double smoothedPlus = 0.0, smoothedMinus = 0.0;
+    double value = 0.0;
+
+    static double Spread(double ep, double em) {
+        return ToDouble(std::fabs((Extended(ep) - em) * 100.0L / (Extended(ep) + em + kEpsilon)));
+    }
+    double Start(double factor) {
+        a = factor;
+        smoothedPlus = 0.0;
+        smoothedMinus = 0.0;
+        value = Spread(smoothedPlus, smoothedMinus);
+        return value;
+    }
+    template <class Series>
+    double Step(const Series& high, const Series& low, const Series& close, std::ptrdiff_t i, double factor) {
+        double u = high[i] > high[i - 1] ? ToDouble(Extended(high[i]) - high[i - 1]) : 0.0;
+        double d = low[i] < low[i - 1] ? ToDouble(Extended(low[i - 1]) - low[i]) : 0.0;
+        // Only the larger move counts; a tie counts for neither.
+        if (u < d) {
+            u = 0.0;
+        } else if (d < u) {
+            d = 0.0;
+        } else {
+            u = 0.0;
+            d = 0.0;
+        }
+        const double previousClose = close[i - 1];
+        // The third term reaches from the previous low to the current high.
+        const double r = MaxOfThree(ToDouble(std::fabs(Extended(low[i]) - previousClose)),
+                                    ToDouble(std::fabs(Extended(high[i]) - previousClose)),
+                                    ToDouble(std::fabs(Extended(high[i]) - low[i - 1])));
+        double plus = 0.0, minus = 0.0;
+        if (r != 0.0) {
+            plus = ToDouble(Extended(u) / r);
+            minus = ToDouble(Extended(d) / r);
+        }
+        smoothedPlus = SmoothingStep(smoothedPlus, plus, factor);
+        smoothedMinus = SmoothingStep(smoothedMinus, minus, factor);
+        value = SmoothingStep(value, Spread(smoothedPlus, smoothedMinus), factor);
+        return value;
+    }
+};
+
+// Wilder's running sum of one side of the movement, period n' = max(n, 2):
+// the plus side adds the up move when it is positive and above the down
+// move, the minus side the down move when it is positive and above the up
+// move. Step(k, divisor) for k >= 1 returns the sum after bar k; divisor is
+// n' as a double (exact), passed in so that a caller decides where it is
+// held.
+struct DirectionalSumState {
+    std::int64_t period = 2;
+    double divisor = 2.0;
+    double s = 0.0;
+    bool plusSide = true;
+
+    void Start(std::int32_t n, bool plus) {
+        period = n > 2 ? n : 2;
+        divisor = static_cast<double>(period);
+        s = 0.0;
+        plusSide = plus;
+    }
+    template <class Series>
+    double Step(const Series& high, const Series& low, std::int64_t k, double periodDivisor) {
+        const double up = ToDouble(Extended(high[k]) - high[k - 1]);
+        const double down = ToDouble(Extended(low[k - 1]) - low[k]);
+        if (k >= period) s = ToDouble(Extended(s) - Extended(s) / Extended(periodDivisor));
+        if (plusSide) {
+            if (up > 0.0 && up > down) s = ToDouble(Extended(s) + up);
+        } else if (down > 0.0 && up < down) {
+            s = ToDouble(Extended(s) + down);
+        }
+        return s;
+    }
+};
+
+// ---- Relative strength ----------------------------------------------------
+
+// (keep * average + move) / length, rounded to double.
+inline double StrengthAverageStep(double average, double move, Extended keep, Extended length) {
+    return ToDouble((keep * average + move) / length);
+}
+
+// The rise and the fall of bar i against bar i - 1 (each 0 or positive):
+// d = x[i] - x[i-1] and fall = x[i-1] - x[i], each rounded to double, and
+// their parts above 0. Rounding to nearest is symmetric, so fall is -d
+// (negated after the rounding) wherever the maximum can tell them apart:
+// the two differ only as zeros of the other sign or as not-a-numbers of the
+// other sign, and the maximum with 0 turns both into +0 (signalling a
+// not-a-number as the subtraction does).
+template <class Series>
+inline void StrengthMoves(const Series& series, std::ptrdiff_t i, double& up, double& down) {
+    const double d = ToDouble(Extended(series[i]) - series[i - 1]);
+    up = SelectMaxOfTwo(0.0, d);
+    down = SelectMaxOfTwo(0.0, -d);
+}
+
+// 100 * AU / (AU + AD + epsilon), rounded to double.
+inline double StrengthValue(double averageUp, double averageDown) {
+    return ToDouble(100.0L * averageUp / (Extended(averageUp) + averageDown + kEpsilon));
+}
+
+// ---- Kaufman's adaptive average ------------------------------------------
+
+// Kaufman constants: s = 2/31 and d = 2/3 - 2/31, both rounded to double.
+inline constexpr double kKaufmanSlowConstant = 0.06451612903225806;
+inline constexpr double kKaufmanFastMinusSlow = 0.6021505376344085;
+inline constexpr std::int32_t kKaufmanWindow = 50;
+inline constexpr std::int32_t kKaufmanFirstWritten = 101;
+
+// |a - b| formed in extended precision.
+inline Extended KaufmanMove(double a, double b) { return std::fabs(Extended(a) - b); }
+
+// c = (E * d + s)^2, each step rounded to double.
+inline double KaufmanFactor(double efficiency) {
+    double c = ToDouble(Extended(efficiency) * kKaufmanFastMinusSlow + kKaufmanSlowConstant);
+    c = ToDouble(Extended(c) * c);
+    return c;
+}
+
+// E = |net / V|, 0 when the path is 0.
+inline double KaufmanEfficiency(double net, double path) {
+    return path == 0.0 ? 0.0 : ToDouble(std::fabs(Extended(net) / path));
+}
+
+// The running state of the average: the 50-bar path and the average.
+struct KaufmanState {
+    double path = 0.0;
+    double average = 0.0;
+
+    // The first window (bars 0 .. 50): the path of the 50 single-bar moves
+    // and the first step of the average from series[49].
+    template <class Series>
+    void Start(const Series& series) {
+        path = 0.0;
+        for (std::int32_t k = 1; k <= kKaufmanWindow; ++k) {
+            path = ToDouble(Extended(path) + KaufmanMove(series[k - 1], series[k]));
+        }
+        average = series[kKaufmanWindow - 1];
+        const double net = ToDouble(Extended(series[kKaufmanWindow]) - series[0]);
+        const double c = KaufmanFactor(KaufmanEfficiency(net, path));
+        average = ToDouble(Extended(average) + Extended(c) * (Extended(series[kKaufmanWindow]) - average));
+    }
+
+    // Bar b >= 51: the oldest move leaves the path, the newest enters.
+    template <class Series>
+    void Step(const Series& series, std::ptrdiff_t b) {
+        path = ToDouble(Extended(path) - KaufmanMove(series[b - 51], series[b - 50]) +
+                        KaufmanMove(series[b], series[b - 1]));
+        const double net = ToDouble(Extended(series[b]) - series[b - kKaufmanWindow]);
+        const double c = KaufmanFactor(KaufmanEfficiency(net, path));
+        average = ToDouble(Extended(average) + Extended(c) * (Extended(series[b]) - average));
+    }
+};
+
+// ---- Parabolic stop -------------------------------------------------------
+
+// Acceleration step and ceiling of the parabolic stops (doubles).
+inline constexpr double kParabolicStep = 0.02;
+inline constexpr double kParabolicCap = 0.2;
+
+// a + step, capped at the ceiling.
+inline double ParabolicAccelerate(double a) {
+    const double next = ToDouble(Extended(a) + kParabolicStep);
+    return next > kParabolicCap ? kParabolicCap : next;
+}
+
+// One step of a stop towards its extreme point: s + a * (e - s).
+inline double ParabolicApproach(double s, double a, double e) {
+    return ToDouble(Extended(s) + Extended(a) * (Extended(e) - s));
+}
+
+// LowerOfPair(p, k) such that MinOfTwo(s, LowerOfPair(p, k)) is
+// MinOfTwo(MinOfTwo(s, p), k) for every s, p, k: the pair is reduced apart
+// from s, so that a stop that depends on s waits for one comparison only.
+// Both forms keep the earliest of equal lowest values in the order s, p, k
+// (the same bits for zeros of either sign), pass over a not-a-number p or k
+// and keep a not-a-number s; both compare every operand, so they signal a
+// not-a-number alike. HigherOfPair is the same for MaxOfTwo.
+inline double LowerOfPair(double p, double k) {
+    const double lower = MinOfTwo(p, k);  // p when k is not a number
+    return std::isnan(p) ? k : lower;
+}
+inline double HigherOfPair(double p, double k) {
+    const double higher = MaxOfTwo(p, k);
+    return std::isnan(p) ? k : higher;
+}
+
+// The parabolic stop and reverse: short at the first low, so bar 0 turns
+// long. Step(k) returns the value of bar k.
+struct ParabolicState {
+    bool isLong = false;
+    double stop = 0.0;
+    double extreme = 0.0;
+    double a = kParabolicStep;
+
+    template <class Series>
+    void Start(const Series& low) {
+        isLong = false;
+        stop = low[0];
+        extreme = low[0];
+        a = kParabolicStep;
+    }
+
+    template <class High, class Low>
+    double Step(const High& high, const Low& low, std::ptrdiff_t k) {
+        const std::ptrdiff_t previous = k > 0 ? k - 1 : 0;
+        double value;
+        if (isLong) {
+            if (low[k] > stop) {
+                value = stop;
+                if (high[k] > extreme) {
+                    extreme = high[k];
+                    a = ParabolicAccelerate(a);
+                }
+                stop = MinOfTwo(ParabolicApproach(stop, a, extreme), LowerOfPair(low[previous], low[k]));
+            } else {
+                isLong = false;
+                stop = extreme;
+                stop = MaxOfTwo(stop, high[previous]);
+                stop = MaxOfTwo(stop, high[k]);
+                value = stop;
+                a = kParabolicStep;
+                extreme = low[k];
+                stop = ParabolicApproach(stop, a, extreme);
+                stop = MaxOfTwo(stop, high[previous]);
+                stop = MaxOfTwo(stop, high[k]);
+            }
+        } else {
+            if (high[k] < stop) {
+                value = stop;
+                if (low[k] < extreme) {
+                    extreme = low[k];
+                    a = ParabolicAccelerate(a);
+                }
+                stop = MaxOfTwo(ParabolicApproach(stop, a, extreme), HigherOfPair(high[previous], high[k]));
+            } else {
+                isLong = true;
+                stop = extreme;
+                stop = MinOfTwo(stop, low[previous]);
+                stop = MinOfTwo(stop, low[k]);
+                value = stop;
+                a = kParabolicStep;
+                extreme = high[k];
+                stop = ParabolicApproach(stop, a, extreme);
+                stop = MinOfTwo(stop, low[previous]);
+                stop = MinOfTwo(stop, low[k]);
+            }
+        }
+        return value;
+    }
+};
+
+}  // namespace zentrik
