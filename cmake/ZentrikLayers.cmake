@@ -1,8 +1,8 @@
 # Layering of the sources, checked when CMake configures: a layer may include
 # only what its rule allows, so a broken rule fails the build.
 #   library/kernels  only its siblings ("Name.h") and the standard library
-#   viewer           its own headers, the public header, Qt, the standard
-#                    library, and the caption table it compiles in
+#   viewer           its own headers, the public header, Qt and the standard
+#                    library
 function(zentrik_check_includes folder allowed_regex explanation)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     foreach(source IN LISTS sources)
@@ -19,5 +19,5 @@ endfunction()
 
 zentrik_check_includes(${PROJECT_SOURCE_DIR}/library/kernels "^[A-Za-z0-9_]+\\.h$"
     "kernels include only other kernels (no frame, catalogue, quote files or public header)")
-zentrik_check_includes(${PROJECT_SOURCE_DIR}/viewer "^([A-Za-z0-9_]+\\.(h|moc)|zentrik/zentrik\\.h|\\.\\./library/catalogue/Captions\\.h|\\.\\./\\.\\./library/catalogue/Captions\\.h)$"
-    "the viewer reaches the library through the public header alone (and compiles in the caption table)")
+zentrik_check_includes(${PROJECT_SOURCE_DIR}/viewer "^([A-Za-z0-9_]+\\.(h|moc)|zentrik/zentrik\\.h)$"
+    "the viewer reaches the library through the public header alone")
