@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh core viewer export python
+bash scripts/install-deps.sh core viewer export python docs
 
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "${1:-}" = "--sanitize" ]; then
@@ -22,7 +22,8 @@ if [ "${1:-}" = "--sanitize" ]; then
 else
     dir=build
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DZENTRIK_WERROR=ON \
-        -DZENTRIK_BUILD_VIEWER=ON -DZENTRIK_BUILD_BENCHMARKS=ON -DZENTRIK_REQUIRE_ALL=ON -DZENTRIK_BUILD_PYTHON=ON
+        -DZENTRIK_BUILD_VIEWER=ON -DZENTRIK_BUILD_BENCHMARKS=ON -DZENTRIK_REQUIRE_ALL=ON -DZENTRIK_BUILD_PYTHON=ON \
+        -DZENTRIK_BUILD_DOCS=ON
 fi
 cmake --build "$dir" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
