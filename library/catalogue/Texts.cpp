@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Catalogue.h"
-#include "frame/Entries.h"
+#include "registry/EntryTable.h"
 
 namespace zentrik::catalogue {
 namespace {
