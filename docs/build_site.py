@@ -17,6 +17,7 @@ import ctypes
 import html
 import multiprocessing
 import os
+import runpy
 import shutil
 import sys
 import time
@@ -261,6 +262,21 @@ def facts_html(row):
     return out
 
 
+def english_aliases():
+    """The Python package's English names of the named entries, by entry
+    (python/zentrik/_aliases.py is plain data)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "python", "zentrik", "_aliases.py")
+    if not os.path.isfile(path):
+        return {}
+    by_entry = {}
+    for alias, name in runpy.run_path(path)["ENGLISH_ALIASES"].items():
+        by_entry.setdefault(name, []).append(alias)
+    return by_entry
+
+
+ALIASES = english_aliases()
+
+
 def usage_html(row):
     if row["number"] >= 0:
         n = row["number"]
@@ -275,6 +291,8 @@ def usage_html(row):
         kwargs = ", ".join(f"{p['name']}={p['value']}" for p in row["parameters"])
         py = (f"import zentrik\nframe = zentrik.read_quotes(\"data/USDJPY60.csv\", digits=2)\n"
               f"values = zentrik.{name}(frame{', ' + kwargs if kwargs else ''})")
+        for alias in ALIASES.get(name, []):
+            py += f"\nvalues = zentrik.{alias}(frame{', ' + kwargs if kwargs else ''})  # the same function"
         cli = f"zentrik show {name}"
     return ("<h2>Usage</h2>\n<h3>C</h3>\n<pre>" + html.escape(c) + "</pre>\n<h3>Python</h3>\n<pre>"
             + html.escape(py) + "</pre>\n<h3>Command line</h3>\n<pre>" + html.escape(cli) + "</pre>\n")
