@@ -199,11 +199,12 @@ void ViewerWindow::BuildHintText() {
     hintText_->setReadOnly(true);
     hintText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     hintText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    hintText_->setPlainText(tr("\nChoose an indicator to show it on the chart. With the mouse you can\n"
-                               "zoom into an area (select it with the left button) or\n"
-                               "move along the chart (right button). Selecting from\n"
-                               "bottom to top or from right to left brings back the\n"
-                               "original scale."));
+    hintText_->setPlainText(
+        tr("\nChoose an indicator to show it on the chart. With the mouse you can\n"
+           "zoom into an area (select it with the left button) or\n"
+           "move along the chart (right button). Selecting from\n"
+           "bottom to top or from right to left brings back the\n"
+           "original scale."));
     QTextCursor cursor(hintText_->document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat centred;
@@ -349,11 +350,11 @@ void ViewerWindow::OpenQuoteFile(const QString& path) {
                              .arg(file, where));
     } else if (barCount_ == 0) {
         const QString example = IsPrnFile(path) ? "20090102,0800,o,h,l,c,v" : "2009.01.02,08:00,o,h,l,c,v";
-        ShowQuoteProblem(tr("The quote file %1 in the folder %2 holds no bars\n"
-                            "(lines such as %3 are expected).")
-                             .arg(file, where, example),
-                         QString("the quote file %1 in %2 holds no bars (expected lines such as %3)")
-                             .arg(file, where, example));
+        ShowQuoteProblem(
+            tr("The quote file %1 in the folder %2 holds no bars\n"
+               "(lines such as %3 are expected).")
+                .arg(file, where, example),
+            QString("the quote file %1 in %2 holds no bars (expected lines such as %3)").arg(file, where, example));
     } else {
         quoteNotice_->hide();
     }

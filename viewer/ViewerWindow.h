@@ -31,8 +31,8 @@ public:
     static constexpr int kFirstShown = 300;     // first bar drawn of a long history
     static constexpr int kLastShown = 900;      // last bar drawn of a long history
     static constexpr int kShownCount = kLastShown - kFirstShown + 1;
-    static constexpr int kDigits = 2;           // decimals of the default yen pair
-    static const char* const kQuoteFile;        // "USDJPY60.csv", current directory
+    static constexpr int kDigits = 2;     // decimals of the default yen pair
+    static const char* const kQuoteFile;  // "USDJPY60.csv", current directory
 
     // Builds the window in the current language (Language.h) and loads
     // `quoteFile` (CSV, or PRN when its name ends in .prn).
@@ -72,10 +72,10 @@ public:
     QMenuBar* menuBar() const { return menuBar_; }
     QAction* openAction() const { return openAction_; }
     const Bar* bars() const { return bars_; }
-    int barCount() const { return barCount_; }        // bars the file gave (0 when none)
-    int firstShown() const { return firstShown_; }    // bar drawn at x = 0
-    int shownCount() const { return shownCount_; }    // bars drawn
-    int computeCount() const { return computeCount_; }// bars handed to Indikator
+    int barCount() const { return barCount_; }          // bars the file gave (0 when none)
+    int firstShown() const { return firstShown_; }      // bar drawn at x = 0
+    int shownCount() const { return shownCount_; }      // bars drawn
+    int computeCount() const { return computeCount_; }  // bars handed to Indikator
     const QString& quoteFile() const { return quoteFile_; }
     // Why the quote file gave no bars ("" when it gave some), and the label
     // over the chart that shows it.
@@ -130,8 +130,8 @@ private:
     ChartView* chartView_ = nullptr;
     QCandlestickSeries* candles_ = nullptr;
     QLineSeries* indicatorLine_ = nullptr;
-    QCategoryAxis* timeAxis_ = nullptr;   // the dates and times shown
-    QValueAxis* barAxis_ = nullptr;       // the bar positions the series are drawn on (hidden)
+    QCategoryAxis* timeAxis_ = nullptr;  // the dates and times shown
+    QValueAxis* barAxis_ = nullptr;      // the bar positions the series are drawn on (hidden)
     QValueAxis* priceAxis_ = nullptr;
     QValueAxis* indicatorAxis_ = nullptr;
     QComboBox* indicatorChooser_ = nullptr;

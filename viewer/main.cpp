@@ -73,8 +73,9 @@ int main(int argc, char** argv) {
             bool ok = false;
             indicator = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]).toInt(&ok) : -1;
             if (!ok || indicator < 0 || indicator >= zentrik::viewer::kIndicatorCount) {
-                return Usage(stderr, QString("--indicator needs a number from 0 to %1")
-                                         .arg(zentrik::viewer::kIndicatorCount - 1));
+                return Usage(
+                    stderr,
+                    QString("--indicator needs a number from 0 to %1").arg(zentrik::viewer::kIndicatorCount - 1));
             }
             ++i;
         } else if (!arg.startsWith("-") && !fileGiven) {

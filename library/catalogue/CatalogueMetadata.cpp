@@ -97,7 +97,7 @@ int32_t CopyOut(const ZentrikIndicatorInfo2& full, ZentrikIndicatorInfo2* info, 
 extern "C" {
 
 ZENTRIK_API int32_t ZENTRIK_CALL IndikatorInfo2(int32_t number, int32_t count, ZentrikIndicatorInfo2* info,
-                                               int32_t infoSize) {
+                                                int32_t infoSize) {
     if (info == nullptr) return ZENTRIK_EAccessViolation;
     if (infoSize < static_cast<int32_t>(sizeof(ZentrikIndicatorInfo))) return ZENTRIK_ERangeError;
     ZentrikIndicatorInfo2 full{};
@@ -109,7 +109,7 @@ ZENTRIK_API int32_t ZENTRIK_CALL IndikatorInfo2(int32_t number, int32_t count, Z
 }
 
 ZENTRIK_API int32_t ZENTRIK_CALL EntryInfo2(int32_t index, int32_t count, const int32_t* parameters,
-                                           ZentrikIndicatorInfo2* info, int32_t infoSize) {
+                                            ZentrikIndicatorInfo2* info, int32_t infoSize) {
     if (info == nullptr) return ZENTRIK_EAccessViolation;
     if (infoSize < static_cast<int32_t>(sizeof(ZentrikIndicatorInfo))) return ZENTRIK_ERangeError;
     ZentrikIndicatorInfo2 full{};

@@ -108,8 +108,7 @@ const Pattern kPatterns[23] = {
     {"dark cloud cover",
      "A rising bar, then this falling bar opening above the previous close and closing below the middle of the "
      "previous body (a bearish reversal, tested from bar 1)."},
-    {"two dojis in a row",
-     "The previous bar and this bar each close exactly at their open (tested from bar 1)."},
+    {"two dojis in a row", "The previous bar and this bar each close exactly at their open (tested from bar 1)."},
     {"bullish harami",
      "A falling bar, then this rising bar whose body lies inside the previous body and is less than a fifth of "
      "it (tested from bar 1)."},
@@ -123,19 +122,19 @@ const Pattern kPatterns[23] = {
 #define ZT_PRICE_UNITS "The value is in price units, on the scale of the close."
 #define ZT_SPREAD_UNITS "The value is in price units and moves around 0."
 #define ZT_CODES "The value is a signal code: 0 for no signal, 1 or 2 for the system's two kinds of event."
-#define ZT_EMA_LEADIN \
+#define ZT_EMA_LEADIN                                                                                       \
     " The average runs over bars 0 to 50 unseen and publishes the raw closes there: it is an average only " \
     "from bar 51 on, so at least 51 bars are needed."
 
 const FamilyText kFamilies[] = {
     {0, 8, "Simple moving average of the close, {1} bars",
-     "The arithmetic mean of the closes of the last {1} bars, the current bar included. Input: close. "
-     ZT_PRICE_UNITS " Near the start of the history the window holds only the bars that exist, so bar i < {1} - 1 "
+     "The arithmetic mean of the closes of the last {1} bars, the current bar included. Input: close. " ZT_PRICE_UNITS
+     " Near the start of the history the window holds only the bars that exist, so bar i < {1} - 1 "
      "averages bars 0 to i. Period {1}."},
     {9, 17, "Exponential moving average of the close, {1} bars",
      "An exponentially weighted average of the closes with smoothing factor 2 / ({1} + 1): each bar moves the "
-     "average by that share of the distance between the close and the previous average. Input: close. "
-     ZT_PRICE_UNITS ZT_EMA_LEADIN " Period {1}."},
+     "average by that share of the distance between the close and the previous average. Input: close. " ZT_PRICE_UNITS
+         ZT_EMA_LEADIN " Period {1}."},
     {18, 26, "Weighted moving average of the close, {1} bars",
      "A linearly weighted mean of the closes of the last {1} bars: the oldest bar weighs 1, the current bar "
      "{1}. Input: close. " ZT_PRICE_UNITS " Near the start the window holds only the bars that exist. Period {1}."},
@@ -263,8 +262,8 @@ const FamilyText kFamilies[] = {
      "high, low, close. Codes 0 to 15; the flags are set from bar 100 on."},
     {198, 198, "Weighted-range trailing stop (21 bars, 3 ranges) minus the close",
      "A trailing stop three 21-bar weighted true ranges below the highest close of the current run (above the "
-     "lowest close when the price falls), minus the close, from bar 100 on. Inputs: high, low, close. "
-     ZT_SPREAD_UNITS " Negative while the stop trails below a rising price. Number 286 gives the same values."},
+     "lowest close when the price falls), minus the close, from bar 100 on. Inputs: high, low, close. " ZT_SPREAD_UNITS
+     " Negative while the stop trails below a rising price. Number 286 gives the same values."},
     {199, 199, "15 % trailing stop minus the close",
      "A trailing stop at 85 % of the highest close of the current run (of the lowest close when the price "
      "falls), minus the close, from bar 100 on. Input: close. In price units, negative: about -15 % of the "
@@ -278,8 +277,8 @@ const FamilyText kFamilies[] = {
      "(highest high - lowest low), from bar 100 on. Inputs: high, low, close. Range 0 to 100 (not the negative "
      "scale of the textbook %R): 0 at the 14-bar high, 100 at the 14-bar low. Number 288 gives the same values."},
     {202, 202, "Swing trend line minus the close",
-     "The swing-trend line of number 223 minus the close, from bar 100 on. Inputs: high, low, close. "
-     ZT_SPREAD_UNITS " Positive while the line (a swing high) lies above the close."},
+     "The swing-trend line of number 223 minus the close, from bar 100 on. Inputs: high, low, close. " ZT_SPREAD_UNITS
+     " Positive while the line (a swing high) lies above the close."},
     {203, 203, "Support oscillator: share of six support levels above the close",
      "The last six swing lows (a low that is the lowest of the five bars before and four after) are kept as "
      "support levels; the value is the percentage of them that the close has fallen below, written four bars "
@@ -310,8 +309,7 @@ const FamilyText kFamilies[] = {
      "Input: close. Range 0 to 100: 100 on a new high, falling by 100/{1} for each bar since."},
     {211, 211, "Keltner line ({1} bars) minus the 14-bar regression line",
      "The Keltner centre line, a {1}-bar exponential average of the typical price seeded from the newest bars, "
-     "minus the 14-bar regression line of the close, from bar 100 on. Inputs: high, low, close. "
-     ZT_SPREAD_UNITS},
+     "minus the 14-bar regression line of the close, from bar 100 on. Inputs: high, low, close. " ZT_SPREAD_UNITS},
     {212, 212, "Smoothed RSI of the close, {1} bars",
      "Wilder's relative strength index with running averages of rises and falls, started at bar 50: average "
      "rise / (average rise + average fall) in percent, the averages smoothed as ((n - 1) x previous + today) / "
@@ -443,8 +441,8 @@ const FamilyText kFamilies[] = {
     {289, 289, "Trend trigger factor signal codes",
      "The trend trigger factor compares the 15-bar range of the newest bars with that of the 15 bars before: "
      "(p - q) / ((p + q) / 2) x 100, smoothed by a six-stage T3 filter; code 1 where it reaches +100 (buying "
-     "pressure), code 2 where it reaches -100 (selling pressure). Written from bar 35 on. Inputs: high, low. "
-     ZT_CODES},
+     "pressure), code 2 where it reaches -100 (selling pressure). Written from bar 35 on. Inputs: high, "
+     "low. " ZT_CODES},
     {290, 290, "Three-channel swing signal codes (MTS-2)",
      "Three swing-trend lines of the 1-, 4- and 96-bar high-low channels: code 1 when the close lies below all "
      "three (a sell state), code 2 when it lies above all three (a buy state), from bar 100 on. Inputs: high, "
@@ -562,16 +560,15 @@ const FamilyText kFamilies[] = {
      "low) / 2) minus its own 5-bar mean, from bar 50 on. Inputs: high, low. " ZT_SPREAD_UNITS
      " Positive while the momentum accelerates upwards."},
     {395, 395, "Time-series forecast of the close, 14 bars",
-     "The least-squares line through the last 14 closes, extended one bar ahead, from bar 50 on. Input: close. "
-     ZT_PRICE_UNITS},
+     "The least-squares line through the last 14 closes, extended one bar ahead, from bar 50 on. Input: "
+     "close. " ZT_PRICE_UNITS},
     {396, 409, "Candle pattern {1}: {pattern}",
      "Marks the bars on which candle pattern {1} completes: 1 on such a bar, 0 elsewhere. {patternrule} "
      "Inputs: open, high, low, close. The same patterns are offered by the entry Svecha with pattern = {1}."},
     {410, 418, "Regression parabolic, {1} bars",
      "A parabolic stop whose turns are decided by the sign of the {1}-bar regression slope of the closes before "
      "the bar: at a turn it starts three average true ranges from the close and then closes in on the extreme "
-     "with an acceleration from 0.02 to 0.2. Up to bar 199 it is the close. Inputs: high, low, close. "
-     ZT_PRICE_UNITS},
+     "with an acceleration from 0.02 to 0.2. Up to bar 199 it is the close. Inputs: high, low, close. " ZT_PRICE_UNITS},
     {419, 419, "Kaufman adaptive moving average (KAMA) of the close",
      "Kaufman's adaptive average: an exponential average whose factor moves between 2/31 (noise) and 2/3 (a "
      "straight move) with the squared 50-bar efficiency ratio, from bar 101 on. Input: close. " ZT_PRICE_UNITS},
@@ -588,14 +585,14 @@ const FamilyText kFamilies[] = {
      "when the 5 lies above the 8, plus 2 when the 8 lies above the 13, plus 4 when the 5 lies above the 13. "
      "Input: close. Codes 0 to 7: 7 in a rising order, 0 in a falling one. The caption names 3, 8 and 13."},
     {431, 440, "Difference of the {1}- and {3}-bar simple averages",
-     "The {1}-bar simple average of the close minus the {3}-bar one, from bar 15 on. Input: close. "
-     ZT_SPREAD_UNITS " Positive while the short average lies above the long one (a rise)."},
+     "The {1}-bar simple average of the close minus the {3}-bar one, from bar 15 on. Input: close. " ZT_SPREAD_UNITS
+     " Positive while the short average lies above the long one (a rise)."},
     {441, 450, "Difference of the {1}- and {3}-bar exponential averages",
      "The {1}-bar exponential average of the close minus the {3}-bar one, from bar 15 on; 0 up to bar 50, "
      "where both carry the close. Input: close. " ZT_SPREAD_UNITS " Positive in a rise."},
     {451, 460, "Difference of the {1}- and {3}-bar weighted averages",
-     "The {1}-bar linearly weighted average of the close minus the {3}-bar one, from bar 15 on. Input: close. "
-     ZT_SPREAD_UNITS " Positive while the short average lies above the long one."},
+     "The {1}-bar linearly weighted average of the close minus the {3}-bar one, from bar 15 on. Input: "
+     "close. " ZT_SPREAD_UNITS " Positive while the short average lies above the long one."},
 };
 
 const EntryText kEntries[] = {
@@ -766,8 +763,8 @@ const EntryText kEntries[] = {
      "Inputs: high, low, close. Range 0 to 100. No parameters. Number 219."},
     {"Fractal", "Fractal: fractal signal codes",
      "Code 1 for a down fractal (a low below the two lows on each side), code 2 for an up fractal (a high above the "
-     "two highs on each side), written two bars after the centre, from bar 5 on. Inputs: high, low. "
-     ZT_CODES " No parameters. Number 283."},
+     "two highs on each side), written two bars after the centre, from bar 5 on. Inputs: high, low. " ZT_CODES
+     " No parameters. Number 283."},
     {"TrendTrigger", "TrendTrigger: trend trigger factor signal codes",
      "Code 1 where the T3-smoothed trend trigger factor reaches +100, code 2 where it reaches -100, from bar "
      "35 on. Inputs: high, low. " ZT_CODES " No parameters. Number 289."},

@@ -56,8 +56,8 @@ std::string InputsJson(uint32_t inputs) {
 
 std::string InfoJson(const ZentrikIndicatorInfo2& full) {
     const ZentrikIndicatorInfo& info = full.info;
-    std::string out = "{\"name\": " + Json(info.name) + ", \"caption\": " + Json(info.caption) +
-                      ", \"kernel\": " + Json(info.kernel);
+    std::string out =
+        "{\"name\": " + Json(info.name) + ", \"caption\": " + Json(info.caption) + ", \"kernel\": " + Json(info.kernel);
     if (info.number >= 0) out += ", \"number\": " + std::to_string(info.number);
     out += ", \"inputs\": " + InputsJson(info.inputs) + ", \"parameters\": [";
     for (int32_t k = 0; k < info.parameterCount; ++k) {

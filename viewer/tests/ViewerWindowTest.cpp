@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -18,28 +19,27 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextEdit>
-#include <QMenuBar>
-#include <QAction>
-#include <QTextStream>
-#include <QtCharts/QCategoryAxis>
 #include <QTest>
+#include <QTextEdit>
+#include <QTextStream>
 #include <QtCharts/QCandlestickSeries>
 #include <QtCharts/QCandlestickSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
 #include "ChartView.h"
+#include "IndicatorList.h"
 #include "Language.h"
 #include "ViewerWindow.h"
-#include "IndicatorList.h"
 #include "zentrik/zentrik.h"
 
 namespace {
@@ -280,9 +280,9 @@ void ViewerWindowTest::dragUpwardsOrLeftwardsRestoresTheFullView() {
     const double rightMin = form_->indicatorAxis()->min();
     const double rightMax = form_->indicatorAxis()->max();
     const auto full = [&] {
-        return form_->timeAxis()->min() == 0.0 && form_->timeAxis()->max() == 600.0 && form_->priceAxis()->min() == leftMin &&
-               form_->priceAxis()->max() == leftMax && form_->indicatorAxis()->min() == rightMin &&
-               form_->indicatorAxis()->max() == rightMax;
+        return form_->timeAxis()->min() == 0.0 && form_->timeAxis()->max() == 600.0 &&
+               form_->priceAxis()->min() == leftMin && form_->priceAxis()->max() == leftMax &&
+               form_->indicatorAxis()->min() == rightMin && form_->indicatorAxis()->max() == rightMax;
     };
 
     Drag(*form_, Qt::LeftButton, PlotPoint(*form_, 0.1, 0.1), PlotPoint(*form_, 0.5, 0.5));
@@ -451,7 +451,8 @@ int RunProgram(const QString& folder, const QStringList& arguments, QString* out
     program.setProcessEnvironment(environment);
     program.start(CHARTDEMO_PROGRAM, arguments);
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) return -1;
-    if (output != nullptr) *output = QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
+    if (output != nullptr)
+        *output = QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
     return program.exitCode();
 }
 
@@ -464,8 +465,8 @@ void WritePrn(const QString& path, const Bar* bars, int count) {
     for (int i = 0; i < count; ++i) {
         const QString when = ViewerWindow::BarTimeText(bars[i].time);  // dd.MM.yy HH:mm
         const QDateTime t = QDateTime::fromString(when, "dd.MM.yy HH:mm").addYears(100);
-        out << t.toString("yyyyMMdd") << ',' << t.toString("HHmm") << ',' << QString::number(bars[i].open, 'f', 2) << ','
-            << QString::number(bars[i].high, 'f', 2) << ',' << QString::number(bars[i].low, 'f', 2) << ','
+        out << t.toString("yyyyMMdd") << ',' << t.toString("HHmm") << ',' << QString::number(bars[i].open, 'f', 2)
+            << ',' << QString::number(bars[i].high, 'f', 2) << ',' << QString::number(bars[i].low, 'f', 2) << ','
             << QString::number(bars[i].close, 'f', 2) << ',' << bars[i].volume << '\n';
     }
 }
@@ -499,7 +500,8 @@ void ViewerWindowTest::englishTextsAndTitles() {
     QCOMPARE(form_->chooser()->lineEdit()->placeholderText(), QString("Choose an indicator to show"));
     QVERIFY(form_->hintText()->toPlainText().startsWith("\nChoose an indicator"));
     QCOMPARE(form_->chooser()->itemText(0), QString::fromUtf8("0 \u2013 Simple moving average of the close, 3 bars"));
-    QCOMPARE(form_->chooser()->itemText(343), QString::fromUtf8("343 \u2013 Close minus the Jurik-style average, 3 bars"));
+    QCOMPARE(form_->chooser()->itemText(343),
+             QString::fromUtf8("343 \u2013 Close minus the Jurik-style average, 3 bars"));
     for (int k = 0; k < 461; ++k) {
         const QString item = form_->chooser()->itemText(k);
         QCOMPARE(item, QString::number(k) + QString::fromUtf8(" \u2013 ") +
@@ -529,7 +531,8 @@ void ViewerWindowTest::screenshotsInBothLanguagesShowTheChart() {
     const char* const languages[2] = {"en", "ru"};
     for (int k = 0; k < 2; ++k) {
         const QString file = out.filePath(QString("chartdemo-%1.png").arg(languages[k]));
-        QCOMPARE(RunProgram(CHARTDEMO_SAMPLE_DIR, {"--lang", languages[k], "--indicator", "343", "--screenshot", file}), 0);
+        QCOMPARE(RunProgram(CHARTDEMO_SAMPLE_DIR, {"--lang", languages[k], "--indicator", "343", "--screenshot", file}),
+                 0);
         QVERIFY(images[k].load(file, "PNG"));
         QCOMPARE(images[k].size(), QSize(854, 519));
         // Not blank: the chart's many colours, and the plot area's white
@@ -565,8 +568,9 @@ void ViewerWindowTest::quoteFileGivenAsArgument() {
     QCOMPARE(form_->lineSeries()->points().at(119).y(), expected[119]);
     // The program: a CSV and a PRN named on the command line.
     QCOMPARE(RunProgram(dir.path(), {prn, "--screenshot", dir.filePath("prn.png")}), 0);
-    QCOMPARE(RunProgram(dir.path(), {QString(CHARTDEMO_SAMPLE_DIR) + "/USDJPY60.csv", "--screenshot",
-                                     dir.filePath("csv.png")}), 0);
+    QCOMPARE(RunProgram(dir.path(),
+                        {QString(CHARTDEMO_SAMPLE_DIR) + "/USDJPY60.csv", "--screenshot", dir.filePath("csv.png")}),
+             0);
     QString output;
     QCOMPARE(RunProgram(dir.path(), {dir.filePath("missing.csv"), "--screenshot", dir.filePath("m.png")}, &output), 3);
     QVERIFY2(output.contains("cannot read the quote file missing.csv"), qPrintable(output));
