@@ -34,13 +34,6 @@ set(ZENTRIK_LAYER_TABLE
     "digest     tests/digest          public"
 )
 
-# Includes that break the rule above today and are being removed: each entry
-# is "<file>:<include>". The list goes once the viewer reads its captions
-# through the metadata entries.
-set(ZENTRIK_LAYER_PENDING_EXCEPTIONS
-    "viewer/IndicatorList.cpp:../library/catalogue/Captions.h"
-)
-
 # Reads the table into ZENTRIK_LAYERS (the names, in order) and, per layer,
 # ZENTRIK_LAYER_<name>_FOLDER and ZENTRIK_LAYER_<name>_USES, in the caller's
 # scope.
@@ -76,7 +69,6 @@ function(zentrik_check_layers root)
             list(APPEND library_layers ${name})
         endif()
     endforeach()
-    set(pending_used "")
     foreach(name IN LISTS ZENTRIK_LAYERS)
         set(folder ${root}/${ZENTRIK_LAYER_${name}_FOLDER})
         set(uses ${ZENTRIK_LAYER_${name}_USES})
@@ -113,20 +105,11 @@ function(zentrik_check_layers root)
                     endif()
                 endif()
                 if(problem)
-                    if("${shown}:${included}" IN_LIST ZENTRIK_LAYER_PENDING_EXCEPTIONS)
-                        list(APPEND pending_used "${shown}:${included}")
-                    else()
-                        message(FATAL_ERROR "${shown} includes \"${included}\": ${problem}. "
-                                            "The allowed includes are the table in cmake/ZentrikLayers.cmake.")
-                    endif()
+                    message(FATAL_ERROR "${shown} includes \"${included}\": ${problem}. "
+                                        "The allowed includes are the table in cmake/ZentrikLayers.cmake.")
                 endif()
             endforeach()
         endforeach()
-    endforeach()
-    foreach(exception IN LISTS ZENTRIK_LAYER_PENDING_EXCEPTIONS)
-        if(NOT exception IN_LIST pending_used)
-            message(STATUS "Layer exception no longer needed (remove it from cmake/ZentrikLayers.cmake): ${exception}")
-        endif()
     endforeach()
 endfunction()
 

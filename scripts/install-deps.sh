@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build needs and that are missing.
-# Usage: scripts/install-deps.sh [group ...]   groups: core viewer export python fuzz windows fresh format
+# Usage: scripts/install-deps.sh [group ...]   groups: core viewer export python docs fuzz windows fresh format
 set -euo pipefail
 
 groups=("$@")
@@ -12,7 +12,8 @@ for group in "${groups[@]}"; do
         core) packages+=(build-essential cmake pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev) ;;
         # Qt Charts needs the Qt6OpenGL CMake package, which is in
         # libqt6opengl6-dev, only a recommendation of qt6-base-dev.
-        viewer) packages+=(qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev) ;;
+        viewer) packages+=(qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools) ;;
+        docs) packages+=(python3-matplotlib python3-numpy python3-pil chromium) ;;
         export) packages+=(libxlsxwriter-dev python3-openpyxl) ;;
         python) packages+=(python3-dev python3-pybind11 python3-numpy python3-pandas python3-dask python3-distributed python3-pytest) ;;
         fuzz) packages+=(clang libclang-rt-14-dev) ;;

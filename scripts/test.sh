@@ -21,7 +21,7 @@ for argument in "$@"; do
     esac
 done
 
-bash scripts/install-deps.sh core viewer export python
+bash scripts/install-deps.sh core viewer export python docs
 
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "$sanitize" -eq 1 ]; then
@@ -32,11 +32,11 @@ if [ "$sanitize" -eq 1 ]; then
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
-    # The same configuration as scripts/run.sh.
+    # The configuration of scripts/run.sh, plus the reference site (docs).
     dir=build
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DZENTRIK_WERROR=ON \
         -DZENTRIK_BUILD_VIEWER=ON -DZENTRIK_BUILD_BENCHMARKS=ON -DZENTRIK_REQUIRE_ALL=ON -DZENTRIK_BUILD_PYTHON=ON \
-        ${cmake_args[@]+"${cmake_args[@]}"}
+        -DZENTRIK_BUILD_DOCS=ON ${cmake_args[@]+"${cmake_args[@]}"}
 fi
 cmake --build "$dir" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen

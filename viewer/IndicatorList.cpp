@@ -1,25 +1,28 @@
-// The viewer's indicator chooser: the catalogue's captions, which the viewer
-// compiles in from library/catalogue/Captions.cpp (it binds no entry for them).
+// The viewer's indicator chooser: captions and titles come through the
+// library's public metadata entries, so the viewer compiles no library source.
 #include "IndicatorList.h"
 
 #include <cstring>
 
-#include "../library/catalogue/Captions.h"
-
 namespace zentrik::viewer {
 
-static_assert(kIndicatorCount == catalogue::kCaptionCount, "one caption per catalogue number");
-
-
 const char* IndicatorCaption(int number) {
-    if (number < 0 || number >= kIndicatorCount) return nullptr;
-    return catalogue::kCaptions[number];
+    ZentrikIndicatorInfo info;
+    if (IndikatorInfo(number, 1, &info) != ZENTRIK_OK) return nullptr;
+    return info.caption;
+}
+
+const char* IndicatorTitle(int number) {
+    ZentrikIndicatorInfo2 info;
+    if (IndikatorInfo2(number, 1, &info, sizeof info) != ZENTRIK_OK) return nullptr;
+    return info.title;
 }
 
 int IndicatorNumberOf(const char* caption) {
     if (caption == nullptr) return -1;
     for (int k = 0; k < kIndicatorCount; ++k) {
-        if (std::strcmp(catalogue::kCaptions[k], caption) == 0) return k;
+        const char* known = IndicatorCaption(k);
+        if (known != nullptr && std::strcmp(known, caption) == 0) return k;
     }
     return -1;
 }

@@ -1,13 +1,19 @@
-// The indicator chooser's captions: one Russian text (UTF-8) per catalogue
-// number of Indikator, item k for number k.
+// The indicator chooser's texts, read from the library's metadata entries:
+// the catalogue's own caption of every number (UTF-8, as the library holds
+// it) and its English title.
 #pragma once
+
+#include "zentrik/zentrik.h"
 
 namespace zentrik::viewer {
 
-inline constexpr int kIndicatorCount = 461;
+inline constexpr int kIndicatorCount = ZENTRIK_CATALOGUE_SIZE;
 
-// Caption of `number`, or nullptr outside 0 .. kIndicatorCount - 1.
+// Caption of `number` (IndikatorInfo), or nullptr outside 0 .. kIndicatorCount - 1.
 const char* IndicatorCaption(int number);
+
+// English title of `number` (IndikatorInfo2), or nullptr outside the catalogue.
+const char* IndicatorTitle(int number);
 
 // Number whose caption equals `caption` byte for byte, or -1 when none does
 // (the chooser's reading of text the user typed in).

@@ -430,6 +430,27 @@ ZENTRIK_API int32_t ZENTRIK_CALL EntryInfo(int32_t index, int32_t count, const i
 /* The index of the named entry `name` (exact, case-sensitive), or -1. */
 ZENTRIK_API int32_t ZENTRIK_CALL EntryIndex(const char *name);
 
+/* The metadata with its English texts. ZentrikIndicatorInfo2 holds a whole
+ * ZentrikIndicatorInfo followed by appended fields; later versions of this
+ * header only append. The caller passes the size of its own structure
+ * (sizeof(ZentrikIndicatorInfo2)) as infoSize and the library writes exactly
+ * that many bytes, no more: a program built with an older header keeps
+ * working with a newer library, and the fields it does not know stay
+ * unwritten. infoSize below sizeof(ZentrikIndicatorInfo) returns 34
+ * (ZENTRIK_ERangeError) without writing; otherwise the statuses are those of
+ * IndikatorInfo and EntryInfo. IndikatorInfo and EntryInfo themselves are
+ * unchanged. */
+typedef struct ZentrikIndicatorInfo2 {
+    ZentrikIndicatorInfo info; /* as IndikatorInfo / EntryInfo fill it */
+    const char *title;         /* English title, one line, unique among all numbers and entries */
+    const char *description;   /* English description: what it measures, formula in words, inputs,
+                                  unit and usual range, sign convention, parameters (UTF-8, may hold
+                                  line breaks) */
+} ZentrikIndicatorInfo2;
+
+ZENTRIK_API int32_t ZENTRIK_CALL IndikatorInfo2(int32_t number, int32_t count, ZentrikIndicatorInfo2 *info, int32_t infoSize);
+ZENTRIK_API int32_t ZENTRIK_CALL EntryInfo2(int32_t index, int32_t count, const int32_t *parameters, ZentrikIndicatorInfo2 *info, int32_t infoSize);
+
 /* ------------------------------------------------------------------------
  * Quote files
  * ------------------------------------------------------------------------ */

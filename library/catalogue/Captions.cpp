@@ -1,7 +1,7 @@
 // The caption of every catalogue number, item k for number k, exactly as the
 // viewer's chooser shows it, blanks included (several end in a blank, a few
 // have two blanks in a row or none before the hyphen). The file is UTF-8.
-// It depends on nothing else of the library, so the viewer compiles it in.
+// Callers read them through IndikatorInfo.
 #include "Captions.h"
 
 namespace zentrik::catalogue {

@@ -1,5 +1,4 @@
-// The caption of every catalogue number (UTF-8). Self-contained: the viewer
-// compiles Captions.cpp in beside the two entries it binds.
+// The caption of every catalogue number (UTF-8).
 #pragma once
 
 namespace zentrik::catalogue {

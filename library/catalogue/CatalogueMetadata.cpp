@@ -1,9 +1,12 @@
 // The catalogue's metadata entries: what every catalogue number reads,
 // which parameters it takes and from which bar it defines values, all read
 // off the rows and the captions.
+#include <cstring>
 #include <string>
 
 #include "Catalogue.h"
+#include "Texts.h"
+#include "registry/EntryTable.h"
 #include "registry/Metadata.h"
 #include "zentrik/zentrik.h"
 
@@ -74,6 +77,48 @@ ZENTRIK_API int32_t ZENTRIK_CALL IndikatorInfo(int32_t number, int32_t count, Ze
     }
     info->firstBar = FirstDefinedBar(number, count);
     return ZENTRIK_OK;
+}
+
+}  // extern "C"
+
+// The metadata with the English texts: the whole structure is filled here and
+// then exactly infoSize bytes of it are handed to the caller, whose structure
+// may be an older, shorter one.
+namespace {
+
+int32_t CopyOut(const ZentrikIndicatorInfo2& full, ZentrikIndicatorInfo2* info, int32_t infoSize) {
+    const auto size = static_cast<std::size_t>(infoSize);
+    std::memcpy(info, &full, size < sizeof full ? size : sizeof full);
+    return ZENTRIK_OK;
+}
+
+}  // namespace
+
+extern "C" {
+
+ZENTRIK_API int32_t ZENTRIK_CALL IndikatorInfo2(int32_t number, int32_t count, ZentrikIndicatorInfo2* info,
+                                                int32_t infoSize) {
+    if (info == nullptr) return ZENTRIK_EAccessViolation;
+    if (infoSize < static_cast<int32_t>(sizeof(ZentrikIndicatorInfo))) return ZENTRIK_ERangeError;
+    ZentrikIndicatorInfo2 full{};
+    const int32_t status = IndikatorInfo(number, count, &full.info);
+    if (status != ZENTRIK_OK) return status;
+    full.title = NumberTitle(number);
+    full.description = NumberDescription(number);
+    return CopyOut(full, info, infoSize);
+}
+
+ZENTRIK_API int32_t ZENTRIK_CALL EntryInfo2(int32_t index, int32_t count, const int32_t* parameters,
+                                            ZentrikIndicatorInfo2* info, int32_t infoSize) {
+    if (info == nullptr) return ZENTRIK_EAccessViolation;
+    if (infoSize < static_cast<int32_t>(sizeof(ZentrikIndicatorInfo))) return ZENTRIK_ERangeError;
+    ZentrikIndicatorInfo2 full{};
+    const int32_t status = EntryInfo(index, count, parameters, &full.info);
+    if (index < 0 || index >= kNamedEntryCount || count < 1) return status;
+    full.title = EntryTitle(index);
+    full.description = EntryDescription(index);
+    CopyOut(full, info, infoSize);
+    return status;
 }
 
 }  // extern "C"

@@ -454,7 +454,8 @@ py::dict Evaluate(const py::buffer& trades) {
 // ---------------------------------------------------------------------------
 // Metadata
 // ---------------------------------------------------------------------------
-py::dict InfoDict(const ZentrikIndicatorInfo& info) {
+py::dict InfoDict(const ZentrikIndicatorInfo2& full) {
+    const ZentrikIndicatorInfo& info = full.info;
     py::dict d;
     d["name"] = info.name != nullptr ? py::str(info.name) : py::str("");
     d["caption"] = info.caption != nullptr ? py::str(info.caption) : py::str("");
@@ -474,6 +475,8 @@ py::dict InfoDict(const ZentrikIndicatorInfo& info) {
     }
     d["parameters"] = parameters;
     d["firstBar"] = info.firstBar;
+    d["title"] = full.title != nullptr ? py::str(full.title) : py::str("");
+    d["description"] = full.description != nullptr ? py::str(full.description) : py::str("");
     return d;
 }
 
@@ -484,14 +487,14 @@ void RaiseStatus(std::int32_t status, const char* what) {
 }
 
 py::dict IndicatorInfo(std::int32_t number, std::int32_t count) {
-    ZentrikIndicatorInfo info{};
-    RaiseStatus(WithoutGil([&] { return IndikatorInfo(number, count, &info); }), "IndikatorInfo");
+    ZentrikIndicatorInfo2 info{};
+    RaiseStatus(WithoutGil([&] { return IndikatorInfo2(number, count, &info, sizeof info); }), "IndikatorInfo2");
     return InfoDict(info);
 }
 
 py::dict NamedEntryInfo(std::int32_t index, std::int32_t count,
                         const std::optional<std::vector<std::int32_t>>& parameters) {
-    ZentrikIndicatorInfo info{};
+    ZentrikIndicatorInfo2 info{};
     std::int32_t values[2] = {0, 0};
     const std::int32_t* pointer = nullptr;
     if (parameters) {
@@ -499,7 +502,7 @@ py::dict NamedEntryInfo(std::int32_t index, std::int32_t count,
         for (std::size_t k = 0; k < parameters->size(); ++k) values[k] = (*parameters)[k];
         pointer = values;
     }
-    RaiseStatus(WithoutGil([&] { return EntryInfo(index, count, pointer, &info); }), "EntryInfo");
+    RaiseStatus(WithoutGil([&] { return EntryInfo2(index, count, pointer, &info, sizeof info); }), "EntryInfo2");
     return InfoDict(info);
 }
 
@@ -515,6 +518,7 @@ PYBIND11_MODULE(_zentrik, m) {
     m.attr("TRADE_DTYPE") = py::dtype::of<Trade>();
     m.attr("TRADE_SIZE") = static_cast<int>(sizeof(Trade));
     m.attr("CATALOGUE_SIZE") = ZENTRIK_CATALOGUE_SIZE;
+    m.attr("VERSION") = ZENTRIK_VERSION;
     m.attr("HISTORY_CAPACITY") = ZENTRIK_HISTORY_CAPACITY;
     m.attr("BATCH_MAX_THREADS") = ZENTRIK_BATCH_MAX_THREADS;
     m.attr("EPOCH_SERIAL") = kEpochSerial;

@@ -15,8 +15,9 @@ INPUT_NAMES = {"open", "high", "low", "close", "time"}
 
 def test_catalogue_frame():
     table = zentrik.catalogue()
-    assert table.shape == (461, 6)
-    assert list(table.columns) == ["number", "caption", "kernel", "inputs", "parameters", "first_bar"]
+    assert table.shape == (461, 8)
+    assert list(table.columns) == ["number", "caption", "kernel", "inputs", "parameters", "first_bar", "title",
+                                   "description"]
     assert list(table["number"]) == list(range(461)) and list(table.index) == list(range(461))
     assert all(isinstance(c, str) and c for c in table["caption"])
     for inputs in table["inputs"]:
@@ -80,7 +81,8 @@ def test_named_entry_signature_ranges_and_doc(name, sample_frame):
     for p in info["parameters"]:
         assert signature.parameters[p["name"]].default == p["value"]
         assert p["minimum"] <= p["value"] <= p["maximum"]
-        assert f"{p['name']} : int in {p['minimum']} .. {p['maximum']}" in function.__doc__
+        assert f"{p['name']} : int, {zentrik._entries.range_text(p['minimum'], p['maximum'])}; default" in function.__doc__
+        assert "-2147483648" not in function.__doc__
         if p["minimum"] > -2**31:
             with pytest.raises(zentrik.ERangeError):
                 function(sample_frame, **{p["name"]: p["minimum"] - 1})

@@ -15,14 +15,17 @@ named after the status (``zentrik.ERangeError``, ...).
 
 The named indicator functions (``zentrik.Srednee``, ``zentrik.RSI``,
 ``zentrik.MACD``, ... and lower-case aliases), their parameters, ranges and
-docstrings, and :func:`catalogue` come from the library's own metadata.
+docstrings (English title and description), and :func:`catalogue` come from
+the library's own metadata. Conventional English names are aliases of the
+entries they name, the same function objects: ``sma`` (Srednee), ``ema``
+(SredneeX), ``wma`` (SredneeW), ``rsi``, ``macd``, ``cci``, ``stochastic``
+(StochOsc), ... (``ENGLISH_ALIASES``).
 """
-
-from __future__ import annotations
 
 from . import _zentrik as _lib
 from ._bars import BAR_DTYPE, Bars, bars
 from ._catalogue import CATALOGUE_SIZE, call, catalogue, compute, entries, indikator
+from ._aliases import ENGLISH_ALIASES
 from ._entries import NAMED_ENTRIES
 from ._errors import ERRORS as _ERRORS
 from ._errors import STATUS_NAMES, ZentrikError
@@ -31,8 +34,11 @@ from ._evaluation import trade_records as _trade_records
 from ._many import compute_many, grid
 from ._quotes import okrug, read_quotes
 
+__version__ = str(_lib.VERSION)
+"""The version of the zentrik library the package was built with."""
+
 __all__ = [
-    "BAR_DTYPE", "TRADE_DTYPE", "Bars", "ZentrikError", "bars", "indikator", "compute",
+    "__version__", "ENGLISH_ALIASES", "BAR_DTYPE", "TRADE_DTYPE", "Bars", "ZentrikError", "bars", "indikator", "compute",
     "catalogue", "entries", "call", "read_quotes", "okrug", "evaluate", "library_path",
     "compute_many", "grid",
 ]
@@ -62,4 +68,11 @@ for _name, _function in NAMED_ENTRIES.items():
     if _name.lower() not in globals():
         globals()[_name.lower()] = _function
         __all__.append(_name.lower())
-del _public, _error, _name, _function
+# The conventional English names: zentrik.sma is zentrik.Srednee, ...
+for _alias, _name in ENGLISH_ALIASES.items():
+    if _alias in globals() and globals()[_alias] is not NAMED_ENTRIES[_name]:
+        raise RuntimeError(f"zentrik.{_alias} names something else than {_name}")
+    if _alias not in globals():
+        globals()[_alias] = NAMED_ENTRIES[_name]
+        __all__.append(_alias)
+del _public, _error, _name, _function, _alias

@@ -135,29 +135,35 @@ def _info_row(info: dict) -> dict:
         "inputs": inputs_text(info["inputs"]),
         "parameters": {p["name"]: p["value"] for p in info["parameters"]},
         "first_bar": info["firstBar"],
+        "title": info["title"],
+        "description": info["description"],
     }
 
 
 def catalogue(count: int = HISTORY_CAPACITY) -> pd.DataFrame:
     """The CATALOGUE_SIZE catalogue numbers: number (also the index),
     caption, kernel, inputs (bar fields read, e.g. "high,low,close"),
-    parameters (the values the catalogue passes, by name) and first_bar
-    (first defined bar for a history of ``count`` bars)."""
+    parameters (the values the catalogue passes, by name), first_bar
+    (first defined bar for a history of ``count`` bars), and the English
+    title and description."""
     rows = [_info_row(_lib.indikator_info(n, count)) for n in range(_lib.indikator_count())]
-    frame = pd.DataFrame(rows, columns=["number", "caption", "kernel", "inputs", "parameters", "first_bar"])
+    frame = pd.DataFrame(rows, columns=["number", "caption", "kernel", "inputs", "parameters", "first_bar", "title",
+                                        "description"])
     frame.index = pd.Index(frame["number"].to_numpy(), name=None)
     return frame
 
 
 def entries(count: int = HISTORY_CAPACITY) -> pd.DataFrame:
     """The named indicator entries: name (also the index), caption, kernel,
-    inputs, parameters (defaults by name), ranges and first_bar."""
+    inputs, parameters (defaults by name), ranges, first_bar, and the
+    English title and description."""
     rows = []
     for index in range(_lib.entry_count()):
         info = _lib.entry_info(index, count)
         row = _info_row(info)
         row["ranges"] = {p["name"]: (p["minimum"], p["maximum"]) for p in info["parameters"]}
         rows.append(row)
-    frame = pd.DataFrame(rows, columns=["name", "caption", "kernel", "inputs", "parameters", "ranges", "first_bar"])
+    frame = pd.DataFrame(rows, columns=["name", "caption", "kernel", "inputs", "parameters", "ranges", "first_bar",
+                                        "title", "description"])
     frame.index = pd.Index(frame["name"].to_numpy())
     return frame

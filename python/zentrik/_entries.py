@@ -6,6 +6,7 @@ from __future__ import annotations
 
 import inspect
 import numbers as _numbers
+import textwrap
 
 import numpy as np
 
@@ -18,13 +19,34 @@ _RESERVED = {"data", "warmup"} | set(ARRAY_KEYWORDS)
 NAMED_ENTRIES: dict = {}
 
 
+def range_text(minimum: int, maximum: int) -> str:
+    """An accepted range as words: "any value", "1 or more", "0 .. 32"."""
+    low, high = -2**31, 2**31 - 1
+    if minimum == low and maximum == high:
+        return "any value"
+    if maximum == high:
+        return f"{minimum} or more"
+    if minimum == low:
+        return f"{maximum} or less"
+    return f"{minimum} .. {maximum}"
+
+
+def _wrapped(text: str, width: int = 76) -> list:
+    lines = []
+    for paragraph in text.split("\n"):
+        lines += textwrap.wrap(paragraph, width) or [""]
+    return lines
+
+
 def _entry_doc(info: dict) -> str:
     parameters = info["parameters"]
     lines = [
         f"{info['name']}(data, {', '.join(p['name'] + '=' + str(p['value']) for p in parameters)}"
         f"{', ' if parameters else ''}*, warmup=\"zero\") -> Series or ndarray",
         "",
-        info["caption"],
+        info["title"],
+        "",
+        *_wrapped(info["description"]),
         "",
         f"Library entry {info['name']}; kernel {info['kernel']}; reads {inputs_text(info['inputs'])}.",
         "",
@@ -33,7 +55,7 @@ def _entry_doc(info: dict) -> str:
         "data : DataFrame, zentrik.Bars or BAR_DTYPE array (or open=, high=, low=, close= arrays)",
     ]
     for p in parameters:
-        lines.append(f"{p['name']} : int in {p['minimum']} .. {p['maximum']}, default {p['value']}")
+        lines.append(f"{p['name']} : int, {range_text(p['minimum'], p['maximum'])}; default {p['value']}")
     lines += [
         'warmup : "zero" (bars before the first defined one read 0.0) or "nan"',
         "",
@@ -69,7 +91,7 @@ def _make_entry_function(index: int, info: dict):
                 raise TypeError(f"{name}: {p['name']} must be an integer, not {type(value).__name__}")
             value = int(value)
             if not p["minimum"] <= value <= p["maximum"]:
-                raise range_error(f"{name}: {p['name']}={value} outside {p['minimum']} .. {p['maximum']}")
+                raise range_error(f"{name}: {p['name']}={value} outside {range_text(p['minimum'], p['maximum'])}")
             values.append(value)
         bar_data = prepare(given["data"], {k: given[k] for k in ARRAY_KEYWORDS})
         meta = _lib.entry_info(index, max(len(bar_data), 1), values)

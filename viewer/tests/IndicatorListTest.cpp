@@ -1,5 +1,5 @@
-// Tests of the caption table shared by the viewer and the command-line tool,
-// and of `zentrik list`, which prints it.
+// Tests of the chooser's texts, read from the library's metadata, and of
+// `zentrik list`, which prints the same captions.
 #include <cstring>
 
 #include <QProcess>
