@@ -612,6 +612,8 @@ ZENTRIK_API int32_t ZENTRIK_CALL ZentrikBarTimeText(double barTime, char *out, i
 
 /* The name of the worksheet that ToExcelFile writes (UTF-8). */
 ZENTRIK_API const char * ZENTRIK_CALL ZentrikSheetName(void);
+
+/* ------------------------------------------------------------------------
  * Many histories, many parameter sets
  *
  * One indicator over k histories, or one named entry over k parameter sets
