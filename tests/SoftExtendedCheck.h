@@ -86,11 +86,25 @@ inline unsigned X87Flags() {
     return status & soft_flags::kAll;
 }
 
+// Compares a with b by fcomi (signalling) or fucomi (quiet); the carry,
+// parity and zero flags as ZF << 6 | PF << 2 | CF.
+inline unsigned Compared(long double a, long double b, bool signalling) {
+    unsigned char carry = 0, parity = 0, zero = 0;
+    if (signalling)
+        __asm__ __volatile__("fcomi %%st(1), %%st\n\tsetc %0\n\tsetp %1\n\tsetz %2"
+                             : "=q"(carry), "=q"(parity), "=q"(zero) : "t"(a), "u"(b) : "cc");
+    else
+        __asm__ __volatile__("fucomi %%st(1), %%st\n\tsetc %0\n\tsetp %1\n\tsetz %2"
+                             : "=q"(carry), "=q"(parity), "=q"(zero) : "t"(a), "u"(b) : "cc");
+    return static_cast<unsigned>(zero) << 6 | static_cast<unsigned>(parity) << 2 | carry;
+}
+
 // The operation on the x87, with its control word set to 64-bit precision,
 // round to nearest, all exceptions masked (what every entry runs with).
 inline SoftOutcome HardOutcome(SoftOp op, SoftOperand a, SoftOperand b) {
     std::uint16_t saved = 0;
     const std::uint16_t compute = 0x037F;
+    static const std::uint16_t kTruncate = 0x0F7F;
     __asm__ __volatile__("fnstcw %0" : "=m"(saved));
     __asm__ __volatile__("fldcw %0" : : "m"(compute));
     volatile long double x = HardValue(a);
@@ -124,18 +138,58 @@ inline SoftOutcome HardOutcome(SoftOp op, SoftOperand a, SoftOperand b) {
             r = v;
             break;
         }
-        case SoftOp::kToDouble: d = static_cast<double>(x); kind = kDouble; break;
-        case SoftOp::kFromDouble: r = static_cast<long double>(dA); break;
+        case SoftOp::kToDouble: {
+            long double v = x;
+            double out = 0;
+            __asm__ __volatile__("fstpl %0" : "=m"(out) : "t"(v) : "st", "memory");
+            d = out;
+            kind = kDouble;
+            break;
+        }
+        case SoftOp::kFromDouble: {
+            const double in = dA;
+            long double v;
+            __asm__ __volatile__("fldl %1" : "=t"(v) : "m"(in));
+            r = v;
+            break;
+        }
         case SoftOp::kFromInt32: r = static_cast<long double>(i32); break;
         case SoftOp::kFromInt64: r = static_cast<long double>(i64); break;
-        case SoftOp::kToInt32: i = static_cast<std::int32_t>(x); kind = kInteger; break;
-        case SoftOp::kToInt64: i = static_cast<std::int64_t>(x); kind = kInteger; break;
-        case SoftOp::kEqual: i = x == y; kind = kInteger; break;
-        case SoftOp::kNotEqual: i = x != y; kind = kInteger; break;
-        case SoftOp::kLess: i = x < y; kind = kInteger; break;
-        case SoftOp::kLessEqual: i = x <= y; kind = kInteger; break;
-        case SoftOp::kGreater: i = x > y; kind = kInteger; break;
-        case SoftOp::kGreaterEqual: i = x >= y; kind = kInteger; break;
+        // The instructions GCC emits for these, whatever compiles the test:
+        // fistp under a truncating control word, fcomi for the ordered
+        // comparisons, fucomi for equality.
+        case SoftOp::kToInt32: {
+            long double v = x;
+            std::int32_t out32 = 0;
+            __asm__ __volatile__("fldcw %2\n\tfistpl %0" : "=m"(out32) : "t"(v), "m"(kTruncate) : "st", "memory");
+            i = out32;
+            kind = kInteger;
+            break;
+        }
+        case SoftOp::kToInt64: {
+            long double v = x;
+            std::int64_t out64 = 0;
+            __asm__ __volatile__("fldcw %2\n\tfistpll %0" : "=m"(out64) : "t"(v), "m"(kTruncate) : "st", "memory");
+            i = out64;
+            kind = kInteger;
+            break;
+        }
+        case SoftOp::kEqual: i = Compared(x, y, false) == 0x40; kind = kInteger; break;
+        case SoftOp::kNotEqual: i = Compared(x, y, false) != 0x40; kind = kInteger; break;
+        case SoftOp::kLess: i = Compared(x, y, true) == 0x01; kind = kInteger; break;
+        case SoftOp::kLessEqual: {
+            const unsigned c = Compared(x, y, true);
+            i = c == 0x01 || c == 0x40;
+            kind = kInteger;
+            break;
+        }
+        case SoftOp::kGreater: i = Compared(x, y, true) == 0x00; kind = kInteger; break;
+        case SoftOp::kGreaterEqual: {
+            const unsigned c = Compared(x, y, true);
+            i = c == 0x00 || c == 0x40;
+            kind = kInteger;
+            break;
+        }
         case SoftOp::kFloor: {
             // frndint rounding down, as the compiled floor does.
             long double v = x;
