@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "frame/Frame.h"
-#include "kernels/Extended.h"
+#include "numeric/Extended.h"
 
 namespace zentrik::catalogue {
 namespace {
