@@ -28,7 +28,7 @@ constexpr std::int32_t kMesaFirstWritten = 100;
 constexpr Extended kPi = 3.14159265358979323846264338327950288L;
 
 // |a - b| formed in extended precision.
-Extended AbsDifference(double a, double b) { return std::fabs(Extended(a) - b); }
+Extended AbsDifference(double a, double b) { return Abs(Extended(a) - b); }
 
 // c = (E * d + s)^2, each step rounded to double.
 double KaufmanFactor(double efficiency) {
@@ -39,7 +39,7 @@ double KaufmanFactor(double efficiency) {
 
 // E = |net / V|, 0 when the path is 0.
 double KaufmanEfficiency(double net, double path) {
-    return path == 0.0 ? 0.0 : ToDouble(std::fabs(Extended(net) / path));
+    return path == 0.0 ? 0.0 : ToDouble(Abs(Extended(net) / path));
 }
 
 }  // namespace

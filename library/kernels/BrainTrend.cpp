@@ -40,9 +40,9 @@ public:
         const double lo = low_[i];
         const double pc = close_[i - 1];
         double r = ToDouble(Extended(w_) + hi - lo);
-        const Extended up = std::fabs(Extended(w_) + hi - pc);
+        const Extended up = Abs(Extended(w_) + hi - pc);
         if (up > r) r = ToDouble(up);
-        const Extended down = std::fabs(Extended(lo) - pc);
+        const Extended down = Abs(Extended(lo) - pc);
         if (down > r) r = ToDouble(down);
 
         if (i == kFirstBar) {
@@ -101,9 +101,9 @@ void WeightedTrueRange(double* result, const double* high, const double* low, co
     if (n < 1 || last < 0) return;
     Series tr = MakeSeries(std::int64_t{last} + 1);  // tr[0] = 0: no previous bar
     for (std::int32_t i = 1; i <= last; ++i) {
-        tr[i] = MaxOfThree(ToDouble(std::fabs(Extended(low[i]) - close[i - 1])),
-                           ToDouble(std::fabs(Extended(high[i]) - close[i - 1])),
-                           ToDouble(std::fabs(Extended(high[i]) - low[i - 1])));
+        tr[i] = MaxOfThree(ToDouble(Abs(Extended(low[i]) - close[i - 1])),
+                           ToDouble(Abs(Extended(high[i]) - close[i - 1])),
+                           ToDouble(Abs(Extended(high[i]) - low[i - 1])));
     }
     result[0] = close[0];
     for (std::int32_t i = 1; i <= last; ++i) {
@@ -127,7 +127,7 @@ void BrainTrend1Lines(double* line1, double* line2, const double* high, const do
     int state = 0;  // 0 none, 1 falling, 2 rising
     for (std::int32_t i = kFirstBar; i < count; ++i) {
         const double r = ToDouble(Extended(atr[i]) / 2.3L);
-        const double m = ToDouble(std::fabs(Extended(close[i]) - close[i - 2]));
+        const double m = ToDouble(Abs(Extended(close[i]) - close[i - 2]));
         if (k[i] < kFallingBelow && m > r) state = 1;
         if (k[i] > kRisingAbove && m > r) state = 2;
         double p = 0.0;
@@ -188,7 +188,7 @@ void BrainTrendStop1Lines(double* line1, double* line2, const double* high, cons
     for (std::int32_t i = kFirstBar; i < count; ++i) {
         const double r = ToDouble(Extended(atr7[i]) / 2.3L);
         const double t = ToDouble(Extended(atr10[i]) * 1.5L);
-        const double m = ToDouble(std::fabs(Extended(close[i]) - close[i - 2]));
+        const double m = ToDouble(Abs(Extended(close[i]) - close[i - 2]));
         double p = 0.0;
         double q = 0.0;
         if (k[i] < kFallingBelow && m > r && state != 1) {

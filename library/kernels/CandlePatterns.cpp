@@ -85,11 +85,11 @@ bool CompletesShortPattern(std::int32_t pattern, const Window& w) {
                    Extended(w.H(0)) - w.C(0) < w.R(0) * 0.125L;
         case 15:
             return w.C(2) < w.O(2) && w.H(1) < w.L(2) &&
-                   std::fabs(Extended(w.C(1)) - w.O(1)) * 10 < Extended(w.O(2)) - w.C(2) &&
+                   Abs(Extended(w.C(1)) - w.O(1)) * 10 < Extended(w.O(2)) - w.C(2) &&
                    w.C(0) > Extended(w.C(2)) + (Extended(w.O(2)) - w.C(2)) * 0.5L;
         case 16:
             return w.C(2) > w.O(2) && w.L(1) > w.H(2) &&
-                   std::fabs(Extended(w.C(1)) - w.O(1)) * 10 < Extended(w.C(2)) - w.O(2) &&
+                   Abs(Extended(w.C(1)) - w.O(1)) * 10 < Extended(w.C(2)) - w.O(2) &&
                    w.C(0) < Extended(w.O(2)) + (Extended(w.C(2)) - w.O(2)) * 0.5L;
         case 17:
             // O1 < C0, C1 > O1, O1 > C1, C0 > O0: C1 > O1 and O1 > C1 contradict

@@ -22,8 +22,8 @@ struct DayAndHour {
 
 // The day and hour of a time; false when the time has none.
 bool SplitTime(double time, DayAndHour& split) {
-    if (!std::isfinite(time) || std::fabs(time) > 1e8) return false;
-    const Extended day = floorl(Extended(time));
+    if (!std::isfinite(time) || Abs(time) > 1e8) return false;
+    const Extended day = Floor(Extended(time));
     const Extended fraction = Extended(time) - day;  // exact: 0 <= fraction < 1
     auto milliseconds = static_cast<std::int64_t>(nearbyintl(fraction * 86400000.0L));
     auto whole = static_cast<std::int64_t>(day);

@@ -81,9 +81,9 @@ void AverageDirectionalMovement(const double* high, const double* low, const dou
         }
         const double previousClose = close[i - 1];
         // The third term reaches from the previous low to the current high.
-        const double r = MaxOfThree(ToDouble(std::fabs(Extended(low[i]) - previousClose)),
-                                    ToDouble(std::fabs(Extended(high[i]) - previousClose)),
-                                    ToDouble(std::fabs(Extended(high[i]) - low[i - 1])));
+        const double r = MaxOfThree(ToDouble(Abs(Extended(low[i]) - previousClose)),
+                                    ToDouble(Abs(Extended(high[i]) - previousClose)),
+                                    ToDouble(Abs(Extended(high[i]) - low[i - 1])));
         if (r == 0.0) {
             plus[i] = 0.0;
             minus[i] = 0.0;
@@ -98,7 +98,7 @@ void AverageDirectionalMovement(const double* high, const double* low, const dou
     for (std::int32_t i = 0; i <= last; ++i) {
         const double ep = smoothedPlus[i];
         const double em = smoothedMinus[i];
-        spread[i] = ToDouble(std::fabs((Extended(ep) - em) * 100.0L / (Extended(ep) + em + kEpsilon)));
+        spread[i] = ToDouble(Abs((Extended(ep) - em) * 100.0L / (Extended(ep) + em + kEpsilon)));
     }
     ExponentialSmoothing(result, spread.data(), n, last);
 }
@@ -120,7 +120,7 @@ void DirectionalSpread(double* result, const double* high, const double* low, st
     const std::int64_t size = std::int64_t{last} + 1;
     Series plus = MakeSeries(size), minus = MakeSeries(size);
     RangeRatios(plus, minus, high, low, last, true);
-    for (std::int32_t i = 1; i <= last; ++i) result[i] = ToDouble(std::fabs(Extended(plus[i]) - minus[i]));
+    for (std::int32_t i = 1; i <= last; ++i) result[i] = ToDouble(Abs(Extended(plus[i]) - minus[i]));
 }
 
 void WilderAdx(double* result, const double* high, const double* low, const double* /*close*/, std::int32_t n,
@@ -150,7 +150,7 @@ void WilderAdx(double* result, const double* high, const double* low, const doub
         // No directional movement at all so far: the index is 0.
         const double dx = (sumMinus == 0.0 && sumPlus == 0.0)
                               ? 0.0
-                              : ToDouble(100.0L * std::fabs(Extended(sumMinus) - sumPlus) /
+                              : ToDouble(100.0L * Abs(Extended(sumMinus) - sumPlus) /
                                          (Extended(sumMinus) + sumPlus));
         if (k <= 2 * period) {
             total = ToDouble(Extended(total) + dx);

@@ -113,7 +113,7 @@ void HilbertTrendMode(double* result, const double* source, std::int32_t last) {
             re = ToDouble(Extended(re) + phases.sine[offset + c] * smoothedPrices[j]);
             im = ToDouble(Extended(im) + phases.cosine[offset + c] * smoothedPrices[j]);
         }
-        if (std::fabs(im) > 0.0) {
+        if (Abs(im) > 0.0) {
             phase = ToDouble(exact::Atan(Extended(re) / im) * degreesPerRadian);
         } else if (re < 0.0) {
             phase = ToDouble(Extended(phase) - 90.0L);
@@ -156,7 +156,7 @@ void HilbertTrendMode(double* result, const double* source, std::int32_t last) {
         if (days < 0.5L * sp) trend = 0.0;
         const double phaseStep = ToDouble(Extended(phase) - previousPhase);
         if (sp != 0.0 && 241.2L / sp < phaseStep && phaseStep < 540.0L / sp) trend = 0.0;
-        if (line != 0.0 && std::fabs((Extended(smoothedPrices[k]) - line) / line) >= 0.015L) trend = 1.0;
+        if (line != 0.0 && Abs((Extended(smoothedPrices[k]) - line) / line) >= 0.015L) trend = 1.0;
 
         result[n] = trend;
         k = (k + 1) % kRingSize;

@@ -83,7 +83,7 @@ Parameters MakeParameters(std::int32_t length, std::int32_t phase) {
     } else {
         k.phaseFactor = ToDouble(static_cast<Extended>(phase / 100) + Extended(1.5));
     }
-    const Extended rootLp = std::sqrt(Extended(lp));
+    const Extended rootLp = Sqrt(Extended(lp));
     const Extended logRoot = exact::Log2(rootLp) + 2.0L;
     k.g = logRoot < 0.0L ? 0.0 : ToDouble(logRoot);
     k.e = ToDouble(Larger(Extended(k.g) - 2.0L, Extended(0.5)));
@@ -92,8 +92,8 @@ Parameters MakeParameters(std::int32_t length, std::int32_t phase) {
     k.ld = ToDouble(Extended(0.9) * lp / (Extended(0.9) * lp + 2.0L));
     k.fullSpeed = FullSpeedVolatility(k.e, k.g);
 
-    k.u = ToDouble(std::ceil(Larger(std::ceil(Extended(k.q)), 1.0L)));
-    k.l = ToDouble(std::ceil(Larger(std::floor(Extended(k.q)), 1.0L)));
+    k.u = ToDouble(Ceil(Larger(Ceil(Extended(k.q)), 1.0L)));
+    k.l = ToDouble(Ceil(Larger(Floor(Extended(k.q)), 1.0L)));
     k.fr = k.u == k.l ? 1.0 : ToDouble((Extended(k.q) - k.l) / (Extended(k.u) - k.l));
     k.iu = static_cast<std::int32_t>(std::min(k.u, 29.0));
     k.il = static_cast<std::int32_t>(std::min(k.l, 29.0));
@@ -144,7 +144,7 @@ private:
     void Fill(Slot& slot, double w) const {
         slot.used = true;
         slot.w = w;
-        slot.f = ToDouble(exact::Pow(k_.sd, std::sqrt(Extended(w))));
+        slot.f = ToDouble(exact::Pow(k_.sd, Sqrt(Extended(w))));
     }
 
     const Parameters& k_;
@@ -184,7 +184,7 @@ private:
         const double d1 = ToDouble(Extended(s) - a_);
         const double d2 = ToDouble(Extended(s) - b_);
         if (samples_ <= kAdaptiveSamples) {
-            const double v = ToDouble(Larger(std::fabs(Extended(d1)), std::fabs(Extended(d2))));
+            const double v = ToDouble(Larger(Abs(Extended(d1)), Abs(Extended(d2))));
             double w;
             double f;
             memo_.Lookup(v, w, f);

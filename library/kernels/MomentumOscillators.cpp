@@ -125,7 +125,7 @@ void CommodityChannel(double* result, const double* x1, const double* x2, const 
     SimpleAverage(average.data(), typical.data(), a, last);
     Series deviation = MakeSeries(size);
     for (std::int32_t i = kChannelFirstBar; i <= last; ++i) {
-        deviation[i] = ToDouble(std::fabs(Extended(typical[i]) - average[i]));
+        deviation[i] = ToDouble(Abs(Extended(typical[i]) - average[i]));
     }
     Series meanDeviation = MakeSeries(size);
     SimpleAverage(meanDeviation.data(), deviation.data(), b, last);

@@ -45,7 +45,7 @@ void TrueStrengthIndex(double* result, const double* source, std::int32_t r, std
     Series a = MakeSeries(size);
     for (std::int32_t j = 1; j < count; ++j) {
         m[j] = ToDouble(Extended(source[j]) - source[j - 1]);
-        a[j] = std::fabs(m[j]);
+        a[j] = Abs(m[j]);
     }
     Series m1 = MakeSeries(size), a1 = MakeSeries(size), m2 = MakeSeries(size), a2 = MakeSeries(size);
     ExponentialAverage(m1.data(), m.data(), r, count - 1);

@@ -52,7 +52,7 @@ void RsxOscillator(double* result, const double* source, std::int32_t length, st
             num = FilterPair(w1, w2, a, b, e2);
 
             // The first absolute filter adds in the other order: a |d| + b x1.
-            x1 = ToDouble(Extended(a) * std::fabs(d) + Extended(b) * x1);
+            x1 = ToDouble(Extended(a) * Abs(d) + Extended(b) * x1);
             x2 = ToDouble(Extended(a) * x1 + Extended(b) * x2);
             const double f1 = ToDouble(1.5L * x1 - 0.5L * Extended(x2));
             const double f2 = FilterPair(y1, y2, a, b, f1);

@@ -79,7 +79,7 @@ void Murash(Code* codes, const double* close, double step, std::int32_t count) {
             down = false;
             const double move = j == 1 ? ToDouble(Extended(close[i]) - close[i - 1])
                                        : ToDouble(Extended(reference[j - 1]) - reference[j]);
-            if (std::fabs(Extended(move)) < static_cast<Extended>(j) * step) {
+            if (Abs(Extended(move)) < static_cast<Extended>(j) * step) {
                 direction[j] = -direction[j];
             } else {
                 d[j] = c[j];
@@ -121,16 +121,16 @@ void AscTrend(Code* codes, const double* high, const double* low, const double* 
     };
     for (std::int32_t i = 10; i < count; ++i) {
         double sum = 0.0;
-        for (std::int32_t t = i - 9; t <= i; ++t) sum = ToDouble(Extended(sum) + std::fabs(Extended(high[t]) - low[t]));
+        for (std::int32_t t = i - 9; t <= i; ++t) sum = ToDouble(Extended(sum) + Abs(Extended(high[t]) - low[t]));
         const double range = ToDouble(Extended(sum) / 10.0L);
         std::int32_t period = defaultPeriod;
         for (std::int32_t l = 0; l <= 5; ++l) {
-            if (std::fabs(Extended(close[i - l - 3]) - close[i - l]) >= 4.6L * range) {
+            if (Abs(Extended(close[i - l - 3]) - close[i - l]) >= 4.6L * range) {
                 period = 4;
                 break;
             }
         }
-        value[i] = ToDouble(100.0L - std::fabs(Extended(WilliamsRAt(high, low, close, period, i))));
+        value[i] = ToDouble(100.0L - Abs(Extended(WilliamsRAt(high, low, close, period, i))));
         double e = 0.0;
         double g = 0.0;
         if (value[i] < x2 && before(i) > x1) e = ToDouble(Extended(range) * 0.5L + high[i]);

@@ -255,9 +255,9 @@ void WatrTrailingStop(double* result, const double* high, const double* low, con
     for (std::int32_t i = 1; i <= last; ++i) {
         const double previousClose = close[i - 1];
         // The third term reaches from the previous low to the current high.
-        trueRange[i] = MaxOfThree(ToDouble(std::fabs(Extended(low[i]) - previousClose)),
-                                  ToDouble(std::fabs(Extended(high[i]) - previousClose)),
-                                  ToDouble(std::fabs(Extended(high[i]) - low[i - 1])));
+        trueRange[i] = MaxOfThree(ToDouble(Abs(Extended(low[i]) - previousClose)),
+                                  ToDouble(Abs(Extended(high[i]) - previousClose)),
+                                  ToDouble(Abs(Extended(high[i]) - low[i - 1])));
     }
     if (last >= 1) WeightedAverage(weighted.data(), trueRange.data(), n, last);
 

@@ -134,9 +134,9 @@ void DirectionalIndexDx(double* result, const double* high, const double* low, c
             hasPlus = true;
         }
         double tr = ToDouble(Extended(high[i]) - low[i]);
-        const double toHigh = ToDouble(std::fabs(Extended(high[i]) - close[i - 1]));
+        const double toHigh = ToDouble(Abs(Extended(high[i]) - close[i - 1]));
         if (toHigh > tr) tr = toHigh;
-        const double toLow = ToDouble(std::fabs(Extended(low[i]) - close[i - 1]));
+        const double toLow = ToDouble(Abs(Extended(low[i]) - close[i - 1]));
         if (toLow > tr) tr = toLow;
 
         if (i < 14) {
@@ -154,7 +154,7 @@ void DirectionalIndexDx(double* result, const double* high, const double* low, c
         const double minusDi = sTr == 0.0 ? 0.0 : ToDouble(Extended(sMinus) / sTr * 100.0L);
         const double plusDi = sTr == 0.0 ? 0.0 : ToDouble(Extended(sPlus) / sTr * 100.0L);
         const Extended total = Extended(minusDi) + plusDi;
-        result[i] = total == 0.0L ? 0.0 : ToDouble(std::fabs(Extended(minusDi) - plusDi) / total * 100.0L);
+        result[i] = total == 0.0L ? 0.0 : ToDouble(Abs(Extended(minusDi) - plusDi) / total * 100.0L);
     }
 }
 

@@ -9,21 +9,52 @@
 //     subexpression is evaluated (and rounded) in double: write
 //     Extended(a) + b + c, never a + b + c with doubles a, b, c;
 //   - writes decimal constants of a formula as Extended literals (0.015L),
+//     and lets one operand of every operation on them be an Extended (a
+//     literal converts to Extended, rounded once, where long double is not
+//     the x87 type);
 //     except the few that are doubles by definition (kEpsilon, and the
 //     constants that a kernel's own comment names as doubles);
 //   - sums series oldest bar first unless the kernel says otherwise.
 // The build disables floating-point contraction, so no fused multiply-add
-// changes a result.
+// changes a result. fabs, sqrt, floor and ceil are Abs, Sqrt, Floor and Ceil
+// below.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
+#if defined(__i386__) || defined(__x86_64__)
+#define ZENTRIK_HARDWARE_EXTENDED 1
+#else
+#include "numeric/SoftExtended.h"
+#endif
+
 namespace zentrik {
 
+// The one place that chooses the extended type: the x87's own long double
+// where there is an x87, else the software type with the same arithmetic
+// bit for bit (numeric/SoftExtended.h). Kernels use only Extended, the
+// functions below and long double literals, which convert to Extended.
+#if defined(ZENTRIK_HARDWARE_EXTENDED)
 using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "the kernels need the x87 extended type with a 64-bit mantissa");
+
+inline Extended Abs(Extended value) { return std::fabs(value); }
+inline Extended Sqrt(Extended value) { return std::sqrt(value); }
+inline Extended Floor(Extended value) { return std::floor(value); }
+inline Extended Ceil(Extended value) { return std::ceil(value); }
+#else
+using Extended = SoftExtended;
+#endif
+
+// The same names for doubles, so that a call means the same on every
+// platform whichever type its argument has.
+inline double Abs(double value) { return std::fabs(value); }
+inline double Sqrt(double value) { return std::sqrt(value); }
+inline double Floor(double value) { return std::floor(value); }
+inline double Ceil(double value) { return std::ceil(value); }
 
 // Rounds an extended value to the double that stores it.
 inline double ToDouble(Extended value) { return static_cast<double>(value); }

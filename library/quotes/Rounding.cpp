@@ -17,9 +17,9 @@ constexpr Extended kInverse[] = {1.0L, 0.1L, 0.01L, 0.001L, 0.0001L, 0.00001L};
 
 // floor(magnitude * f + 0.5) * (1 / f) for a positive magnitude.
 double RoundMagnitude(double magnitude, std::int32_t digits) {
-    if (digits == 0) return std::floor(ToDouble(Extended(magnitude) + 0.5L));
+    if (digits == 0) return Floor(ToDouble(Extended(magnitude) + 0.5L));
     const double shifted = ToDouble(Extended(magnitude) * kFactor[digits] + 0.5L);
-    return ToDouble(Extended(std::floor(shifted)) * kInverse[digits]);
+    return ToDouble(Extended(Floor(shifted)) * kInverse[digits]);
 }
 
 }  // namespace
