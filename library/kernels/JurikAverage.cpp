@@ -295,7 +295,7 @@ void OwnWindowsInParallel(double* result, const double* series, const Parameters
                 std::feclearexcept(FE_ALL_EXCEPT);
                 const auto [from, to] = part(p);
                 OwnWindows(result, series, k, window, from, to);
-                raised[p] = std::fetestexcept(FE_ALL_EXCEPT);
+                raised[p] = std::fetestexcept(FE_ALL_EXCEPT) | ExtendedFlagsAsFenv();
             });
         } catch (...) {
             // No thread to be had: this part runs on the calling thread.

@@ -26,7 +26,9 @@
 #include <cstring>
 #include <limits>
 
+#if defined(ZENTRIK_HARDWARE_EXTENDED)
 #include <quadmath.h>
+#endif
 
 namespace zentrik::exact {
 namespace {
@@ -34,6 +36,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Exceptions
 // ---------------------------------------------------------------------------
+#if defined(ZENTRIK_HARDWARE_EXTENDED)
 void RaiseInvalid() {
     volatile Extended zero = 0.0L;
     volatile Extended result = zero / zero;
@@ -54,6 +57,13 @@ void RaiseUnderflow() {
     volatile Extended result = tiny * tiny;
     (void)result;
 }
+#else
+// The software extended type keeps its flags per thread.
+void RaiseInvalid() { RaiseSoftExtendedFlags(soft_flags::kInvalid); }
+void RaiseDivideByZero() { RaiseSoftExtendedFlags(soft_flags::kZeroDivide); }
+void RaiseOverflow() { RaiseSoftExtendedFlags(soft_flags::kOverflow | soft_flags::kInexact); }
+void RaiseUnderflow() { RaiseSoftExtendedFlags(soft_flags::kUnderflow | soft_flags::kInexact); }
+#endif
 
 constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
 constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
@@ -71,8 +81,23 @@ private:
     std::fenv_t env_;
 };
 
-inline __float128 Quad(Extended value) { return static_cast<__float128>(value); }
-inline Extended Round(__float128 value) { return static_cast<Extended>(value); }
+// The correct path's quad type: __float128 with libquadmath on x86; where
+// long double is the IEEE quad type (64-bit ARM Linux), long double with the
+// C library's functions of it.
+#if defined(ZENTRIK_HARDWARE_EXTENDED)
+using QuadFloat = __float128;
+#else
+static_assert(LDBL_MANT_DIG == 113, "the correct path needs long double to be the IEEE quad type");
+using QuadFloat = long double;
+inline QuadFloat sinq(QuadFloat x) { return sinl(x); }
+inline QuadFloat cosq(QuadFloat x) { return cosl(x); }
+inline QuadFloat atanq(QuadFloat x) { return atanl(x); }
+inline QuadFloat logq(QuadFloat x) { return logl(x); }
+inline QuadFloat log2q(QuadFloat x) { return log2l(x); }
+inline QuadFloat powq(QuadFloat x, QuadFloat y) { return powl(x, y); }
+#endif
+inline QuadFloat Quad(Extended value) { return static_cast<QuadFloat>(value); }
+inline Extended Round(QuadFloat value) { return static_cast<Extended>(value); }
 
 // ---------------------------------------------------------------------------
 // The bits of an extended value: 64-bit mantissa with its leading bit, then
@@ -153,7 +178,7 @@ inline bool RoundingDecided(Extended hi, Extended lo, Extended err) {
     const int halfExponent = exponent - 65;
     if (halfExponent < 1) return false;
     const Extended half = FromBits(0x8000000000000000ULL, static_cast<std::uint16_t>(halfExponent + 1));
-    if (bits.mantissa != 0x8000000000000000ULL) return std::fabs(lo) + err < half;
+    if (bits.mantissa != 0x8000000000000000ULL) return Abs(lo) + err < half;
     // A power of two: the neighbour of smaller magnitude is twice as near.
     const Extended outward = hi > 0.0L ? lo : -lo;
     const Extended quarter = FromBits(0x8000000000000000ULL, static_cast<std::uint16_t>(halfExponent));
@@ -484,8 +509,8 @@ inline LogResult LogCore(Extended x, bool withExponent) {
     const ExtendedPair sum = TwoSum(c.hi, tail);
     // The constants and tables contribute nothing for k = 0 and j = 0
     // (x near 1), where the result is about r.
-    const Extended constants = std::fabs(kf) + (j != 0 ? 1.0L : 0.0L);
-    const Extended error = 0x1p-76L * std::fabs(r) + 0x1p-100L * constants + 0x1p-110L * std::fabs(sum.hi);
+    const Extended constants = Abs(kf) + (j != 0 ? 1.0L : 0.0L);
+    const Extended error = 0x1p-76L * Abs(r) + 0x1p-100L * constants + 0x1p-110L * Abs(sum.hi);
     return {sum, error, k};
 }
 
@@ -558,7 +583,7 @@ bool FastLog2(Extended x, Extended& result) {
     const ExtendedPair a = TwoSum(static_cast<Extended>(log.k), w.hi);
     const ExtendedPair sum = TwoSum(a.hi, a.lo + w.lo);
     if (sum.hi == 0.0L) return false;
-    const Extended error = 1.5L * log.error + 0x1p-100L * std::fabs(sum.hi);
+    const Extended error = 1.5L * log.error + 0x1p-100L * Abs(sum.hi);
     if (!RoundingDecided(sum.hi, sum.lo, error)) return false;
     result = sum.hi;
     return true;
@@ -568,17 +593,17 @@ bool FastLog2(Extended x, Extended& result) {
 // result stays far inside the normal range (|y ln x| <= 11000).
 bool FastPowPositive(Extended x, Extended y, Extended& result) {
     if (!IsPositiveNormal(x)) return false;
-    const Extended absY = std::fabs(y);
+    const Extended absY = Abs(y);
     if (!(absY >= 0x1p-8000L && absY <= 0x1p+40L)) return false;
     const LogResult log = LogCore(x, true);
     // t = y ln x: the error of ln x times |y|; the roundings here < 2^-120 |t|.
     const ExtendedPair product = TwoProduct(y, log.value.hi);
     const ExtendedPair t = TwoSum(product.hi, product.lo + y * log.value.lo);
-    if (!(std::fabs(t.hi) <= 11000.0L)) return false;
+    if (!(Abs(t.hi) <= 11000.0L)) return false;
     const ExpResult e = ExpCore(t);
     // Relative error of exp(t): the absolute error of t, plus 2^-80 for the
     // exponential itself and the roundings of t (|t| 2^-120 < 2^-106).
-    const Extended error = (absY * log.error + 0x1p-80L) * std::fabs(e.value.hi) * 1.01L;
+    const Extended error = (absY * log.error + 0x1p-80L) * Abs(e.value.hi) * 1.01L;
     if (!RoundingDecided(e.value.hi, e.value.lo, error)) return false;
     result = e.value.hi * FromBits(0x8000000000000000ULL, static_cast<std::uint16_t>(kExponentBias + e.q));
     return true;
@@ -761,7 +786,7 @@ bool FastAtanPositive(Extended x, Extended& result) {
         const Extended tail = ((table.lo + b.lo) + linear) + cubic;
         sum = FastTwoSum(b.hi, tail);
     }
-    const Extended error = 0x1p-75L * std::fabs(q) + 0x1p-110L * std::fabs(sum.hi);
+    const Extended error = 0x1p-75L * Abs(q) + 0x1p-110L * Abs(sum.hi);
     if (!RoundingDecidedByAddition(sum.hi, sum.lo, error)) return false;
     result = sum.hi;
     return true;
@@ -960,7 +985,7 @@ bool FastSinShifted(Extended x, unsigned shift, Extended& result) {
     const Extended tail = ((((sLo + b.lo) + product.lo) + cross) + small);
     const ExtendedPair sum = FastTwoSum(b.hi, tail);
     const Extended error =
-        0x1p-60L * (std::fabs(sHi) * z + std::fabs(rHi) * z) + 0x1p-118L + 0x1p-110L * std::fabs(sum.hi);
+        0x1p-60L * (Abs(sHi) * z + Abs(rHi) * z) + 0x1p-118L + 0x1p-110L * Abs(sum.hi);
     if (!RoundingDecidedByAddition(sum.hi, sum.lo, error)) return false;
     result = sum.hi;
     return true;
@@ -996,9 +1021,9 @@ Extended QuadPowPositive(Extended x, Extended y) {
         QuietFlags quiet;
         result = Round(powq(Quad(x), Quad(y)));
     }
-    if (std::isinf(result)) {
+    if (IsInf(result)) {
         RaiseOverflow();
-    } else if (std::fabs(result) < LDBL_MIN) {
+    } else if (Abs(result) < LDBL_MIN) {
         RaiseUnderflow();
     }
     return result;
@@ -1006,13 +1031,13 @@ Extended QuadPowPositive(Extended x, Extended y) {
 
 // Whether a finite y is an integer, and whether an odd one.
 inline bool IsInteger(Extended y) {
-    const Extended absY = std::fabs(y);
+    const Extended absY = Abs(y);
     if (absY >= 0x1p63L) return true;
     if (absY >= 0x1p62L) return static_cast<Extended>(static_cast<std::int64_t>(y)) == y;
     return static_cast<Extended>(NearestInteger(y)) == y;
 }
 inline bool IsOddInteger(Extended y) {
-    const Extended absY = std::fabs(y);
+    const Extended absY = Abs(y);
     if (absY >= 0x1p63L) return false;
     const std::int64_t n = absY >= 0x1p62L ? static_cast<std::int64_t>(y) : NearestInteger(y);
     return static_cast<Extended>(n) == y && (n & 1) != 0;
@@ -1036,7 +1061,7 @@ bool Log2(Extended x, Extended& result) {
     return FastLog2(x, result);
 }
 bool Atan(Extended x, Extended& result) {
-    const Extended absX = std::fabs(x);
+    const Extended absX = Abs(x);
     if (!(absX > 0.0L && absX <= 0x1p1000L)) return false;
     // Below 2^-33 the cubic term x^3/3 lies below half the spacing of the
     // extended numbers under x (a quarter of it at a power of two), so
@@ -1050,7 +1075,7 @@ bool Atan(Extended x, Extended& result) {
     return true;
 }
 bool Sin(Extended x, Extended& result) {
-    const Extended absX = std::fabs(x);
+    const Extended absX = Abs(x);
     if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
     // Below 2^-33 the cubic term x^3/6 lies below half the spacing of the
     // extended numbers under x (a quarter of it at a power of two), so
@@ -1062,7 +1087,7 @@ bool Sin(Extended x, Extended& result) {
     return FastSinShifted(x, 0u, result);
 }
 bool Cos(Extended x, Extended& result) {
-    const Extended absX = std::fabs(x);
+    const Extended absX = Abs(x);
     if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
     // Below 2^-33, x^2/2 lies below a quarter of the spacing of the extended
     // numbers under 1, so cos x rounds to 1.
@@ -1073,7 +1098,7 @@ bool Cos(Extended x, Extended& result) {
     return FastSinShifted(absX, 128u, result);
 }
 bool Pow(Extended x, Extended y, Extended& result) {
-    if (!IsPositiveNormal(x) || x == 1.0L || !std::isfinite(y) || y == 0.0L) return false;
+    if (!IsPositiveNormal(x) || x == 1.0L || !IsFinite(y) || y == 0.0L) return false;
     return FastPowPositive(x, y, result);
 }
 }  // namespace fast
@@ -1085,8 +1110,8 @@ namespace {
 // ---------------------------------------------------------------------------
 template <bool kFast>
 Extended SinOf(Extended x) {
-    if (std::isnan(x)) return x;
-    if (std::isinf(x)) {
+    if (IsNaN(x)) return x;
+    if (IsInf(x)) {
         RaiseInvalid();
         return kNaN;
     }
@@ -1098,8 +1123,8 @@ Extended SinOf(Extended x) {
 
 template <bool kFast>
 Extended CosOf(Extended x) {
-    if (std::isnan(x)) return x;
-    if (std::isinf(x)) {
+    if (IsNaN(x)) return x;
+    if (IsInf(x)) {
         RaiseInvalid();
         return kNaN;
     }
@@ -1111,7 +1136,7 @@ Extended CosOf(Extended x) {
 
 template <bool kFast>
 Extended AtanOf(Extended x) {
-    if (std::isnan(x)) return x;
+    if (IsNaN(x)) return x;
     if (x == 0.0L) return x;
     Extended result;
     if (kFast && fast::Atan(x, result)) return result;
@@ -1120,7 +1145,7 @@ Extended AtanOf(Extended x) {
 
 // The special values shared by ln and log2; true when they decide.
 inline bool LogSpecial(Extended x, Extended& result) {
-    if (std::isnan(x)) {
+    if (IsNaN(x)) {
         result = x;
         return true;
     }
@@ -1134,7 +1159,7 @@ inline bool LogSpecial(Extended x, Extended& result) {
         result = kNaN;
         return true;
     }
-    if (std::isinf(x)) {
+    if (IsInf(x)) {
         result = x;
         return true;
     }
@@ -1165,14 +1190,14 @@ template <bool kFast>
 Extended PowOf(Extended x, Extended y) {
     if (y == 0.0L) return 1.0L;
     if (x == 1.0L) return 1.0L;
-    if (std::isnan(x)) return x;
-    if (std::isnan(y)) return y;
-    if (std::isinf(y)) {
-        const Extended absX = std::fabs(x);
+    if (IsNaN(x)) return x;
+    if (IsNaN(y)) return y;
+    if (IsInf(y)) {
+        const Extended absX = Abs(x);
         if (absX == 1.0L) return 1.0L;
         return ((absX < 1.0L) == (y < 0.0L)) ? kInfinity : 0.0L;
     }
-    if (x > 0.0L && !std::isinf(x)) {
+    if (x > 0.0L && !IsInf(x)) {
         Extended result;
         if (kFast && fast::Pow(x, y, result)) return result;
         return QuadPowPositive(x, y);
@@ -1181,11 +1206,11 @@ Extended PowOf(Extended x, Extended y) {
     if (x == 0.0L) {
         if (y < 0.0L) {
             RaiseDivideByZero();
-            return odd ? std::copysign(kInfinity, x) : kInfinity;
+            return odd ? CopySign(kInfinity, x) : kInfinity;
         }
         return odd ? x : 0.0L;
     }
-    if (std::isinf(x)) {
+    if (IsInf(x)) {
         if (x > 0.0L) return y < 0.0L ? 0.0L : kInfinity;
         if (y < 0.0L) return odd ? -0.0L : 0.0L;
         return odd ? -kInfinity : kInfinity;

@@ -20,6 +20,7 @@
 // below.
 #pragma once
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -45,8 +46,28 @@ inline Extended Abs(Extended value) { return std::fabs(value); }
 inline Extended Sqrt(Extended value) { return std::sqrt(value); }
 inline Extended Floor(Extended value) { return std::floor(value); }
 inline Extended Ceil(Extended value) { return std::ceil(value); }
+inline bool IsNaN(Extended value) { return std::isnan(value); }
+inline bool IsInf(Extended value) { return std::isinf(value); }
+inline bool IsFinite(Extended value) { return std::isfinite(value); }
+inline bool SignBit(Extended value) { return std::signbit(value); }
+inline Extended CopySign(Extended magnitude, Extended sign) { return std::copysign(magnitude, sign); }
 #else
 using Extended = SoftExtended;
+#endif
+
+// The invalid-operation, division-by-zero and overflow flags that extended
+// arithmetic raised on this thread, as <cfenv> flags, for code that carries
+// flags from one thread to another with fetestexcept and feraiseexcept. On
+// x86 they are in the status word that fetestexcept reads already.
+#if defined(ZENTRIK_HARDWARE_EXTENDED)
+inline int ExtendedFlagsAsFenv() { return 0; }
+#else
+inline int ExtendedFlagsAsFenv() {
+    const unsigned flags = SoftExtendedFlags();
+    return ((flags & soft_flags::kInvalid) != 0 ? FE_INVALID : 0) |
+           ((flags & soft_flags::kZeroDivide) != 0 ? FE_DIVBYZERO : 0) |
+           ((flags & soft_flags::kOverflow) != 0 ? FE_OVERFLOW : 0);
+}
 #endif
 
 // The same names for doubles, so that a call means the same on every
@@ -55,6 +76,11 @@ inline double Abs(double value) { return std::fabs(value); }
 inline double Sqrt(double value) { return std::sqrt(value); }
 inline double Floor(double value) { return std::floor(value); }
 inline double Ceil(double value) { return std::ceil(value); }
+inline bool IsNaN(double value) { return std::isnan(value); }
+inline bool IsInf(double value) { return std::isinf(value); }
+inline bool IsFinite(double value) { return std::isfinite(value); }
+inline bool SignBit(double value) { return std::signbit(value); }
+inline double CopySign(double magnitude, double sign) { return std::copysign(magnitude, sign); }
 
 // Rounds an extended value to the double that stores it.
 inline double ToDouble(Extended value) { return static_cast<double>(value); }

@@ -30,6 +30,7 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -164,6 +165,13 @@ public:
     // fchs and fabs: the sign bit only, no flag, NaNs included.
     constexpr SoftExtended operator-() const { return FromBits(m_, static_cast<std::uint16_t>(se_ ^ 0x8000u)); }
     constexpr SoftExtended operator+() const { return *this; }
+    friend constexpr bool IsNaN(SoftExtended x) { return x.IsNaN(); }
+    friend constexpr bool IsInf(SoftExtended x) { return x.IsInfinity(); }
+    friend constexpr bool IsFinite(SoftExtended x) { return x.IsFinite(); }
+    friend constexpr bool SignBit(SoftExtended x) { return x.SignBit(); }
+    friend constexpr SoftExtended CopySign(SoftExtended magnitude, SoftExtended sign) {
+        return FromBits(magnitude.m_, static_cast<std::uint16_t>((magnitude.se_ & 0x7FFFu) | (sign.se_ & 0x8000u)));
+    }
     friend constexpr SoftExtended Abs(SoftExtended x) { return FromBits(x.m_, static_cast<std::uint16_t>(x.se_ & 0x7FFFu)); }
 
     friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false); }
@@ -618,3 +626,36 @@ private:
 };
 
 }  // namespace zentrik
+
+// The limits of the type: those of the x87 extended format.
+template <>
+class std::numeric_limits<zentrik::SoftExtended> {
+    using T = zentrik::SoftExtended;
+
+public:
+    static constexpr bool is_specialized = true;
+    static constexpr bool is_signed = true;
+    static constexpr bool is_integer = false;
+    static constexpr bool is_exact = false;
+    static constexpr bool has_infinity = true;
+    static constexpr bool has_quiet_NaN = true;
+    static constexpr bool has_signaling_NaN = true;
+    static constexpr bool is_iec559 = true;
+    static constexpr bool is_bounded = true;
+    static constexpr int radix = 2;
+    static constexpr int digits = 64;
+    static constexpr int digits10 = 18;
+    static constexpr int max_digits10 = 21;
+    static constexpr int min_exponent = -16381;
+    static constexpr int max_exponent = 16384;
+    static constexpr std::float_round_style round_style = std::round_to_nearest;
+    static constexpr T min() noexcept { return T::FromBits(0x8000000000000000ull, 0x0001); }
+    static constexpr T max() noexcept { return T::FromBits(0xFFFFFFFFFFFFFFFFull, 0x7FFE); }
+    static constexpr T lowest() noexcept { return T::FromBits(0xFFFFFFFFFFFFFFFFull, 0xFFFE); }
+    static constexpr T epsilon() noexcept { return T::FromBits(0x8000000000000000ull, 0x3FFF - 63); }
+    static constexpr T round_error() noexcept { return T::FromBits(0x8000000000000000ull, 0x3FFE); }
+    static constexpr T infinity() noexcept { return T::FromBits(0x8000000000000000ull, 0x7FFF); }
+    static constexpr T quiet_NaN() noexcept { return T::FromBits(0xC000000000000000ull, 0x7FFF); }
+    static constexpr T signaling_NaN() noexcept { return T::FromBits(0xA000000000000000ull, 0x7FFF); }
+    static constexpr T denorm_min() noexcept { return T::FromBits(1, 0); }
+};
