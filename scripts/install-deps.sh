@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build needs and that are missing.
-# Usage: scripts/install-deps.sh [group ...]   groups: core viewer export python fuzz windows
+# Usage: scripts/install-deps.sh [group ...]   groups: core viewer export python fuzz windows arm64
 set -euo pipefail
 
 groups=("$@")
@@ -17,6 +17,7 @@ for group in "${groups[@]}"; do
         python) packages+=(python3-dev python3-pybind11 python3-numpy python3-pandas python3-dask python3-distributed python3-pytest) ;;
         fuzz) packages+=(clang libclang-rt-14-dev) ;;
         windows) packages+=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386) ;;
+        arm64) packages+=(g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user) ;;
         *) echo "unknown package group: $group" >&2; exit 2 ;;
     esac
 done
