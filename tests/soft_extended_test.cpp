@@ -257,14 +257,14 @@ TEST(SoftExtended, HalfwayAndBoundaryProductsMatchTheX87) {
             case 0: mb = 0xC000000000000000ull; break;  // 1.5: odd * 1.5 ends in a half
             case 1: {
                 // About 2^127 / ma: the product sits at the normalisation step.
-                const unsigned __int128 target = (static_cast<unsigned __int128>(1) << 127) / ma;
+                const SoftExtended::u128 target = (static_cast<SoftExtended::u128>(1) << 127) / ma;
                 mb = static_cast<std::uint64_t>(target) + random.Below(5) - 2;
                 if ((mb >> 63) == 0) mb = 0x8000000000000000ull;
                 break;
             }
             case 2: {
                 // About (2^128 - 1) / ma: the rounded product may carry out.
-                const unsigned __int128 target = ~static_cast<unsigned __int128>(0) / ma;
+                const SoftExtended::u128 target = ~static_cast<SoftExtended::u128>(0) / ma;
                 mb = static_cast<std::uint64_t>(target) - random.Below(3);
                 if ((mb >> 63) == 0) mb = ~0ull;
                 break;

@@ -60,7 +60,13 @@ inline void RaiseSoftExtendedFlags(unsigned flags) { soft_detail::raisedFlags |=
 
 class SoftExtended {
 public:
-    using u128 = unsigned __int128;
+    __extension__ typedef unsigned __int128 u128;
+
+    // Laid out as the x87 stores a register: significand, then sign and
+    // exponent (public so that the type is copied byte for byte like a long
+    // double). Left uninitialised by default, like a long double.
+    std::uint64_t m_;
+    std::uint16_t se_;
 
     constexpr SoftExtended() = default;
 
@@ -99,7 +105,7 @@ public:
 
     // Bits of the x87 register image: significand and sign/exponent word.
     static constexpr SoftExtended FromBits(std::uint64_t significand, std::uint16_t signExponent) {
-        SoftExtended r;
+        SoftExtended r{};
         r.m_ = significand;
         r.se_ = signExponent;
         return r;
@@ -216,8 +222,6 @@ private:
     enum : int { kLess, kEqual, kGreater, kUnordered };
     enum Direction : int { kDown, kUp, kTowardZero };
 
-    std::uint64_t m_ = 0;
-    std::uint16_t se_ = 0;
 
     static constexpr void Raise(unsigned flags) {
         if (!std::is_constant_evaluated()) soft_detail::raisedFlags |= flags;
@@ -624,6 +628,9 @@ private:
         return aSmaller != a.SignBit() ? kLess : kGreater;
     }
 };
+
+static_assert(std::is_trivially_copyable_v<SoftExtended> && std::is_trivial_v<SoftExtended>,
+              "copied, stored and passed like a long double");
 
 }  // namespace zentrik
 
