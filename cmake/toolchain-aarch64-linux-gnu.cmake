@@ -29,3 +29,8 @@ find_program(ZENTRIK_QEMU_AARCH64 NAMES qemu-aarch64 qemu-aarch64-static)
 if(ZENTRIK_QEMU_AARCH64)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${ZENTRIK_QEMU_AARCH64} -L /usr/${ZENTRIK_ARM64_TRIPLET})
 endif()
+
+# pkg-config sees only the target's packages (none but the C library's by
+# default), never the build machine's.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${ZENTRIK_ARM64_TRIPLET}/pkgconfig:/usr/${ZENTRIK_ARM64_TRIPLET}/lib/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} "")

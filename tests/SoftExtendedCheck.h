@@ -228,7 +228,7 @@ inline SoftOutcome SoftResult(SoftOp op, SoftOperand a, SoftOperand b) {
     const SoftExtended y = SoftExtended::FromBits(b.significand, b.signExponent);
     double doubleA = 0;
     std::memcpy(&doubleA, &a.significand, 8);
-    SoftExtended r;
+    SoftExtended r{};
     SoftOutcome out;
     bool isRegister = true;
     auto integer = [&](std::int64_t v) {

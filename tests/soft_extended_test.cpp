@@ -53,6 +53,14 @@ TEST(SoftExtended, PinnedValues) {
     EXPECT_EQ(two.Significand(), 0xB504F333F9DE6484ull);
     EXPECT_EQ(two.SignExponent(), 0x3FFF);
 
+    // Nearest integral value, ties to even, no inexact flag.
+    ClearSoftExtendedFlags();
+    for (const auto& [in, out] : {std::pair{0.5, 0.0}, {1.5, 2.0}, {2.5, 2.0}, {-0.75, -1.0}, {-0.25, -0.0},
+                                  {12345.5000001, 12346.0}, {4503599627370497.5, 4503599627370498.0}}) {
+        const S r = NearbyInt(S(in));
+        EXPECT_EQ(DoubleBits(static_cast<double>(r)), DoubleBits(out)) << in;
+    }
+    EXPECT_EQ(SoftExtendedFlags(), 0u);
     ClearSoftExtendedFlags();
     const S nan = S(0) / S(0);
     EXPECT_EQ(nan.Significand(), 0xC000000000000000ull);

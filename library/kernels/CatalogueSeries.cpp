@@ -25,7 +25,7 @@ bool SplitTime(double time, DayAndHour& split) {
     if (!std::isfinite(time) || Abs(time) > 1e8) return false;
     const Extended day = Floor(Extended(time));
     const Extended fraction = Extended(time) - day;  // exact: 0 <= fraction < 1
-    auto milliseconds = static_cast<std::int64_t>(nearbyintl(fraction * 86400000.0L));
+    auto milliseconds = static_cast<std::int64_t>(NearbyInt(fraction * 86400000.0L));
     auto whole = static_cast<std::int64_t>(day);
     if (milliseconds >= kMillisecondsPerDay) {
         milliseconds -= kMillisecondsPerDay;

@@ -46,6 +46,7 @@ inline Extended Abs(Extended value) { return std::fabs(value); }
 inline Extended Sqrt(Extended value) { return std::sqrt(value); }
 inline Extended Floor(Extended value) { return std::floor(value); }
 inline Extended Ceil(Extended value) { return std::ceil(value); }
+inline Extended NearbyInt(Extended value) { return nearbyintl(value); }
 inline bool IsNaN(Extended value) { return std::isnan(value); }
 inline bool IsInf(Extended value) { return std::isinf(value); }
 inline bool IsFinite(Extended value) { return std::isfinite(value); }

@@ -211,6 +211,15 @@ public:
     friend constexpr SoftExtended Floor(SoftExtended x) { return RoundIntegral(x, kDown); }
     friend constexpr SoftExtended Ceil(SoftExtended x) { return RoundIntegral(x, kUp); }
     friend constexpr SoftExtended Trunc(SoftExtended x) { return RoundIntegral(x, kTowardZero); }
+    // Rounded to the nearest integral value, ties to even, raising no
+    // inexact flag (nearbyintl).
+    friend constexpr SoftExtended NearbyInt(SoftExtended x) {
+        const unsigned before = std::is_constant_evaluated() ? 0 : soft_detail::raisedFlags;
+        const SoftExtended r = RoundIntegral(x, kNearest);
+        if (!std::is_constant_evaluated())
+            soft_detail::raisedFlags = (soft_detail::raisedFlags & ~soft_flags::kInexact) | (before & soft_flags::kInexact);
+        return r;
+    }
 
 private:
     struct Halves {
@@ -220,7 +229,7 @@ private:
     static constexpr std::uint64_t kQuiet = std::uint64_t{1} << 62;
     static constexpr std::int32_t kBias = 16383;
     enum : int { kLess, kEqual, kGreater, kUnordered };
-    enum Direction : int { kDown, kUp, kTowardZero };
+    enum Direction : int { kDown, kUp, kTowardZero, kNearest };
 
 
     static constexpr void Raise(unsigned flags) {
@@ -591,15 +600,27 @@ private:
         if (e < kBias) {
             // |x| < 1: zero or one of the sign of x.
             Raise(soft_flags::kInexact);
-            return away ? FromBits(kInteger, Pack(negative, kBias)) : Zero(negative);
+            const bool one = direction == kNearest ? e == kBias - 1 && x.m_ != kInteger : away;
+            return one ? FromBits(kInteger, Pack(negative, kBias)) : Zero(negative);
         }
         const std::int32_t shift = kBias + 63 - e;  // fraction bits, 1 ... 63
         const std::uint64_t fractionMask = (std::uint64_t{1} << shift) - 1;
-        if ((x.m_ & fractionMask) == 0) return x;
+        const std::uint64_t fraction = x.m_ & fractionMask;
+        if (fraction == 0) return x;
         Raise(soft_flags::kInexact);
         std::uint64_t m = x.m_ & ~fractionMask;
         std::int32_t exponent = e;
-        if (away) {
+        if (direction == kNearest) {
+            const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+            const bool odd = ((x.m_ >> shift) & 1) != 0;
+            if (fraction > half || (fraction == half && odd)) {
+                m += std::uint64_t{1} << shift;
+                if (m == 0) {
+                    m = kInteger;
+                    ++exponent;
+                }
+            }
+        } else if (away) {
             m += std::uint64_t{1} << shift;
             if (m == 0) {
                 m = kInteger;
