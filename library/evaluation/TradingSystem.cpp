@@ -58,7 +58,7 @@ double RunsZ(const double* results, std::int64_t n) {
     const double x = ToDouble(Extended(2) * wins * others);
     const double d = ToDouble(Sqrt(Extended(x) * (Extended(x) - n) / (n - 1)));
     if (d == 0.0) return 0.0;
-    return ToDouble((Extended(n) * (Extended(runs) - 0.5L) - x) / d);
+    return ToDouble((Extended(n) * (Extended(runs) - 0.5_ext) - x) / d);
 }
 
 double MaxDrawdown(const double* totals, std::int64_t n) {

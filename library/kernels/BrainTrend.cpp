@@ -27,7 +27,7 @@ public:
         : high_(high),
           low_(low),
           close_(close),
-          w_(ToDouble(3.0L * pointSize)),
+          w_(ToDouble(3.0_ext * pointSize)),
           river_(close[kFirstBar - 2] > close[kFirstBar - 1]),
           e_(close[kFirstBar - 1]) {}
 
@@ -53,9 +53,9 @@ public:
         for (int q = 0; q < kRingSize; ++q) {
             sum = ToDouble(Extended(sum) + Extended(kRingSize - q) * ring_[(p_ - q + kRingSize) % kRingSize]);
         }
-        const double atr = ToDouble(2.0L * sum / (kRingSize * (kRingSize + 1)));
+        const double atr = ToDouble(2.0_ext * sum / (kRingSize * (kRingSize + 1)));
         p_ = (p_ + 1) % kRingSize;
-        const double s = ToDouble(0.7L * atr);
+        const double s = ToDouble(0.7_ext * atr);
 
         if (river_ && Extended(e_) - s > lo) {
             e_ = ToDouble(Extended(w_) + hi);
@@ -126,7 +126,7 @@ void BrainTrend1Lines(double* line1, double* line2, const double* high, const do
     const Series k = NineBarStochastic(high, low, close, count);
     int state = 0;  // 0 none, 1 falling, 2 rising
     for (std::int32_t i = kFirstBar; i < count; ++i) {
-        const double r = ToDouble(Extended(atr[i]) / 2.3L);
+        const double r = ToDouble(Extended(atr[i]) / 2.3_ext);
         const double m = ToDouble(Abs(Extended(close[i]) - close[i - 2]));
         if (k[i] < kFallingBelow && m > r) state = 1;
         if (k[i] > kRisingAbove && m > r) state = 2;
@@ -165,12 +165,12 @@ void BrainTrendSig2Lines(double* line1, double* line2, const double* high, const
     int mark = 0;  // 0 none, 1 after a rising mark, 2 after a falling mark
     for (std::int32_t i = kFirstBar; i < count; ++i) {
         if (river.Step(i)) {
-            const double v = mark != 1 ? ToDouble(Extended(low[i]) - Extended(atr10[i]) * 2.0L * kOneThird) : -1.0;
+            const double v = mark != 1 ? ToDouble(Extended(low[i]) - Extended(atr10[i]) * 2.0_ext * kOneThird) : -1.0;
             line1[i] = v > 0.0 ? v : 0.0;
             mark = 1;
         } else {
             const double v =
-                mark != 2 ? ToDouble(Extended(w) + high[i] + Extended(atr10[i]) * 2.0L * kOneThird) : -1.0;
+                mark != 2 ? ToDouble(Extended(w) + high[i] + Extended(atr10[i]) * 2.0_ext * kOneThird) : -1.0;
             line2[i] = v > 0.0 ? v : 0.0;
             mark = 2;
         }
@@ -186,20 +186,20 @@ void BrainTrendStop1Lines(double* line1, double* line2, const double* high, cons
     int state = 0;
     double s = 0.0;
     for (std::int32_t i = kFirstBar; i < count; ++i) {
-        const double r = ToDouble(Extended(atr7[i]) / 2.3L);
-        const double t = ToDouble(Extended(atr10[i]) * 1.5L);
+        const double r = ToDouble(Extended(atr7[i]) / 2.3_ext);
+        const double t = ToDouble(Extended(atr10[i]) * 1.5_ext);
         const double m = ToDouble(Abs(Extended(close[i]) - close[i - 2]));
         double p = 0.0;
         double q = 0.0;
         if (k[i] < kFallingBelow && m > r && state != 1) {
-            p = ToDouble(Extended(high[i]) + Extended(t) * 0.25L);
+            p = ToDouble(Extended(high[i]) + Extended(t) * 0.25_ext);
             state = 1;
             s = p;
             line1[i] = p;
             line2[i] = 0.0;
         }
         if (k[i] > kRisingAbove && m > r && state != 2) {
-            q = ToDouble(Extended(low[i]) - Extended(t) * 0.25L);
+            q = ToDouble(Extended(low[i]) - Extended(t) * 0.25_ext);
             state = 2;
             s = q;
             line1[i] = 0.0;
@@ -232,7 +232,7 @@ void BrainTrendStop2Lines(double* line1, double* line2, const double* high, cons
         const bool rising = river.Step(i);
         const double hi = high[i];
         const double lo = low[i];
-        const double c = ToDouble((0.1L * w + atr10[i]) * 2.0L);
+        const double c = ToDouble((0.1_ext * w + atr10[i]) * 2.0_ext);
         double d;
         if (rising) {
             if (Extended(lo) - c < e && e != 0.0) {

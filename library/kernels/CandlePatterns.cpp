@@ -28,7 +28,7 @@ public:
     double L(int k) const { return current_[-k].low; }
     double C(int k) const { return current_[-k].close; }
     Extended R(int k) const { return Extended(H(k)) - L(k); }
-    Extended M(int k) const { return Extended(L(k)) + R(k) * 0.5L; }
+    Extended M(int k) const { return Extended(L(k)) + R(k) * 0.5_ext; }
 
 private:
     const Candle* current_;
@@ -74,23 +74,23 @@ bool CompletesShortPattern(std::int32_t pattern, const Window& w) {
             return NarrowingThenWide(w) && w.C(0) > w.M(0) && w.C(0) > w.C(1) && w.C(0) < w.C(2) &&
                    w.C(0) < w.C(3) && w.C(0) < w.C(4);
         case 13:
-            return w.R(3) * 2 < w.R(4) && w.R(4) * 1.5L < w.R(2) && w.C(2) < w.C(4) &&
-                   Extended(w.C(2)) - w.L(2) < w.R(2) * 0.125L &&
-                   Extended(w.C(1)) - w.L(1) < w.R(1) * 0.125L &&
-                   Extended(w.C(0)) - w.L(0) < w.R(0) * 0.125L;
+            return w.R(3) * 2 < w.R(4) && w.R(4) * 1.5_ext < w.R(2) && w.C(2) < w.C(4) &&
+                   Extended(w.C(2)) - w.L(2) < w.R(2) * 0.125_ext &&
+                   Extended(w.C(1)) - w.L(1) < w.R(1) * 0.125_ext &&
+                   Extended(w.C(0)) - w.L(0) < w.R(0) * 0.125_ext;
         case 14:
-            return w.R(3) * 2 < w.R(4) && w.R(4) * 1.5L < w.R(2) && w.C(2) > w.C(4) &&
-                   Extended(w.H(2)) - w.C(2) < w.R(2) * 0.125L &&
-                   Extended(w.H(1)) - w.C(1) < w.R(1) * 0.125L &&
-                   Extended(w.H(0)) - w.C(0) < w.R(0) * 0.125L;
+            return w.R(3) * 2 < w.R(4) && w.R(4) * 1.5_ext < w.R(2) && w.C(2) > w.C(4) &&
+                   Extended(w.H(2)) - w.C(2) < w.R(2) * 0.125_ext &&
+                   Extended(w.H(1)) - w.C(1) < w.R(1) * 0.125_ext &&
+                   Extended(w.H(0)) - w.C(0) < w.R(0) * 0.125_ext;
         case 15:
             return w.C(2) < w.O(2) && w.H(1) < w.L(2) &&
                    Abs(Extended(w.C(1)) - w.O(1)) * 10 < Extended(w.O(2)) - w.C(2) &&
-                   w.C(0) > Extended(w.C(2)) + (Extended(w.O(2)) - w.C(2)) * 0.5L;
+                   w.C(0) > Extended(w.C(2)) + (Extended(w.O(2)) - w.C(2)) * 0.5_ext;
         case 16:
             return w.C(2) > w.O(2) && w.L(1) > w.H(2) &&
                    Abs(Extended(w.C(1)) - w.O(1)) * 10 < Extended(w.C(2)) - w.O(2) &&
-                   w.C(0) < Extended(w.O(2)) + (Extended(w.C(2)) - w.O(2)) * 0.5L;
+                   w.C(0) < Extended(w.O(2)) + (Extended(w.C(2)) - w.O(2)) * 0.5_ext;
         case 17:
             // O1 < C0, C1 > O1, O1 > C1, C0 > O0: C1 > O1 and O1 > C1 contradict
             // each other, so the pattern never completes. It is kept that way on
@@ -103,10 +103,10 @@ bool CompletesShortPattern(std::int32_t pattern, const Window& w) {
             return w.O(1) > w.C(0) && w.C(1) < w.O(1) && w.O(1) < w.C(1) && w.C(0) < w.O(0);
         case 19:
             return w.C(1) < w.O(1) && w.C(0) > w.O(0) && w.O(0) < w.C(1) &&
-                   w.C(0) > Extended(w.C(1)) + (Extended(w.O(1)) - w.C(1)) * 0.5L;
+                   w.C(0) > Extended(w.C(1)) + (Extended(w.O(1)) - w.C(1)) * 0.5_ext;
         case 20:
             return w.C(1) > w.O(1) && w.C(0) < w.O(0) && w.O(0) > w.C(1) &&
-                   w.C(0) < Extended(w.O(1)) + (Extended(w.C(1)) - w.O(1)) * 0.5L;
+                   w.C(0) < Extended(w.O(1)) + (Extended(w.C(1)) - w.O(1)) * 0.5_ext;
         case 21:
             return w.O(1) == w.C(1) && w.O(0) == w.C(0);
         case 22:
@@ -214,7 +214,7 @@ void CandleColourRatio(double* result, double* ratio, const double* open, const 
             if (body > 0.0) ++up;
             if (body < 0.0) ++down;
         }
-        ratio[i] = up + down > 0 ? ToDouble(100.0L * up / (up + down)) : 0.0;
+        ratio[i] = up + down > 0 ? ToDouble(100.0_ext * up / (up + down)) : 0.0;
     }
     SimpleAverage(result, ratio, period, last);
 }

@@ -25,7 +25,7 @@ bool SplitTime(double time, DayAndHour& split) {
     if (!std::isfinite(time) || Abs(time) > 1e8) return false;
     const Extended day = Floor(Extended(time));
     const Extended fraction = Extended(time) - day;  // exact: 0 <= fraction < 1
-    auto milliseconds = static_cast<std::int64_t>(NearbyInt(fraction * 86400000.0L));
+    auto milliseconds = static_cast<std::int64_t>(NearbyInt(fraction * 86400000.0_ext));
     auto whole = static_cast<std::int64_t>(day);
     if (milliseconds >= kMillisecondsPerDay) {
         milliseconds -= kMillisecondsPerDay;
@@ -67,7 +67,7 @@ void CloseRangeWithLow(double* result, const double* close, const double* range,
 }
 
 void MedianPrice(double* result, const double* high, const double* low, std::int32_t last) {
-    for (std::int32_t i = 0; i <= last; ++i) result[i] = ToDouble((Extended(high[i]) + low[i]) * 0.5L);
+    for (std::int32_t i = 0; i <= last; ++i) result[i] = ToDouble((Extended(high[i]) + low[i]) * 0.5_ext);
 }
 
 void DisplacedAverageState(double* result, const double* series, std::int32_t last) {

@@ -28,8 +28,8 @@ void RangeRatios(Series& plus, Series& minus, const double* high, const double* 
             plus[i] = plus[i - 1];
             minus[i] = minus[i - 1];
         } else if (percent) {
-            plus[i] = ToDouble((Extended(high[i]) - high[i - 1]) * 100.0L / g);
-            minus[i] = ToDouble((Extended(low[i - 1]) - low[i]) * 100.0L / g);
+            plus[i] = ToDouble((Extended(high[i]) - high[i - 1]) * 100.0_ext / g);
+            minus[i] = ToDouble((Extended(low[i - 1]) - low[i]) * 100.0_ext / g);
         } else {
             plus[i] = ToDouble((Extended(high[i]) - high[i - 1]) / g);
             minus[i] = ToDouble((Extended(low[i - 1]) - low[i]) / g);
@@ -98,7 +98,7 @@ void AverageDirectionalMovement(const double* high, const double* low, const dou
     for (std::int32_t i = 0; i <= last; ++i) {
         const double ep = smoothedPlus[i];
         const double em = smoothedMinus[i];
-        spread[i] = ToDouble(Abs((Extended(ep) - em) * 100.0L / (Extended(ep) + em + kEpsilon)));
+        spread[i] = ToDouble(Abs((Extended(ep) - em) * 100.0_ext / (Extended(ep) + em + kEpsilon)));
     }
     ExponentialSmoothing(result, spread.data(), n, last);
 }
@@ -150,7 +150,7 @@ void WilderAdx(double* result, const double* high, const double* low, const doub
         // No directional movement at all so far: the index is 0.
         const double dx = (sumMinus == 0.0 && sumPlus == 0.0)
                               ? 0.0
-                              : ToDouble(100.0L * Abs(Extended(sumMinus) - sumPlus) /
+                              : ToDouble(100.0_ext * Abs(Extended(sumMinus) - sumPlus) /
                                          (Extended(sumMinus) + sumPlus));
         if (k <= 2 * period) {
             total = ToDouble(Extended(total) + dx);

@@ -84,16 +84,16 @@ Parameters MakeParameters(std::int32_t length, std::int32_t phase) {
         k.phaseFactor = ToDouble(static_cast<Extended>(phase / 100) + Extended(1.5));
     }
     const Extended rootLp = Sqrt(Extended(lp));
-    const Extended logRoot = exact::Log2(rootLp) + 2.0L;
-    k.g = logRoot < 0.0L ? 0.0 : ToDouble(logRoot);
-    k.e = ToDouble(Larger(Extended(k.g) - 2.0L, Extended(0.5)));
+    const Extended logRoot = exact::Log2(rootLp) + 2.0_ext;
+    k.g = logRoot < 0.0_ext ? 0.0 : ToDouble(logRoot);
+    k.e = ToDouble(Larger(Extended(k.g) - 2.0_ext, Extended(0.5)));
     k.q = ToDouble(rootLp * k.g);
-    k.sd = ToDouble(Extended(k.q) / (Extended(k.q) + 1.0L));
-    k.ld = ToDouble(Extended(0.9) * lp / (Extended(0.9) * lp + 2.0L));
+    k.sd = ToDouble(Extended(k.q) / (Extended(k.q) + 1.0_ext));
+    k.ld = ToDouble(Extended(0.9) * lp / (Extended(0.9) * lp + 2.0_ext));
     k.fullSpeed = FullSpeedVolatility(k.e, k.g);
 
-    k.u = ToDouble(Ceil(Larger(Ceil(Extended(k.q)), 1.0L)));
-    k.l = ToDouble(Ceil(Larger(Floor(Extended(k.q)), 1.0L)));
+    k.u = ToDouble(Ceil(Larger(Ceil(Extended(k.q)), 1.0_ext)));
+    k.l = ToDouble(Ceil(Larger(Floor(Extended(k.q)), 1.0_ext)));
     k.fr = k.u == k.l ? 1.0 : ToDouble((Extended(k.q) - k.l) / (Extended(k.u) - k.l));
     k.iu = static_cast<std::int32_t>(std::min(k.u, 29.0));
     k.il = static_cast<std::int32_t>(std::min(k.l, 29.0));
@@ -127,7 +127,7 @@ public:
         Slot& slot = slots_[((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits)];
         if (!slot.used || slot.v != bits) {
             slot.v = bits;
-            Fill(slot, ToDouble(Larger(1.0L, Smaller(exact::Pow(v, k_.e), Extended(k_.g)))));
+            Fill(slot, ToDouble(Larger(1.0_ext, Smaller(exact::Pow(v, k_.e), Extended(k_.g)))));
         }
         w = slot.w;
         f = slot.f;
@@ -204,15 +204,15 @@ private:
     void Start(double p) {
         ma1_ = p;
         const double* price = buffer_;
-        det1_ = ToDouble((1.0L - k_.fr) * (Extended(p) - price[buffered_ - k_.il]) / k_.l +
+        det1_ = ToDouble((1.0_ext - k_.fr) * (Extended(p) - price[buffered_ - k_.il]) / k_.l +
                          Extended(k_.fr) * (Extended(p) - price[buffered_ - k_.iu]) / k_.u);
         // The filter factor depends only on the final band speed, fixed by now.
         alpha_ = w_ == 1.0 ? k_.ld : ToDouble(exact::Pow(k_.ld, w_));
         const Extended alpha = alpha_;
         alphaSquared_ = alpha * alpha_;
-        oneMinusAlphaSquared_ = alpha * -2.0L + alpha * alpha_ + 1.0L;
-        oneMinusAlpha_ = 1.0L - alpha_;
-        oneMinusLd_ = 1.0L - k_.ld;
+        oneMinusAlphaSquared_ = alpha * -2.0_ext + alpha * alpha_ + 1.0_ext;
+        oneMinusAlpha_ = 1.0_ext - alpha_;
+        oneMinusLd_ = 1.0_ext - k_.ld;
     }
 
     void Filter(double p) {
@@ -234,7 +234,7 @@ private:
     double w_ = 0.0;            // last band speed of the adaptive phase (W)
     double ma1_ = 0.0, det0_ = 0.0, det1_ = 0.0, j_ = 0.0;
     double alpha_ = 0.0;
-    Extended alphaSquared_ = 0.0L, oneMinusAlphaSquared_ = 0.0L, oneMinusAlpha_ = 0.0L, oneMinusLd_ = 0.0L;
+    Extended alphaSquared_ = 0.0_ext, oneMinusAlphaSquared_ = 0.0_ext, oneMinusAlpha_ = 0.0_ext, oneMinusLd_ = 0.0_ext;
 };
 
 // Output bars first .. end - 1, each from its own window of `window` bars.

@@ -12,7 +12,7 @@ namespace zentrik {
 namespace {
 
 // The commodity channel scale, an extended constant.
-constexpr Extended kChannelScale = 0.015L;
+constexpr Extended kChannelScale = 0.015_ext;
 
 // First bar at which the commodity channel has a deviation.
 constexpr std::int32_t kChannelFirstBar = 90;
@@ -31,8 +31,8 @@ void CentreOfGravity(double* result, const double* high, const double* low, std:
         for (std::int64_t j = std::int64_t{i} - n; j <= i; ++j) {
             const std::int64_t weight = oldestFirst ? ((j + 1) - i) + n : (std::int64_t{i} + 1) - j;
             const Extended highPlusLow = Extended(high[j]) + low[j];
-            weighted = ToDouble(Extended(weighted) + static_cast<Extended>(weight) * highPlusLow * 0.5L);
-            sum = ToDouble(Extended(sum) + highPlusLow * 0.5L);
+            weighted = ToDouble(Extended(weighted) + static_cast<Extended>(weight) * highPlusLow * 0.5_ext);
+            sum = ToDouble(Extended(sum) + highPlusLow * 0.5_ext);
         }
         if (sum != 0.0) result[i] = ToDouble(-Extended(weighted) / sum);
     }
@@ -49,7 +49,7 @@ void MomentumPerMille(double* result, const double* series, std::int32_t n, std:
             continue;
         }
         const double p = series[reference];
-        result[i] = p > 0.0 ? ToDouble((Extended(series[i]) - p) * 1000.0L / p) : 0.0;
+        result[i] = p > 0.0 ? ToDouble((Extended(series[i]) - p) * 1000.0_ext / p) : 0.0;
     }
 }
 
@@ -106,7 +106,7 @@ void RelativeStrength(double* result, const double* series, std::int32_t n, std:
         const double down = SelectMaxOfTwo(0.0, fall);
         averageUp = ToDouble((keep * averageUp + up) / length);
         averageDown = ToDouble((keep * averageDown + down) / length);
-        result[i] = ToDouble(100.0L * averageUp / (Extended(averageUp) + averageDown + kEpsilon));
+        result[i] = ToDouble(100.0_ext * averageUp / (Extended(averageUp) + averageDown + kEpsilon));
     }
 }
 

@@ -19,7 +19,7 @@ constexpr double kMinSentinel = 10000000.0;
 }  // namespace
 
 double SmoothingFactor(std::int32_t period) {
-    return ToDouble(2.0L / static_cast<Extended>(std::int64_t{period} + 1));
+    return ToDouble(2.0_ext / static_cast<Extended>(std::int64_t{period} + 1));
 }
 
 void SimpleAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
@@ -38,7 +38,7 @@ void ExponentialSmoothing(double* out, const double* src, std::int32_t period, s
     const double a = SmoothingFactor(period);
     out[0] = src[0];
     for (std::int32_t i = 1; i <= last; ++i) {
-        out[i] = ToDouble(Extended(a) * src[i] + (1.0L - a) * out[i - 1]);
+        out[i] = ToDouble(Extended(a) * src[i] + (1.0_ext - a) * out[i - 1]);
     }
 }
 

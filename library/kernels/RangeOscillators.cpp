@@ -13,10 +13,10 @@ namespace zentrik {
 namespace {
 
 // 4/7 rounded to extended precision (the blend's normalising factor).
-constexpr Extended kFourSevenths = 4.0L / 7.0L;
+constexpr Extended kFourSevenths = 4.0_ext / 7.0_ext;
 
 // The factor -0.01 of the Williams range, an extended constant.
-constexpr Extended kMinusOneHundredth = -0.01L;
+constexpr Extended kMinusOneHundredth = -0.01_ext;
 
 // The raw stochastic of one length for TripleStochastic: (close - L) / (H - L)
 // over the p-bar window ending at i, 0 when the window's low equals its high.
@@ -162,7 +162,7 @@ void SlowStochastic(double* result, const double* high, const double* low, const
     for (std::int32_t i = 0; i <= std::min<std::int32_t>(1, last); ++i) k[i] = averageNum[i];
     for (std::int32_t i = 2; i <= last; ++i) {
         if (averageDen[i] == 0.0) averageDen[i] = kEpsilon;
-        k[i] = ToDouble(Extended(averageNum[i]) * 100.0L / averageDen[i]);
+        k[i] = ToDouble(Extended(averageNum[i]) * 100.0_ext / averageDen[i]);
     }
     SimpleAverage(result, k.data(), m, last);
 }
@@ -178,7 +178,7 @@ void FastStochastic(double* result, const double* high, const double* low, const
         const double windowLow = WindowMin(low, n, i);
         double d = ToDouble(Extended(windowHigh) - windowLow);
         if (d == 0.0) d = kEpsilon;
-        k[i] = ToDouble((Extended(close[i]) - windowLow) * 100.0L / d);
+        k[i] = ToDouble((Extended(close[i]) - windowLow) * 100.0_ext / d);
     }
     SimpleAverage(result, k.data(), m, last);
 }
@@ -190,7 +190,7 @@ void PriceChannelRange(double* result, const double* high, const double* low, co
         const double windowHigh = WindowMax(high, n, i);
         const double windowLow = WindowMin(low, n, i);
         const double r = ToDouble(Extended(windowHigh) - windowLow);
-        result[i] = r == 0.0 ? 0.0 : ToDouble((Extended(windowHigh) - close[i]) * 100.0L / r);
+        result[i] = r == 0.0 ? 0.0 : ToDouble((Extended(windowHigh) - close[i]) * 100.0_ext / r);
     }
 }
 
@@ -212,7 +212,7 @@ void TripleStochastic(double* result, const double* high, const double* low, con
         const double k7 = RawStochastic(high, low, close, 7, i);
         const double k14 = RawStochastic(high, low, close, 14, i);
         const double k28 = RawStochastic(high, low, close, 28, i);
-        result[i] = ToDouble((Extended(k7) * 0.25L + Extended(k14) * 0.5L + k28) * 100.0L * kFourSevenths);
+        result[i] = ToDouble((Extended(k7) * 0.25_ext + Extended(k14) * 0.5_ext + k28) * 100.0_ext * kFourSevenths);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace zentrik {
 namespace {
 
-constexpr Extended kDegreesPerRadian = 57.29577951308232L;
+constexpr Extended kDegreesPerRadian = 57.29577951308232_ext;
 constexpr std::int32_t kLongestLineWindow = 51;
 
 // The constants of an n-bar least-squares window, computed once per call.
@@ -125,7 +125,7 @@ double WeightedSum(const double* source, std::int64_t end, std::int64_t terms, d
 double WeightedMean(const double* source, std::int64_t end, std::int64_t terms) {
     double c = 0.0;
     const double sum = WeightedSum(source, end, terms, c);
-    return ToDouble(Extended(sum) / (Extended(c) * (Extended(c) + 1.0L) / 2.0L));
+    return ToDouble(Extended(sum) / (Extended(c) * (Extended(c) + 1.0_ext) / 2.0_ext));
 }
 
 }  // namespace
@@ -134,11 +134,11 @@ void PriceForecast(double* result, const double* source, std::int32_t L, std::in
     for (std::int32_t i = 0; i < count; ++i) result[i] = 0.0;
     if (L < 0) return;
     const std::int64_t terms = std::int64_t{L} + 1;
-    const Extended fullWeight = Extended(terms) * (Extended(terms) + 1.0L) / 2.0L;  // (L+1)(L+2)/2
+    const Extended fullWeight = Extended(terms) * (Extended(terms) + 1.0_ext) / 2.0_ext;  // (L+1)(L+2)/2
     for (std::int64_t i = std::int64_t{L} + 10; i < count; ++i) {
         const double w1 = WeightedMean(source, i, terms);
         const double w2 = WeightedMean(source, i - 1, terms);
-        const double d = ToDouble(2.0L * w1 - w2);
+        const double d = ToDouble(2.0_ext * w1 - w2);
         double unusedCount = 0.0;
         const double s = WeightedSum(source, i, terms - 1, unusedCount);
         const double f = ToDouble((fullWeight * d - s) / Extended(terms));

@@ -150,9 +150,9 @@ void RegressionParabolic(double* result, const double* high, const double* low, 
             for (std::int32_t k = i - 5; k <= i - 1; ++k) range = ToDouble(Extended(range) + TrueRange(high, low, close, k));
             const double c = 5.0;
             if (m > 0.0) {
-                result[i] = ToDouble(Extended(close[i]) - 3.0L * range / c);
+                result[i] = ToDouble(Extended(close[i]) - 3.0_ext * range / c);
             } else {
-                result[i] = ToDouble(Extended(close[i]) + 3.0L * range / c);
+                result[i] = ToDouble(Extended(close[i]) + 3.0_ext * range / c);
             }
         } else {
             if (extremeHigh < high[i] && m > 0.0) {
@@ -278,7 +278,7 @@ void WatrTrailingStop(double* result, const double* high, const double* low, con
 void PercentTrailingStop(double* result, const double* series, double p, std::int32_t last) {
     if (last < 0) return;
     // The same factor on both sides.
-    const double f = ToDouble(1.0L - 0.01L * p);
+    const double f = ToDouble(1.0_ext - 0.01_ext * p);
     TrailingRun run{series[0]};
     result[0] = series[0];
     for (std::int32_t i = 0; i <= last; ++i) {

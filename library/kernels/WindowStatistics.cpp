@@ -74,7 +74,7 @@ double WindowMedian(const double* source, std::int32_t n, std::int32_t i) {
     std::vector<double> scratch(source + first, source + i);
     SortAscending(scratch.data(), size);
     if (IsEven(size) == 1) {
-        return ToDouble((Extended(scratch[size / 2 - 1]) + scratch[size / 2]) * 0.5L);
+        return ToDouble((Extended(scratch[size / 2 - 1]) + scratch[size / 2]) * 0.5_ext);
     }
     return scratch[size / 2];
 }
@@ -121,7 +121,7 @@ void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std
         } else if (IsEven(size) == 1) {
             out[i] = ToDouble((Extended(sorted[static_cast<std::size_t>(size / 2 - 1)]) +
                                sorted[static_cast<std::size_t>(size / 2)]) *
-                              0.5L);
+                              0.5_ext);
         } else {
             out[i] = sorted[static_cast<std::size_t>(size / 2)];
         }
@@ -140,7 +140,7 @@ double WindowMean(const double* source, std::int32_t n, std::int32_t i) {
 
 double SuperAverage(const double* source, std::int32_t N, std::int32_t b, std::int32_t i) {
     if (N < 4 || N > kMaxSuperAverageLength || N % 4 != 0 || i < N) return 0.0;
-    const double alpha = ToDouble(2.0L / (Extended(b) + 1.0L));
+    const double alpha = ToDouble(2.0_ext / (Extended(b) + 1.0_ext));
     double x[kMaxSuperAverageLength] = {};
     double y[kMaxSuperAverageLength] = {};
     // First pass, backwards in time from bar i - 1 to bar i - N.
@@ -168,7 +168,7 @@ void AcceleratorOscillator(double* result, const double* priceA, const double* p
                            std::int32_t count) {
     if (count <= kFirstAcceleratorBar) return;
     Series mp = MakeSeries(count);
-    for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5L);
+    for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5_ext);
     Series ao = MakeSeries(count);  // bars 0 .. 49 stay 0
     for (std::int32_t j = kFirstAcceleratorBar; j < count; ++j) {
         ao[j] = ToDouble(Extended(WindowMean(mp.data(), 5, j)) - WindowMean(mp.data(), 34, j));
@@ -187,7 +187,7 @@ void AverageSpreadVolatility(double* result, const double* priceA, const double*
     const std::vector<std::int32_t> periods = VolatilityPeriods(len);
     const std::int32_t m = static_cast<std::int32_t>(periods.size());
     Series mp = MakeSeries(count);
-    for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5L);
+    for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5_ext);
 
     // The simple average of period p at bar e is the sum of mp over the
     // window start .. e, start = max(0, e - p + 1), summed oldest first in a

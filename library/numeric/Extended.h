@@ -8,10 +8,8 @@
 //   - starts every arithmetic chain with an Extended operand, so that no
 //     subexpression is evaluated (and rounded) in double: write
 //     Extended(a) + b + c, never a + b + c with doubles a, b, c;
-//   - writes decimal constants of a formula as Extended literals (0.015L),
-//     and lets one operand of every operation on them be an Extended (a
-//     literal converts to Extended, rounded once, where long double is not
-//     the x87 type);
+//   - writes decimal constants of a formula as extended literals (0.015_ext,
+//     see operator""_ext below),
 //     except the few that are doubles by definition (kEpsilon, and the
 //     constants that a kernel's own comment names as doubles);
 //   - sums series oldest bar first unless the kernel says otherwise.
@@ -83,6 +81,19 @@ inline bool IsFinite(double value) { return std::isfinite(value); }
 inline bool SignBit(double value) { return std::signbit(value); }
 inline double CopySign(double magnitude, double sign) { return std::copysign(magnitude, sign); }
 
+// A decimal constant of a formula as an extended value: 0.015_ext is 0.015
+// rounded to extended, and an operation on it computes in extended whatever
+// the other operand is. (Where long double is the IEEE quad type, 0.015L
+// would be a quad value and make a quad operation of 0.015L * x for a double
+// x; the compiler rounds the decimal to quad and the conversion rounds that
+// to extended, which gives the x87's value for every constant of the library,
+// as a test checks.)
+#if defined(ZENTRIK_HARDWARE_EXTENDED)
+constexpr Extended operator""_ext(long double value) { return value; }
+#else
+constexpr Extended operator""_ext(long double value) { return Extended(value); }
+#endif
+
 // Rounds an extended value to the double that stores it.
 inline double ToDouble(Extended value) { return static_cast<double>(value); }
 
@@ -90,6 +101,6 @@ inline double ToDouble(Extended value) { return static_cast<double>(value); }
 inline constexpr double kEpsilon = 1e-20;
 
 // 1/3 rounded to extended precision (the typical-price factor).
-inline constexpr Extended kOneThird = 1.0L / 3.0L;
+inline constexpr Extended kOneThird = 1.0_ext / 3.0_ext;
 
 }  // namespace zentrik
