@@ -19,7 +19,7 @@
 namespace zentrik::catalogue {
 namespace {
 
-constexpr std::int32_t kMostThreads = 64;
+constexpr std::int32_t kMostThreads = ZENTRIK_BATCH_MAX_THREADS;
 constexpr std::size_t kCacheBudgetBytes = std::size_t{256} << 20;  // per worker
 
 // The first stage's identity, so that numbers sharing it meet in one group.
