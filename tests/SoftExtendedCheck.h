@@ -40,9 +40,10 @@ enum class SoftOp : int {
 };
 
 inline const char* SoftOpName(SoftOp op) {
-    static const char* const names[] = {"add",  "subtract", "multiply", "divide",  "sqrt",  "negate", "abs",
-                                        "to double", "from double", "from int32", "from int64", "to int32",
-                                        "to int64", "==", "!=", "<", "<=", ">", ">=", "floor", "ceil"};
+    static const char* const names[] = {"add",      "subtract",  "multiply",    "divide",     "sqrt",       "negate",
+                                        "abs",      "to double", "from double", "from int32", "from int64", "to int32",
+                                        "to int64", "==",        "!=",          "<",          "<=",         ">",
+                                        ">=",       "floor",     "ceil"};
     return names[static_cast<int>(op)];
 }
 
@@ -92,10 +93,14 @@ inline unsigned Compared(long double a, long double b, bool signalling) {
     unsigned char carry = 0, parity = 0, zero = 0;
     if (signalling)
         __asm__ __volatile__("fcomi %%st(1), %%st\n\tsetc %0\n\tsetp %1\n\tsetz %2"
-                             : "=q"(carry), "=q"(parity), "=q"(zero) : "t"(a), "u"(b) : "cc");
+                             : "=q"(carry), "=q"(parity), "=q"(zero)
+                             : "t"(a), "u"(b)
+                             : "cc");
     else
         __asm__ __volatile__("fucomi %%st(1), %%st\n\tsetc %0\n\tsetp %1\n\tsetz %2"
-                             : "=q"(carry), "=q"(parity), "=q"(zero) : "t"(a), "u"(b) : "cc");
+                             : "=q"(carry), "=q"(parity), "=q"(zero)
+                             : "t"(a), "u"(b)
+                             : "cc");
     return static_cast<unsigned>(zero) << 6 | static_cast<unsigned>(parity) << 2 | carry;
 }
 
@@ -174,16 +179,28 @@ inline SoftOutcome HardOutcome(SoftOp op, SoftOperand a, SoftOperand b) {
             kind = kInteger;
             break;
         }
-        case SoftOp::kEqual: i = Compared(x, y, false) == 0x40; kind = kInteger; break;
-        case SoftOp::kNotEqual: i = Compared(x, y, false) != 0x40; kind = kInteger; break;
-        case SoftOp::kLess: i = Compared(x, y, true) == 0x01; kind = kInteger; break;
+        case SoftOp::kEqual:
+            i = Compared(x, y, false) == 0x40;
+            kind = kInteger;
+            break;
+        case SoftOp::kNotEqual:
+            i = Compared(x, y, false) != 0x40;
+            kind = kInteger;
+            break;
+        case SoftOp::kLess:
+            i = Compared(x, y, true) == 0x01;
+            kind = kInteger;
+            break;
         case SoftOp::kLessEqual: {
             const unsigned c = Compared(x, y, true);
             i = c == 0x01 || c == 0x40;
             kind = kInteger;
             break;
         }
-        case SoftOp::kGreater: i = Compared(x, y, true) == 0x00; kind = kInteger; break;
+        case SoftOp::kGreater:
+            i = Compared(x, y, true) == 0x00;
+            kind = kInteger;
+            break;
         case SoftOp::kGreaterEqual: {
             const unsigned c = Compared(x, y, true);
             i = c == 0x00 || c == 0x40;

@@ -51,7 +51,8 @@ Literal Read(const std::string& text) {
 
 TEST(ExtendedLiterals, QuadThenExtendedEqualsExtended) {
     const std::filesystem::path library = std::filesystem::path(ZENTRIK_SOURCE_DIR) / "library";
-    const std::regex literal(R"((?:^|[^\w.])((?:0[xX][0-9a-fA-F.]+[pP][-+]?\d+)|(?:\d+\.?\d*(?:[eE][-+]?\d+)?)|(?:\.\d+(?:[eE][-+]?\d+)?))(?:[lL]|_ext)\b)");
+    const std::regex literal(
+        R"((?:^|[^\w.])((?:0[xX][0-9a-fA-F.]+[pP][-+]?\d+)|(?:\d+\.?\d*(?:[eE][-+]?\d+)?)|(?:\.\d+(?:[eE][-+]?\d+)?))(?:[lL]|_ext)\b)");
     const std::regex quotient(R"(([0-9.]+(?:[eE][-+]?\d+)?)[lL]\s*/\s*([0-9.]+(?:[eE][-+]?\d+)?)[lL]\b)");
     // (Quotients of _ext literals compute in the extended type itself.)
     std::set<std::string> seen;
@@ -64,7 +65,8 @@ TEST(ExtendedLiterals, QuadThenExtendedEqualsExtended) {
         std::stringstream text;
         text << file.rdbuf();
         const std::string source = text.str();
-        for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator();
+             ++it) {
             const std::string digits = (*it)[1].str();
             if (!seen.insert(digits).second) continue;
             const Literal value = Read(digits);
@@ -72,7 +74,8 @@ TEST(ExtendedLiterals, QuadThenExtendedEqualsExtended) {
             EXPECT_TRUE(SameAsX87(FromQuad(value.quad), value.x87))
                 << digits << "L in " << entry.path().filename().string();
         }
-        for (auto it = std::sregex_iterator(source.begin(), source.end(), quotient); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), quotient); it != std::sregex_iterator();
+             ++it) {
             const Literal a = Read((*it)[1].str());
             const Literal b = Read((*it)[2].str());
             volatile long double x87a = a.x87;
@@ -103,8 +106,11 @@ TEST(ExtendedLiterals, QuadRoundingMatchesTheX87) {
         switch (n % 8) {
             case 0: low = (low & ~((std::uint64_t{1} << 49) - 1)) | (std::uint64_t{1} << 48); break;  // a tie
             case 1: low |= (std::uint64_t{1} << 49) - 1; break;
-            case 2: high &= 0x8000FFFFFFFFFFFFull; break;                                            // denormal
-            case 3: high |= 0x7FFE000000000000ull; high &= ~(std::uint64_t{1} << 48); break;          // near the top
+            case 2: high &= 0x8000FFFFFFFFFFFFull; break;  // denormal
+            case 3:
+                high |= 0x7FFE000000000000ull;
+                high &= ~(std::uint64_t{1} << 48);
+                break;  // near the top
             default: break;
         }
         __float128 q;

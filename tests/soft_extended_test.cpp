@@ -55,8 +55,13 @@ TEST(SoftExtended, PinnedValues) {
 
     // Nearest integral value, ties to even, no inexact flag.
     ClearSoftExtendedFlags();
-    for (const auto& [in, out] : {std::pair{0.5, 0.0}, {1.5, 2.0}, {2.5, 2.0}, {-0.75, -1.0}, {-0.25, -0.0},
-                                  {12345.5000001, 12346.0}, {4503599627370497.5, 4503599627370498.0}}) {
+    for (const auto& [in, out] : {std::pair{0.5, 0.0},
+                                  {1.5, 2.0},
+                                  {2.5, 2.0},
+                                  {-0.75, -1.0},
+                                  {-0.25, -0.0},
+                                  {12345.5000001, 12346.0},
+                                  {4503599627370497.5, 4503599627370498.0}}) {
         const S r = NearbyInt(S(in));
         EXPECT_EQ(DoubleBits(static_cast<double>(r)), DoubleBits(out)) << in;
     }
@@ -173,39 +178,39 @@ SoftOperand Near(Random& random, SoftOperand a) {
 std::vector<SoftOperand> BoundaryValues() {
     std::vector<SoftOperand> values;
     for (unsigned sign : {0u, 0x8000u}) {
-        values.push_back(Image(0, sign));                                          // zero
-        values.push_back(Image(0x8000000000000000ull, sign | 0x7FFF));              // infinity
-        values.push_back(Image(0xC000000000000000ull, sign | 0x7FFF));              // quiet NaN
-        values.push_back(Image(0xC000000000000001ull, sign | 0x7FFF));              // quiet NaN, payload
-        values.push_back(Image(0xFFFFFFFFFFFFFFFFull, sign | 0x7FFF));              // largest quiet NaN
-        values.push_back(Image(0x8000000000000001ull, sign | 0x7FFF));              // signalling NaN
-        values.push_back(Image(0xA5A5A5A5A5A5A5A5ull, sign | 0x7FFF));              // signalling, payload
-        values.push_back(Image(0xBFFFFFFFFFFFFFFFull, sign | 0x7FFF));              // largest signalling NaN
-        values.push_back(Image(0x8000000000000000ull, sign | 1));                   // smallest normal
+        values.push_back(Image(0, sign));                               // zero
+        values.push_back(Image(0x8000000000000000ull, sign | 0x7FFF));  // infinity
+        values.push_back(Image(0xC000000000000000ull, sign | 0x7FFF));  // quiet NaN
+        values.push_back(Image(0xC000000000000001ull, sign | 0x7FFF));  // quiet NaN, payload
+        values.push_back(Image(0xFFFFFFFFFFFFFFFFull, sign | 0x7FFF));  // largest quiet NaN
+        values.push_back(Image(0x8000000000000001ull, sign | 0x7FFF));  // signalling NaN
+        values.push_back(Image(0xA5A5A5A5A5A5A5A5ull, sign | 0x7FFF));  // signalling, payload
+        values.push_back(Image(0xBFFFFFFFFFFFFFFFull, sign | 0x7FFF));  // largest signalling NaN
+        values.push_back(Image(0x8000000000000000ull, sign | 1));       // smallest normal
         values.push_back(Image(0xFFFFFFFFFFFFFFFFull, sign | 1));
-        values.push_back(Image(0xFFFFFFFFFFFFFFFFull, sign | 0x7FFE));              // largest finite
+        values.push_back(Image(0xFFFFFFFFFFFFFFFFull, sign | 0x7FFE));  // largest finite
         values.push_back(Image(0x8000000000000000ull, sign | 0x7FFE));
-        values.push_back(Image(0x8000000000000000ull, sign | 0x3FFF));              // one
-        values.push_back(Image(0xC000000000000000ull, sign | 0x3FFF));              // 1.5
-        values.push_back(Image(0xFFFFFFFFFFFFFFFFull, sign | 0x3FFE));              // just below one
-        values.push_back(Image(0x8000000000000001ull, sign | 0x3FFF));              // just above one
-        values.push_back(Image(0x8000000000000000ull, sign | (0x3FFF + 31)));       // 2^31
-        values.push_back(Image(0xFFFFFFFF00000000ull, sign | (0x3FFF + 31)));       // 2^32 - 1
-        values.push_back(Image(0xFFFFFFFE00000000ull, sign | (0x3FFF + 30)));       // 2^31 - 1
-        values.push_back(Image(0xFFFFFFFF00000000ull, sign | (0x3FFF + 30)));       // 2^31 - 0.5
-        values.push_back(Image(0x8000000000000000ull, sign | (0x3FFF + 63)));       // 2^63
-        values.push_back(Image(0xFFFFFFFFFFFFFFFFull, sign | (0x3FFF + 62)));       // 2^63 - 0.5
-        values.push_back(Image(0xFFFFFFFFFFFFFFFFull, sign | (0x3FFF + 63)));       // 2^64 - 1
-        values.push_back(Image(0x8000000000000000ull, sign | 0x3FFE));              // 0.5
-        values.push_back(Image(0xA000000000000000ull, sign | 0x4000));              // 2.5
-        values.push_back(Image(0xFFFFFFFFFFFFF800ull, sign | (0x3FFF + 1023)));     // largest double
-        values.push_back(Image(0xFFFFFFFFFFFFFC00ull, sign | (0x3FFF + 1023)));     // halfway to 2^1024
+        values.push_back(Image(0x8000000000000000ull, sign | 0x3FFF));           // one
+        values.push_back(Image(0xC000000000000000ull, sign | 0x3FFF));           // 1.5
+        values.push_back(Image(0xFFFFFFFFFFFFFFFFull, sign | 0x3FFE));           // just below one
+        values.push_back(Image(0x8000000000000001ull, sign | 0x3FFF));           // just above one
+        values.push_back(Image(0x8000000000000000ull, sign | (0x3FFF + 31)));    // 2^31
+        values.push_back(Image(0xFFFFFFFF00000000ull, sign | (0x3FFF + 31)));    // 2^32 - 1
+        values.push_back(Image(0xFFFFFFFE00000000ull, sign | (0x3FFF + 30)));    // 2^31 - 1
+        values.push_back(Image(0xFFFFFFFF00000000ull, sign | (0x3FFF + 30)));    // 2^31 - 0.5
+        values.push_back(Image(0x8000000000000000ull, sign | (0x3FFF + 63)));    // 2^63
+        values.push_back(Image(0xFFFFFFFFFFFFFFFFull, sign | (0x3FFF + 62)));    // 2^63 - 0.5
+        values.push_back(Image(0xFFFFFFFFFFFFFFFFull, sign | (0x3FFF + 63)));    // 2^64 - 1
+        values.push_back(Image(0x8000000000000000ull, sign | 0x3FFE));           // 0.5
+        values.push_back(Image(0xA000000000000000ull, sign | 0x4000));           // 2.5
+        values.push_back(Image(0xFFFFFFFFFFFFF800ull, sign | (0x3FFF + 1023)));  // largest double
+        values.push_back(Image(0xFFFFFFFFFFFFFC00ull, sign | (0x3FFF + 1023)));  // halfway to 2^1024
         values.push_back(Image(0xFFFFFFFFFFFFFBFFull, sign | (0x3FFF + 1023)));
-        values.push_back(Image(0x8000000000000000ull, sign | (0x3FFF - 1022)));     // smallest normal double
-        values.push_back(Image(0xFFFFFFFFFFFFFC00ull, sign | (0x3FFF - 1023)));     // rounds up to it
-        values.push_back(Image(0xFFFFFFFFFFFFF800ull, sign | (0x3FFF - 1023)));     // largest denormal double
-        values.push_back(Image(0x8000000000000000ull, sign | (0x3FFF - 1074)));     // smallest denormal double
-        values.push_back(Image(0x8000000000000000ull, sign | (0x3FFF - 1075)));     // half of it
+        values.push_back(Image(0x8000000000000000ull, sign | (0x3FFF - 1022)));  // smallest normal double
+        values.push_back(Image(0xFFFFFFFFFFFFFC00ull, sign | (0x3FFF - 1023)));  // rounds up to it
+        values.push_back(Image(0xFFFFFFFFFFFFF800ull, sign | (0x3FFF - 1023)));  // largest denormal double
+        values.push_back(Image(0x8000000000000000ull, sign | (0x3FFF - 1074)));  // smallest denormal double
+        values.push_back(Image(0x8000000000000000ull, sign | (0x3FFF - 1075)));  // half of it
         values.push_back(Image(0x8000000000000001ull, sign | (0x3FFF - 1075)));
         for (int shift = 0; shift < 64; ++shift) {
             values.push_back(Image(std::uint64_t{1} << shift >> 1 << 1 | (shift == 0), sign));  // denormal 2^k
@@ -217,14 +222,13 @@ std::vector<SoftOperand> BoundaryValues() {
 }
 
 const std::vector<SoftOp>& TwoOperandOps() {
-    static const std::vector<SoftOp> ops = {SoftOp::kAdd,      SoftOp::kSubtract,  SoftOp::kMultiply,
-                                            SoftOp::kDivide,   SoftOp::kEqual,     SoftOp::kNotEqual,
-                                            SoftOp::kLess,     SoftOp::kLessEqual, SoftOp::kGreater,
-                                            SoftOp::kGreaterEqual};
+    static const std::vector<SoftOp> ops = {
+        SoftOp::kAdd,      SoftOp::kSubtract, SoftOp::kMultiply,  SoftOp::kDivide,  SoftOp::kEqual,
+        SoftOp::kNotEqual, SoftOp::kLess,     SoftOp::kLessEqual, SoftOp::kGreater, SoftOp::kGreaterEqual};
     return ops;
 }
 const std::vector<SoftOp>& OneOperandOps() {
-    static const std::vector<SoftOp> ops = {SoftOp::kSqrt,    SoftOp::kNegate, SoftOp::kAbs,  SoftOp::kToDouble,
+    static const std::vector<SoftOp> ops = {SoftOp::kSqrt,    SoftOp::kNegate,  SoftOp::kAbs,   SoftOp::kToDouble,
                                             SoftOp::kToInt32, SoftOp::kToInt64, SoftOp::kFloor, SoftOp::kCeil};
     return ops;
 }
@@ -312,13 +316,24 @@ TEST(SoftExtended, HalfwayAndBoundaryProductsMatchTheX87) {
 TEST(SoftExtended, ConversionsMatchTheX87) {
     Random random{0xA4093822299F31D0ull};
     Mismatches mismatches;
-    const double specials[] = {0.0, -0.0, 1.0, -1.0, 4.9406564584124654e-324, 2.2250738585072009e-308,
-                               2.2250738585072014e-308, 1.7976931348623157e308, __builtin_inf(), -__builtin_inf(),
-                               __builtin_nan(""), __builtin_nans(""), 0.1, 110.25};
+    const double specials[] = {0.0,
+                               -0.0,
+                               1.0,
+                               -1.0,
+                               4.9406564584124654e-324,
+                               2.2250738585072009e-308,
+                               2.2250738585072014e-308,
+                               1.7976931348623157e308,
+                               __builtin_inf(),
+                               -__builtin_inf(),
+                               __builtin_nan(""),
+                               __builtin_nans(""),
+                               0.1,
+                               110.25};
     for (double d : specials) mismatches.Check(SoftOp::kFromDouble, Image(DoubleBits(d), 0), Image(0, 0));
     for (int n = 0; n < 400000 && mismatches.count < 20; ++n) {
         std::uint64_t bits = random.Next();
-        if (random.Below(8) == 0) bits &= 0x800FFFFFFFFFFFFFull;  // denormals
+        if (random.Below(8) == 0) bits &= 0x800FFFFFFFFFFFFFull;   // denormals
         if (random.Below(16) == 0) bits |= 0x7FF0000000000000ull;  // NaNs
         mismatches.Check(SoftOp::kFromDouble, Image(bits, 0), Image(0, 0));
         std::uint64_t integer = random.Next() >> random.Below(64);
@@ -363,7 +378,8 @@ TEST(SoftExtended, HistoryChainsMatchTheX87) {
                 mismatches.Check(SoftOp::kLess, v, previous);
                 mismatches.Check(SoftOp::kToInt32, step(SoftOp::kMultiply, v, FromDouble(1000.0)), v);
             }
-            average = FromDouble(static_cast<double>(SoftExtended::FromBits(average.significand, average.signExponent)));
+            average =
+                FromDouble(static_cast<double>(SoftExtended::FromBits(average.significand, average.signExponent)));
         }
     }
     EXPECT_EQ(mismatches.count, 0);

@@ -188,8 +188,7 @@ bool Evaluate(const Trade* trades, std::int32_t count, TradeStats* stats) {
     const std::int32_t lossDivisor = lossCount == 0 ? 1 : lossCount;
     stats->pessimisticReturn =
         ToDouble((Extended(winCount) - Sqrt(Extended(winCount))) * (Extended(winSum) / winDivisor) -
-                 (Extended(lossCount) + Sqrt(Extended(lossCount))) * (Extended(lossSum) / lossDivisor) -
-                 winMax);
+                 (Extended(lossCount) + Sqrt(Extended(lossCount))) * (Extended(lossSum) / lossDivisor) - winMax);
 
     stats->buyCount = buyCount;
     stats->buyWins = buyWins;

@@ -38,9 +38,7 @@ double KaufmanFactor(double efficiency) {
 }
 
 // E = |net / V|, 0 when the path is 0.
-double KaufmanEfficiency(double net, double path) {
-    return path == 0.0 ? 0.0 : ToDouble(Abs(Extended(net) / path));
-}
+double KaufmanEfficiency(double net, double path) { return path == 0.0 ? 0.0 : ToDouble(Abs(Extended(net) / path)); }
 
 }  // namespace
 
@@ -97,8 +95,7 @@ void MesaAdaptiveAverage(double* result, const double* series, std::int32_t last
         const HilbertState& h = pipeline.State();
         const std::int32_t i = h.bar;
         const double phase =
-            h.inPhase == 0.0 ? 0.0
-                             : ToDouble(exact::Atan(Extended(h.quadrature) / h.inPhase) * degreesPerRadian);
+            h.inPhase == 0.0 ? 0.0 : ToDouble(exact::Atan(Extended(h.quadrature) / h.inPhase) * degreesPerRadian);
         double delta = ToDouble(Extended(previousPhase) - phase);
         delta = std::max(delta, 1.0);
         double alpha = kFastLimit;

@@ -81,8 +81,7 @@ private:
     int p_ = 0;
 };
 
-Series WeightedRange(const double* high, const double* low, const double* close, std::int32_t count,
-                     std::int32_t n) {
+Series WeightedRange(const double* high, const double* low, const double* close, std::int32_t count, std::int32_t n) {
     Series atr = MakeSeries(count);
     WeightedTrueRange(atr.data(), high, low, close, count - 1, n);
     return atr;
@@ -96,14 +95,14 @@ Series NineBarStochastic(const double* high, const double* low, const double* cl
 
 }  // namespace
 
-void WeightedTrueRange(double* result, const double* high, const double* low, const double* close,
-                       std::int32_t last, std::int32_t n) {
+void WeightedTrueRange(double* result, const double* high, const double* low, const double* close, std::int32_t last,
+                       std::int32_t n) {
     if (n < 1 || last < 0) return;
     Series tr = MakeSeries(std::int64_t{last} + 1);  // tr[0] = 0: no previous bar
     for (std::int32_t i = 1; i <= last; ++i) {
-        tr[i] = MaxOfThree(ToDouble(Abs(Extended(low[i]) - close[i - 1])),
-                           ToDouble(Abs(Extended(high[i]) - close[i - 1])),
-                           ToDouble(Abs(Extended(high[i]) - low[i - 1])));
+        tr[i] =
+            MaxOfThree(ToDouble(Abs(Extended(low[i]) - close[i - 1])), ToDouble(Abs(Extended(high[i]) - close[i - 1])),
+                       ToDouble(Abs(Extended(high[i]) - low[i - 1])));
     }
     result[0] = close[0];
     for (std::int32_t i = 1; i <= last; ++i) {
@@ -119,8 +118,8 @@ void WeightedTrueRange(double* result, const double* high, const double* low, co
     }
 }
 
-void BrainTrend1Lines(double* line1, double* line2, const double* high, const double* low,
-                      const double* close, std::int32_t count) {
+void BrainTrend1Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                      std::int32_t count) {
     if (count <= kFirstBar) return;
     const Series atr = WeightedRange(high, low, close, count, 7);
     const Series k = NineBarStochastic(high, low, close, count);
@@ -145,8 +144,8 @@ void BrainTrend1Lines(double* line1, double* line2, const double* high, const do
     }
 }
 
-void BrainTrend2Lines(double* line1, double* line2, const double* high, const double* low,
-                      const double* close, std::int32_t count, double pointSize) {
+void BrainTrend2Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                      std::int32_t count, double pointSize) {
     if (count <= kFirstBar) return;
     River river(high, low, close, pointSize);
     for (std::int32_t i = kFirstBar; i < count; ++i) {
@@ -156,8 +155,8 @@ void BrainTrend2Lines(double* line1, double* line2, const double* high, const do
     }
 }
 
-void BrainTrendSig2Lines(double* line1, double* line2, const double* high, const double* low,
-                         const double* close, std::int32_t count, double pointSize) {
+void BrainTrendSig2Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                         std::int32_t count, double pointSize) {
     if (count <= kFirstBar) return;
     const Series atr10 = WeightedRange(high, low, close, count, 10);
     River river(high, low, close, pointSize);
@@ -177,8 +176,8 @@ void BrainTrendSig2Lines(double* line1, double* line2, const double* high, const
     }
 }
 
-void BrainTrendStop1Lines(double* line1, double* line2, const double* high, const double* low,
-                          const double* close, std::int32_t count) {
+void BrainTrendStop1Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                          std::int32_t count) {
     if (count <= kFirstBar) return;
     const Series atr7 = WeightedRange(high, low, close, count, 7);
     const Series atr10 = WeightedRange(high, low, close, count, 10);
@@ -220,8 +219,8 @@ void BrainTrendStop1Lines(double* line1, double* line2, const double* high, cons
     }
 }
 
-void BrainTrendStop2Lines(double* line1, double* line2, const double* high, const double* low,
-                          const double* close, std::int32_t count, double pointSize) {
+void BrainTrendStop2Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                          std::int32_t count, double pointSize) {
     if (count <= kFirstBar) return;
     const Series atr10 = WeightedRange(high, low, close, count, 10);
     River river(high, low, close, pointSize);

@@ -61,8 +61,7 @@ void CloseRangeAgainstHigh(double* result, const double* close, const double* ra
     for (std::int32_t i = 15; i <= last; ++i) result[i] = ToDouble(Extended(close[i]) + range[i] - high[i]);
 }
 
-void CloseRangeWithLow(double* result, const double* close, const double* range, const double* low,
-                       std::int32_t last) {
+void CloseRangeWithLow(double* result, const double* close, const double* range, const double* low, std::int32_t last) {
     for (std::int32_t i = 15; i <= last; ++i) result[i] = ToDouble(Extended(close[i]) - range[i] + low[i]);
 }
 

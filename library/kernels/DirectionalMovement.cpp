@@ -20,8 +20,7 @@ double DownMove(const double* low, std::int64_t k) { return ToDouble(Extended(lo
 // The ratios of DirectionalMovementIndex (scale 1) and DirectionalSpread
 // (scale 100) for bars 1 .. last; a bar without range carries the previous
 // ratios over. P[0] and M[0] stay 0.
-void RangeRatios(Series& plus, Series& minus, const double* high, const double* low, std::int32_t last,
-                 bool percent) {
+void RangeRatios(Series& plus, Series& minus, const double* high, const double* low, std::int32_t last, bool percent) {
     for (std::int32_t i = 1; i <= last; ++i) {
         const double g = ToDouble(Extended(high[i]) - low[i]);
         if (g == 0.0) {
@@ -62,8 +61,8 @@ void RunningSum(double* result, const double* high, const double* low, std::int3
 
 }  // namespace
 
-void AverageDirectionalMovement(const double* high, const double* low, const double* close,
-                                std::int32_t last, std::int32_t n, double* result) {
+void AverageDirectionalMovement(const double* high, const double* low, const double* close, std::int32_t last,
+                                std::int32_t n, double* result) {
     if (last < 0) return;
     const std::int64_t size = std::int64_t{last} + 1;
     Series plus = MakeSeries(size), minus = MakeSeries(size);
@@ -81,9 +80,9 @@ void AverageDirectionalMovement(const double* high, const double* low, const dou
         }
         const double previousClose = close[i - 1];
         // The third term reaches from the previous low to the current high.
-        const double r = MaxOfThree(ToDouble(Abs(Extended(low[i]) - previousClose)),
-                                    ToDouble(Abs(Extended(high[i]) - previousClose)),
-                                    ToDouble(Abs(Extended(high[i]) - low[i - 1])));
+        const double r =
+            MaxOfThree(ToDouble(Abs(Extended(low[i]) - previousClose)),
+                       ToDouble(Abs(Extended(high[i]) - previousClose)), ToDouble(Abs(Extended(high[i]) - low[i - 1])));
         if (r == 0.0) {
             plus[i] = 0.0;
             minus[i] = 0.0;
@@ -148,10 +147,10 @@ void WilderAdx(double* result, const double* high, const double* low, const doub
         }
         if (k <= period) continue;
         // No directional movement at all so far: the index is 0.
-        const double dx = (sumMinus == 0.0 && sumPlus == 0.0)
-                              ? 0.0
-                              : ToDouble(100.0_ext * Abs(Extended(sumMinus) - sumPlus) /
-                                         (Extended(sumMinus) + sumPlus));
+        const double dx =
+            (sumMinus == 0.0 && sumPlus == 0.0)
+                ? 0.0
+                : ToDouble(100.0_ext * Abs(Extended(sumMinus) - sumPlus) / (Extended(sumMinus) + sumPlus));
         if (k <= 2 * period) {
             total = ToDouble(Extended(total) + dx);
             if (k == 2 * period) average = ToDouble(Extended(total) / periodX);
@@ -162,13 +161,11 @@ void WilderAdx(double* result, const double* high, const double* low, const doub
     }
 }
 
-void SmoothedPlusDm(double* result, const double* high, const double* low, std::int32_t n,
-                    std::int32_t count) {
+void SmoothedPlusDm(double* result, const double* high, const double* low, std::int32_t n, std::int32_t count) {
     RunningSum(result, high, low, n, count, true);
 }
 
-void SmoothedMinusDm(double* result, const double* high, const double* low, std::int32_t n,
-                     std::int32_t count) {
+void SmoothedMinusDm(double* result, const double* high, const double* low, std::int32_t n, std::int32_t count) {
     RunningSum(result, high, low, n, count, false);
 }
 

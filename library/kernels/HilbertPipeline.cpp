@@ -24,8 +24,8 @@ constexpr double kLongestPeriod = 50.0;
 
 }  // namespace
 
-HilbertPipeline::HilbertPipeline(const double* source, std::int32_t last, std::int32_t base,
-                                 std::int32_t warmUp, double degreesPerRadian)
+HilbertPipeline::HilbertPipeline(const double* source, std::int32_t last, std::int32_t base, std::int32_t warmUp,
+                                 double degreesPerRadian)
     : source_(source),
       last_(last),
       firstBar_(std::int64_t{base} + 3 + warmUp),

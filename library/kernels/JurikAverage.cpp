@@ -14,10 +14,10 @@ namespace zentrik {
 namespace {
 
 constexpr std::int32_t kFirstOutput = 200;
-constexpr std::int32_t kBufferSize = 61;     // prices kept from the start of a window
-constexpr std::int32_t kQuietBars = 30;      // bars that only fill the buffer
+constexpr std::int32_t kBufferSize = 61;  // prices kept from the start of a window
+constexpr std::int32_t kQuietBars = 30;   // bars that only fill the buffer
 constexpr std::int64_t kAdaptiveSamples = 127;
-constexpr std::int32_t kSettled = 31;        // the settling counter's final value
+constexpr std::int32_t kSettled = 31;  // the settling counter's final value
 
 // Greater (smaller) of two values; the second when they compare equal.
 Extended Larger(Extended a, Extended b) { return a > b ? a : b; }
@@ -62,8 +62,8 @@ struct Parameters {
     double g;            // upper limit of the band speed
     double e;            // volatility exponent
     double q;
-    double sd;           // fixed band factor
-    double ld;           // base of the filter factor
+    double sd;  // fixed band factor
+    double ld;  // base of the filter factor
     // The smallest volatility whose power v^e reaches g (the band speed is
     // then g); infinite when g <= 1 (the speed is then always 1).
     double fullSpeed;
@@ -74,8 +74,7 @@ struct Parameters {
 
 Parameters MakeParameters(std::int32_t length, std::int32_t phase) {
     Parameters k{};
-    const double lp = length >= 1.0000000002 ? ToDouble(static_cast<Extended>(std::int64_t{length} - 1) * 0.5)
-                                             : 1e-10;
+    const double lp = length >= 1.0000000002 ? ToDouble(static_cast<Extended>(std::int64_t{length} - 1) * 0.5) : 1e-10;
     if (phase < -100) {
         k.phaseFactor = 0.5;
     } else if (phase > 100) {
@@ -238,8 +237,8 @@ private:
 };
 
 // Output bars first .. end - 1, each from its own window of `window` bars.
-void OwnWindows(double* result, const double* series, const Parameters& k, std::int32_t window,
-                std::int32_t first, std::int32_t end) {
+void OwnWindows(double* result, const double* series, const Parameters& k, std::int32_t window, std::int32_t first,
+                std::int32_t end) {
     // Two neighbouring output bars run side by side: their filter chains
     // are independent, so the processor overlaps them.
     BandSpeedMemo memo(k);
@@ -314,8 +313,8 @@ void OwnWindowsInParallel(double* result, const double* series, const Parameters
 
 }  // namespace
 
-void JurikAverage(double* result, const double* series, std::int32_t length, std::int32_t phase,
-                  std::int32_t window, std::int32_t count) {
+void JurikAverage(double* result, const double* series, std::int32_t length, std::int32_t phase, std::int32_t window,
+                  std::int32_t count) {
     if (count <= kFirstOutput || length < 1 || window < 1) return;
     const Parameters k = MakeParameters(length, phase);
 
@@ -335,8 +334,8 @@ void JurikAverage(double* result, const double* series, std::int32_t length, std
     if (first >= count) return;
     const std::int64_t work = (std::int64_t{count} - first) * window;
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    const auto threads = static_cast<unsigned>(
-        std::min<std::int64_t>({hardware, 16, std::max<std::int64_t>(1, work / kParallelWork)}));
+    const auto threads =
+        static_cast<unsigned>(std::min<std::int64_t>({hardware, 16, std::max<std::int64_t>(1, work / kParallelWork)}));
     if (threads <= 1) {
         OwnWindows(result, series, k, window, first, count);
     } else {

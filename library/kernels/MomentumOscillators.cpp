@@ -21,8 +21,8 @@ constexpr std::int32_t kChannelFirstBar = 90;
 // weights ((j + 1) - i) + n (1 on the oldest bar); otherwise (i + 1) - j
 // (n + 1 on the oldest bar). The mid price (high + low) * 0.5 is never
 // stored: each term is weight * (high + low) * 0.5 in extended precision.
-void CentreOfGravity(double* result, const double* high, const double* low, std::int32_t n,
-                     std::int32_t last, bool oldestFirst) {
+void CentreOfGravity(double* result, const double* high, const double* low, std::int32_t n, std::int32_t last,
+                     bool oldestFirst) {
     for (std::int32_t i = 0; i <= last; ++i) result[i] = 0.0;
     // A negative length has an empty window: every bar stays 0.
     for (std::int32_t i = std::max<std::int32_t>(n, 0); i <= last; ++i) {
@@ -110,8 +110,8 @@ void RelativeStrength(double* result, const double* series, std::int32_t n, std:
     }
 }
 
-void CommodityChannel(double* result, const double* x1, const double* x2, const double* x3,
-                      std::int32_t a, std::int32_t b, std::int32_t last) {
+void CommodityChannel(double* result, const double* x1, const double* x2, const double* x3, std::int32_t a,
+                      std::int32_t b, std::int32_t last) {
     if (last < 0) return;
     const std::int64_t size = std::int64_t{last} + 1;
     // T[0] and V[0 .. 89] are never computed; the working series are
@@ -136,8 +136,7 @@ void CommodityChannel(double* result, const double* x1, const double* x2, const 
     }
 }
 
-void CenterOfGravity(double* result, const double* high, const double* low, std::int32_t n,
-                     std::int32_t last) {
+void CenterOfGravity(double* result, const double* high, const double* low, std::int32_t n, std::int32_t last) {
     CentreOfGravity(result, high, low, n, last, false);
 }
 

@@ -17,8 +17,7 @@ constexpr std::int32_t kCentringBars = 101;
 
 }  // namespace
 
-void FisherTransform(double* result, const double* high, const double* low, std::int32_t n,
-                     std::int32_t count) {
+void FisherTransform(double* result, const double* high, const double* low, std::int32_t n, std::int32_t count) {
     if (n < 1) return;
     double v = 0.0;
     double f = 0.0;
@@ -37,8 +36,7 @@ void FisherTransform(double* result, const double* high, const double* low, std:
     }
 }
 
-void TrueStrengthIndex(double* result, const double* source, std::int32_t r, std::int32_t s,
-                       std::int32_t count) {
+void TrueStrengthIndex(double* result, const double* source, std::int32_t r, std::int32_t s, std::int32_t count) {
     if (count <= kFirstBar) return;
     const std::int64_t size = std::int64_t{count} + 5;
     Series m = MakeSeries(size);  // m[0] = a[0] = 0: no change before the first bar
@@ -57,8 +55,7 @@ void TrueStrengthIndex(double* result, const double* source, std::int32_t r, std
     }
 }
 
-void FractalDimension(double* result, const double* high, const double* low, std::int32_t n,
-                      std::int32_t count) {
+void FractalDimension(double* result, const double* high, const double* low, std::int32_t n, std::int32_t count) {
     if (n < 2 || count <= kFirstBar) return;
     const std::int32_t h = n / 2;
     const Extended ln2 = exact::Ln(2.0_ext);

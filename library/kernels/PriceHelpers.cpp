@@ -19,20 +19,17 @@ std::int32_t IsGreater(double a, double b) { return a > b ? 1 : 0; }
 
 double TrueRange(const double* high, const double* low, const double* close, std::int32_t j) {
     const double previousClose = close[j - 1];
-    return MaxOfThree(ToDouble(Extended(high[j]) - low[j]),
-                      ToDouble(Abs(Extended(high[j]) - previousClose)),
+    return MaxOfThree(ToDouble(Extended(high[j]) - low[j]), ToDouble(Abs(Extended(high[j]) - previousClose)),
                       ToDouble(Abs(Extended(low[j]) - previousClose)));
 }
 
-void TypicalPrice(double* result, const double* high, const double* low, const double* close,
-                  std::int32_t last) {
+void TypicalPrice(double* result, const double* high, const double* low, const double* close, std::int32_t last) {
     for (std::int32_t i = 0; i <= last; ++i) {
         result[i] = ToDouble((Extended(high[i]) + low[i] + close[i]) * kOneThird);
     }
 }
 
-void MeanTrueRange(double* result, const double* high, const double* low, const double* close,
-                   std::int32_t last) {
+void MeanTrueRange(double* result, const double* high, const double* low, const double* close, std::int32_t last) {
     for (std::int32_t i = 0; i <= std::min<std::int32_t>(49, last); ++i) result[i] = 0.0;
     for (std::int32_t i = 50; i <= last; ++i) {
         double sum = 0.0;

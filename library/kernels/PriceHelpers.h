@@ -40,11 +40,9 @@ std::int32_t IsGreater(double a, double b);
 double TrueRange(const double* high, const double* low, const double* close, std::int32_t j);
 
 // result[i] = (high + low + close) * 1/3 for bars 0 .. last.
-void TypicalPrice(double* result, const double* high, const double* low, const double* close,
-                  std::int32_t last);
+void TypicalPrice(double* result, const double* high, const double* low, const double* close, std::int32_t last);
 
 // result[0..49] = 0; from bar 50 the mean true range of bars max(1, i-51) .. i-1.
-void MeanTrueRange(double* result, const double* high, const double* low, const double* close,
-                   std::int32_t last);
+void MeanTrueRange(double* result, const double* high, const double* low, const double* close, std::int32_t last);
 
 }  // namespace zentrik

@@ -20,8 +20,7 @@ constexpr Extended kMinusOneHundredth = -0.01_ext;
 
 // The raw stochastic of one length for TripleStochastic: (close - L) / (H - L)
 // over the p-bar window ending at i, 0 when the window's low equals its high.
-double RawStochastic(const double* high, const double* low, const double* close, std::int32_t p,
-                     std::int32_t i) {
+double RawStochastic(const double* high, const double* low, const double* close, std::int32_t p, std::int32_t i) {
     const double windowLow = WindowMin(low, p, i);
     const double windowHigh = WindowMax(high, p, i);
     if (windowLow == windowHigh) return 0.0;
@@ -58,8 +57,8 @@ void WilliamsResult(double* result, const double* close, std::int32_t i, double 
 // One bar as defined: the rescan of the window when the kept extreme has left
 // it. Every comparison of these steps is made as written, also those with a
 // not-a-number price.
-void WilliamsRescanStep(double* result, const double* high, const double* low, const double* close,
-                        std::int32_t i, WilliamsState& state) {
+void WilliamsRescanStep(double* result, const double* high, const double* low, const double* close, std::int32_t i,
+                        WilliamsState& state) {
     const std::int32_t j = i - (kWilliamsSpan - 1);
     Pick& lowest = state.lowest;
     Pick& highest = state.highest;
@@ -96,8 +95,7 @@ void WilliamsRescanStep(double* result, const double* high, const double* low, c
 // them. Returns false, before the bar is written, at a not-a-number price or
 // a close of -0 under a zero highest high: the bars written up to there have
 // the bits (and raise the flags) of the rescanning steps.
-bool WilliamsBlocks(double* result, const double* high, const double* low, const double* close,
-                    std::int32_t last) {
+bool WilliamsBlocks(double* result, const double* high, const double* low, const double* close, std::int32_t last) {
     double lowSuffix[kWilliamsSpan];  // of the previous block
     double highSuffix[kWilliamsSpan];
     for (std::int32_t start = kWilliamsBase; start <= last; start += kWilliamsSpan) {
@@ -140,8 +138,8 @@ bool WilliamsBlocks(double* result, const double* high, const double* low, const
 
 }  // namespace
 
-void SlowStochastic(double* result, const double* high, const double* low, const double* close,
-                    std::int32_t n, std::int32_t m, std::int32_t last) {
+void SlowStochastic(double* result, const double* high, const double* low, const double* close, std::int32_t n,
+                    std::int32_t m, std::int32_t last) {
     if (last < 0) return;
     const std::int64_t size = std::int64_t{last} + 1;
     Series num = MakeSeries(size);
@@ -167,8 +165,8 @@ void SlowStochastic(double* result, const double* high, const double* low, const
     SimpleAverage(result, k.data(), m, last);
 }
 
-void FastStochastic(double* result, const double* high, const double* low, const double* close,
-                    std::int32_t n, std::int32_t m, std::int32_t last) {
+void FastStochastic(double* result, const double* high, const double* low, const double* close, std::int32_t n,
+                    std::int32_t m, std::int32_t last) {
     if (last < 0) return;
     Series k = MakeSeries(std::int64_t{last} + 1);
     // The first two bars carry the window highs in price units.
@@ -183,8 +181,8 @@ void FastStochastic(double* result, const double* high, const double* low, const
     SimpleAverage(result, k.data(), m, last);
 }
 
-void PriceChannelRange(double* result, const double* high, const double* low, const double* close,
-                       std::int32_t n, std::int32_t last) {
+void PriceChannelRange(double* result, const double* high, const double* low, const double* close, std::int32_t n,
+                       std::int32_t last) {
     // A negative length would start before bar 0; nothing exists there.
     for (std::int32_t i = std::max<std::int32_t>(n, 0); i <= last; ++i) {
         const double windowHigh = WindowMax(high, n, i);
@@ -194,8 +192,7 @@ void PriceChannelRange(double* result, const double* high, const double* low, co
     }
 }
 
-void WilliamsR14(double* result, const double* high, const double* low, const double* close,
-                 std::int32_t last) {
+void WilliamsR14(double* result, const double* high, const double* low, const double* close, std::int32_t last) {
     if (last < kWilliamsFirstBar) return;
     if (WilliamsBlocks(result, high, low, close, last)) return;
     // A not-a-number price or a close of -0 at a zero high: every bar again by
@@ -206,8 +203,7 @@ void WilliamsR14(double* result, const double* high, const double* low, const do
     for (std::int32_t i = kWilliamsFirstBar; i <= last; ++i) WilliamsRescanStep(result, high, low, close, i, state);
 }
 
-void TripleStochastic(double* result, const double* high, const double* low, const double* close,
-                      std::int32_t last) {
+void TripleStochastic(double* result, const double* high, const double* low, const double* close, std::int32_t last) {
     for (std::int32_t i = 15; i <= last; ++i) {
         const double k7 = RawStochastic(high, low, close, 7, i);
         const double k14 = RawStochastic(high, low, close, 14, i);

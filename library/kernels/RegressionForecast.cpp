@@ -52,8 +52,8 @@ Line FitLine(const LineWindow& w, const double* y, std::int32_t i) {
 }
 
 // result[i] = c + t * m for bars first .. last.
-void WriteLineValue(double* result, const double* source, std::int32_t last, std::int32_t n,
-                    std::int32_t t, std::int32_t first) {
+void WriteLineValue(double* result, const double* source, std::int32_t last, std::int32_t n, std::int32_t t,
+                    std::int32_t first) {
     const LineWindow window(n);
     for (std::int32_t i = first; i <= last; ++i) {
         const Line line = FitLine(window, source, i);

@@ -19,11 +19,11 @@ double FilterPair(double& first, double& second, double a, double b, double x) {
 
 void RsxOscillator(double* result, const double* source, std::int32_t length, std::int32_t /*spare*/,
                    std::int32_t count) {
-    double limit = 0.0;    // L, the warm-up limit
-    double counter = 0.0;  // c
-    double moved = 0.0;    // g, the change flag
-    double price = 0.0;    // P
-    double previous = 0.0; // P0
+    double limit = 0.0;     // L, the warm-up limit
+    double counter = 0.0;   // c
+    double moved = 0.0;     // g, the change flag
+    double price = 0.0;     // P
+    double previous = 0.0;  // P0
     double a = 0.0;
     double b = 0.0;
     double u1 = 0.0, u2 = 0.0, m1 = 0.0, m2 = 0.0, w1 = 0.0, w2 = 0.0;

@@ -57,8 +57,8 @@ void TrendTrigger(Code* codes, const double* high, const double* low, std::int32
             e[k] = ToDouble(Extended(alpha) * x + keep * e[k]);
             x = e[k];
         }
-        const double trigger = ToDouble(Extended(c1) * e[6] + Extended(c2) * e[5] + Extended(c3) * e[4] +
-                                        Extended(c4) * e[3]);
+        const double trigger =
+            ToDouble(Extended(c1) * e[6] + Extended(c2) * e[5] + Extended(c3) * e[4] + Extended(c4) * e[3]);
         if (trigger >= 100.0) codes[n] = Code(1);
         if (trigger <= -100.0) codes[n] = Code(2);
     }
@@ -156,8 +156,7 @@ void TrendTriggerSignalReal(double* codes, const double* high, const double* low
     TrendTrigger(codes, high, low, count);
 }
 
-void MtsTwoSignal(std::int32_t* codes, const double* high, const double* low, const double* close,
-                  std::int32_t count) {
+void MtsTwoSignal(std::int32_t* codes, const double* high, const double* low, const double* close, std::int32_t count) {
     Clear(codes, count);
     if (count < 1) return;
     const std::int32_t last = count - 1;

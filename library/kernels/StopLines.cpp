@@ -110,8 +110,8 @@ struct TrailingRun {
 
 }  // namespace
 
-void RegressionParabolic(double* result, const double* high, const double* low, const double* close,
-                         std::int32_t n, std::int32_t last) {
+void RegressionParabolic(double* result, const double* high, const double* low, const double* close, std::int32_t n,
+                         std::int32_t last) {
     for (std::int32_t i = 0; i <= last; ++i) result[i] = close[i];
     if (last < kParabolicStart) return;
     const Extended lengthX = static_cast<Extended>(n);
@@ -147,7 +147,8 @@ void RegressionParabolic(double* result, const double* high, const double* low, 
             extremeLow = low[i];
             a = kStep;
             double range = 0.0;
-            for (std::int32_t k = i - 5; k <= i - 1; ++k) range = ToDouble(Extended(range) + TrueRange(high, low, close, k));
+            for (std::int32_t k = i - 5; k <= i - 1; ++k)
+                range = ToDouble(Extended(range) + TrueRange(high, low, close, k));
             const double c = 5.0;
             if (m > 0.0) {
                 result[i] = ToDouble(Extended(close[i]) - 3.0_ext * range / c);
@@ -175,8 +176,7 @@ void RegressionParabolic(double* result, const double* high, const double* low, 
     }
 }
 
-void ParabolicSar(double* result, const double* high, const double* low, const double* /*close*/,
-                  std::int32_t last) {
+void ParabolicSar(double* result, const double* high, const double* low, const double* /*close*/, std::int32_t last) {
     if (last < 0) return;
     // Short, with the stop and extreme at the first low: bar 0 turns long.
     bool isLong = false;
@@ -246,8 +246,8 @@ void ChannelSwingTrend(double* result, const double* high, const double* low, co
     SwingRules(result, channelHigh.data(), channelLow.data(), last);
 }
 
-void WatrTrailingStop(double* result, const double* high, const double* low, const double* close,
-                      std::int32_t last, std::int32_t n, double x) {
+void WatrTrailingStop(double* result, const double* high, const double* low, const double* close, std::int32_t last,
+                      std::int32_t n, double x) {
     if (last < 0) return;
     const std::int64_t size = std::int64_t{last} + 1;
     // T[0] is never computed and stays 0.
@@ -255,9 +255,9 @@ void WatrTrailingStop(double* result, const double* high, const double* low, con
     for (std::int32_t i = 1; i <= last; ++i) {
         const double previousClose = close[i - 1];
         // The third term reaches from the previous low to the current high.
-        trueRange[i] = MaxOfThree(ToDouble(Abs(Extended(low[i]) - previousClose)),
-                                  ToDouble(Abs(Extended(high[i]) - previousClose)),
-                                  ToDouble(Abs(Extended(high[i]) - low[i - 1])));
+        trueRange[i] =
+            MaxOfThree(ToDouble(Abs(Extended(low[i]) - previousClose)),
+                       ToDouble(Abs(Extended(high[i]) - previousClose)), ToDouble(Abs(Extended(high[i]) - low[i - 1])));
     }
     if (last >= 1) WeightedAverage(weighted.data(), trueRange.data(), n, last);
 

@@ -110,27 +110,27 @@ void HilbertTrendline(double* result, const double* series, std::int32_t last) {
     }
 }
 
-void AlligatorRisingFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/,
-                          const double* close, std::int32_t last) {
+void AlligatorRisingFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/, const double* close,
+                          std::int32_t last) {
     WriteAlligatorFlags(flags, close, last,
                         [](double, double jaw, double teeth, double lips) { return lips > teeth && teeth > jaw; });
 }
 
-void AlligatorFallingFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/,
-                           const double* close, std::int32_t last) {
+void AlligatorFallingFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/, const double* close,
+                           std::int32_t last) {
     WriteAlligatorFlags(flags, close, last,
                         [](double, double jaw, double teeth, double lips) { return jaw > teeth && teeth > lips; });
 }
 
-void PriceAboveAlligatorFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/,
-                              const double* close, std::int32_t last) {
+void PriceAboveAlligatorFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/, const double* close,
+                              std::int32_t last) {
     WriteAlligatorFlags(flags, close, last, [](double c, double jaw, double teeth, double lips) {
         return c > lips && c > teeth && c > jaw;
     });
 }
 
-void PriceBelowAlligatorFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/,
-                              const double* close, std::int32_t last) {
+void PriceBelowAlligatorFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/, const double* close,
+                              std::int32_t last) {
     WriteAlligatorFlags(flags, close, last, [](double c, double jaw, double teeth, double lips) {
         return c < lips && c < teeth && c < jaw;
     });

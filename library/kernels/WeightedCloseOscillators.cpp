@@ -116,8 +116,7 @@ void StochasticRsi(double* result, const double* source, std::int32_t last) {
     }
 }
 
-void DirectionalIndexDx(double* result, const double* high, const double* low, const double* close,
-                        std::int32_t last) {
+void DirectionalIndexDx(double* result, const double* high, const double* low, const double* close, std::int32_t last) {
     if (last < 63) return;
     double sMinus = 0.0, sPlus = 0.0, sTr = 0.0;
     for (std::int32_t i = 1; i <= last; ++i) {

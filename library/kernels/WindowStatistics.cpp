@@ -164,8 +164,7 @@ void SuperAverages(double* result, const double* source, std::int32_t N, std::in
     for (std::int32_t i = N; i <= last; ++i) result[i] = SuperAverage(source, N, b, i);
 }
 
-void AcceleratorOscillator(double* result, const double* priceA, const double* priceB,
-                           std::int32_t count) {
+void AcceleratorOscillator(double* result, const double* priceA, const double* priceB, std::int32_t count) {
     if (count <= kFirstAcceleratorBar) return;
     Series mp = MakeSeries(count);
     for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5_ext);
@@ -178,8 +177,8 @@ void AcceleratorOscillator(double* result, const double* priceA, const double* p
     }
 }
 
-void AverageSpreadVolatility(double* result, const double* priceA, const double* priceB,
-                             std::int32_t len, std::int32_t count) {
+void AverageSpreadVolatility(double* result, const double* priceA, const double* priceB, std::int32_t len,
+                             std::int32_t count) {
     if (len < 0 || len >= kMaxVolatilityPeriods || count < 1) return;
     for (std::int32_t i = 0; i < count; ++i) result[i] = 0.0;
     if (count <= kFirstVolatilityBar) return;

@@ -475,7 +475,7 @@ inline LogResult LogCore(Extended x, bool withExponent) {
         ++k;
     }
     const Extended m = FromBits(bits.mantissa, mExponent);
-    const Extended d = m - 1.0L;                                // exact
+    const Extended d = m - 1.0L;                                 // exact
     const int j = static_cast<int>(NearestInteger(d * 128.0L));  // -32 .. 64
     const LogEntry& entry = kLogTable[j + 32];
 
@@ -489,12 +489,10 @@ inline LogResult LogCore(Extended x, bool withExponent) {
     }
 
     // ln(1 + r) = r - r^2/2 + r^3 P(r)
-    constexpr Extended c3 = 1.0L / 3.0L, c4 = -1.0L / 4.0L, c5 = 1.0L / 5.0L, c6 = -1.0L / 6.0L,
-                       c7 = 1.0L / 7.0L, c8 = -1.0L / 8.0L, c9 = 1.0L / 9.0L, c10 = -1.0L / 10.0L,
-                       c11 = 1.0L / 11.0L;
+    constexpr Extended c3 = 1.0L / 3.0L, c4 = -1.0L / 4.0L, c5 = 1.0L / 5.0L, c6 = -1.0L / 6.0L, c7 = 1.0L / 7.0L,
+                       c8 = -1.0L / 8.0L, c9 = 1.0L / 9.0L, c10 = -1.0L / 10.0L, c11 = 1.0L / 11.0L;
     const Extended r = rHi;
-    const Extended p =
-        c3 + r * (c4 + r * (c5 + r * (c6 + r * (c7 + r * (c8 + r * (c9 + r * (c10 + r * c11)))))));
+    const Extended p = c3 + r * (c4 + r * (c5 + r * (c6 + r * (c7 + r * (c8 + r * (c9 + r * (c10 + r * c11)))))));
     const Extended cubic = r * r * r * p;
     const ExtendedPair square = TwoProduct(rHi, rHi);
     const Extended halfSquareHi = square.hi * 0.5L;  // exact
@@ -504,8 +502,7 @@ inline LogResult LogCore(Extended x, bool withExponent) {
     const ExtendedPair a = TwoSum(kf * kLn2Hi, entry.hi);  // k ln2 hi exact
     const ExtendedPair b = TwoSum(a.hi, rHi);
     const ExtendedPair c = TwoSum(b.hi, -halfSquareHi);
-    const Extended tail =
-        (((((kf * kLn2Mid + entry.lo) + a.lo) + b.lo) + c.lo) + (rLo - halfSquareLo)) + cubic;
+    const Extended tail = (((((kf * kLn2Mid + entry.lo) + a.lo) + b.lo) + c.lo) + (rLo - halfSquareLo)) + cubic;
     const ExtendedPair sum = TwoSum(c.hi, tail);
     // The constants and tables contribute nothing for k = 0 and j = 0
     // (x near 1), where the result is about r.
@@ -536,8 +533,8 @@ inline ExpResult ExpCore(ExtendedPair t) {
     const Extended v = t.lo - nn * kLn2By64Mid;
     const ExtendedPair s = TwoSum(u, v);
 
-    constexpr Extended e3 = 1.0L / 6.0L, e4 = 1.0L / 24.0L, e5 = 1.0L / 120.0L, e6 = 1.0L / 720.0L,
-                       e7 = 1.0L / 5040.0L, e8 = 1.0L / 40320.0L, e9 = 1.0L / 362880.0L;
+    constexpr Extended e3 = 1.0L / 6.0L, e4 = 1.0L / 24.0L, e5 = 1.0L / 120.0L, e6 = 1.0L / 720.0L, e7 = 1.0L / 5040.0L,
+                       e8 = 1.0L / 40320.0L, e9 = 1.0L / 362880.0L;
     const Extended x = s.hi;
     const Extended p = e3 + x * (e4 + x * (e5 + x * (e6 + x * (e7 + x * (e8 + x * e9)))));
     const Extended cubic = x * x * x * p;
@@ -646,70 +643,38 @@ bool FastPowPositive(Extended x, Extended y, Extended& result) {
 
 // (pi/2 - atan(i/64)) for i = 0..64 as hi + lo.
 constexpr ExtendedPair kAtanComplementTable[65] = {
-    {0xc90fdaa22168c235p-63L, -0xece675d1fc8f8cbbp-129L},
-    {0xc70fe54c65b19889p-63L, 0x99ee93be01605c21p-128L},
-    {0xc5102feaac39fda0p-63L, -0x8a3026a46d1c296ep-128L},
-    {0xc310fa41153237b6p-63L, 0x976be4099fd8e2b6p-128L},
-    {0xc11283b4562947c3p-63L, 0xe6d25f4a06aac66ap-131L},
-    {0xbf150b1ae33df37fp-63L, 0xeca8473e4136bfc7p-129L},
-    {0xbd18ce8f1ff03aefp-63L, -0x88de0ab807e6cd2cp-128L},
-    {0xbb1e0b42e9e4e076p-63L, -0xc95fc2d4c8c90337p-129L},
-    {0xb924fd54cb510b52p-63L, -0xcf862dfce618d83dp-128L},
-    {0xb72ddfa71d319b50p-63L, 0xd1f7766506806ddfp-131L},
-    {0xb538ebb95b0655dcp-63L, 0xb7b45dcdc0dffa01p-128L},
-    {0xb3465983e2a65855p-63L, 0xdc39751b3eacbf3dp-128L},
-    {0xb1565f56530dc00ep-63L, 0xd593e269f5223901p-129L},
-    {0xaf6931b8b4e29c18p-63L, -0xc4ee14a2cec70259p-129L},
-    {0xad7f034f8f082030p-63L, 0xcc045ba68ee2ede2p-128L},
-    {0xab9804c301118bc3p-63L, 0xca4836e86b91b6d1p-129L},
-    {0xa9b464a8f4e7e4d2p-63L, 0xb86b75660f3ecea4p-130L},
-    {0xa7d44f7270a1fd83p-63L, 0xa519344b7b624fd1p-128L},
-    {0xa5f7ef5c0985d1e9p-63L, -0xdb96df41de0bdb24p-128L},
-    {0xa41f6c61718a36b9p-63L, -0xf99604093638689bp-128L},
-    {0xa24aec3411912a9ap-63L, 0xa6b6eaca987ac00ep-128L},
-    {0xa07a92349c0aaee3p-63L, 0xe7d08a723d5bccb1p-128L},
-    {0x9eae7f6f7dce2e7ep-63L, 0xf2c32564172d1507p-130L},
-    {0x9ce6d29c0dc8ff08p-63L, 0xaefe1c28f1b331c1p-128L},
-    {0x9b23a81e57aae118p-63L, -0xef132de9b31ba27dp-130L},
-    {0x99651a0b5a00d380p-63L, -0xfbe3f66d1fa139c3p-130L},
-    {0x97ab402f8d327759p-63L, 0xb8d28dce07332533p-128L},
-    {0x95f6301786929166p-63L, -0xe30bcab9a5b4a23fp-128L},
-    {0x9445fd1a8920c8c7p-63L, 0xd09cf4450352020ep-129L},
-    {0x929ab866d4afe95ep-63L, -0x8eee578e024ae08cp-128L},
-    {0x90f4710f83d4e31bp-63L, -0xb3186368761c44bfp-129L},
-    {0x8f53341bc9422106p-63L, 0xb2620d4c3902b07cp-129L},
-    {0x8db70c975df22363p-63L, 0xd19aa220a39af321p-128L},
-    {0x8c2003a3f2b459aep-63L, -0xca4f56dc419ec05bp-128L},
-    {0x8a8e208b7940929ep-63L, -0xa9dc5927ad2c3cbfp-128L},
-    {0x890168d31ad893e8p-63L, -0xea500d725eda5fa1p-131L},
-    {0x8779e04eb4a58320p-63L, -0xc1dd44b45fecdc1fp-128L},
-    {0x85f78934b4595a02p-63L, -0x94b7137bff08d3b7p-129L},
-    {0x847a6432321e1e5ap-63L, 0x80484c1aba8ceea7p-128L},
-    {0x8302707f2778746fp-63L, -0xba10bb015e681f7fp-128L},
-    {0x818fabf2a56df267p-63L, 0xb4259c026fd0096bp-130L},
-    {0x80221316eeef19c4p-63L, -0x875834aa10b5c87ep-128L},
-    {0xfd73427abe5ffd73p-64L, 0xe18fa306145c0d53p-129L},
-    {0xfaaca1240c7330dep-64L, -0x891ce40bbfd9f441p-130L},
-    {0xf7f0345dd113aa49p-64L, 0x8ecb9869c2d08bcbp-129L},
-    {0xf53dec5da218b6b0p-64L, -0xdc19ffa22b296ef4p-129L},
-    {0xf295b77f4e19e27dp-64L, -0xde4f9a9a9a9d907bp-129L},
-    {0xeff7826877f6d661p-64L, -0x971d6f161c2b7438p-132L},
-    {0xed63382b0dda7b45p-64L, 0xdfc88bd978751a07p-129L},
-    {0xead8c2668b7161d5p-64L, 0x8753ba9f510d6625p-130L},
-    {0xe8580967faa08ea1p-64L, -0xfbb7f3d7981f4a75p-133L},
-    {0xe5e0f448a953adc8p-64L, -0xcead74734a12aa8ep-131L},
-    {0xe373690b8df8c3e9p-64L, 0xea34cdcf86cc6531p-129L},
-    {0xe10f4cb956f514ffp-64L, 0x8b6cdb1c8f8323dbp-129L},
-    {0xdeb4837b23cd4dd8p-64L, 0xc22e0e8af55501a2p-130L},
-    {0xdc62f0b3e8e4bfbap-64L, -0xdece13a0b9019c66p-129L},
-    {0xda1a7718809fe5f6p-64L, -0x8341c0761dd81536p-129L},
-    {0xd7daf8c66e610c3ap-64L, 0x91026197e1d55871p-130L},
-    {0xd5a45759594691e9p-64L, -0x9508d5dfccaef1dcp-129L},
-    {0xd37673ff45cce9bdp-64L, 0xf291fe5f5920164bp-129L},
-    {0xd1512f8b967f1e29p-64L, -0xa13b5ad9b5810507p-137L},
-    {0xcf346a88dcbb5bb4p-64L, -0xa79ce4bb118e0162p-130L},
-    {0xcd2005498341c715p-64L, -0xc9ddfe6eb9721fbfp-134L},
-    {0xcb13dff75cce9656p-64L, -0xbc91154c1075092bp-129L},
+    {0xc90fdaa22168c235p-63L, -0xece675d1fc8f8cbbp-129L}, {0xc70fe54c65b19889p-63L, 0x99ee93be01605c21p-128L},
+    {0xc5102feaac39fda0p-63L, -0x8a3026a46d1c296ep-128L}, {0xc310fa41153237b6p-63L, 0x976be4099fd8e2b6p-128L},
+    {0xc11283b4562947c3p-63L, 0xe6d25f4a06aac66ap-131L},  {0xbf150b1ae33df37fp-63L, 0xeca8473e4136bfc7p-129L},
+    {0xbd18ce8f1ff03aefp-63L, -0x88de0ab807e6cd2cp-128L}, {0xbb1e0b42e9e4e076p-63L, -0xc95fc2d4c8c90337p-129L},
+    {0xb924fd54cb510b52p-63L, -0xcf862dfce618d83dp-128L}, {0xb72ddfa71d319b50p-63L, 0xd1f7766506806ddfp-131L},
+    {0xb538ebb95b0655dcp-63L, 0xb7b45dcdc0dffa01p-128L},  {0xb3465983e2a65855p-63L, 0xdc39751b3eacbf3dp-128L},
+    {0xb1565f56530dc00ep-63L, 0xd593e269f5223901p-129L},  {0xaf6931b8b4e29c18p-63L, -0xc4ee14a2cec70259p-129L},
+    {0xad7f034f8f082030p-63L, 0xcc045ba68ee2ede2p-128L},  {0xab9804c301118bc3p-63L, 0xca4836e86b91b6d1p-129L},
+    {0xa9b464a8f4e7e4d2p-63L, 0xb86b75660f3ecea4p-130L},  {0xa7d44f7270a1fd83p-63L, 0xa519344b7b624fd1p-128L},
+    {0xa5f7ef5c0985d1e9p-63L, -0xdb96df41de0bdb24p-128L}, {0xa41f6c61718a36b9p-63L, -0xf99604093638689bp-128L},
+    {0xa24aec3411912a9ap-63L, 0xa6b6eaca987ac00ep-128L},  {0xa07a92349c0aaee3p-63L, 0xe7d08a723d5bccb1p-128L},
+    {0x9eae7f6f7dce2e7ep-63L, 0xf2c32564172d1507p-130L},  {0x9ce6d29c0dc8ff08p-63L, 0xaefe1c28f1b331c1p-128L},
+    {0x9b23a81e57aae118p-63L, -0xef132de9b31ba27dp-130L}, {0x99651a0b5a00d380p-63L, -0xfbe3f66d1fa139c3p-130L},
+    {0x97ab402f8d327759p-63L, 0xb8d28dce07332533p-128L},  {0x95f6301786929166p-63L, -0xe30bcab9a5b4a23fp-128L},
+    {0x9445fd1a8920c8c7p-63L, 0xd09cf4450352020ep-129L},  {0x929ab866d4afe95ep-63L, -0x8eee578e024ae08cp-128L},
+    {0x90f4710f83d4e31bp-63L, -0xb3186368761c44bfp-129L}, {0x8f53341bc9422106p-63L, 0xb2620d4c3902b07cp-129L},
+    {0x8db70c975df22363p-63L, 0xd19aa220a39af321p-128L},  {0x8c2003a3f2b459aep-63L, -0xca4f56dc419ec05bp-128L},
+    {0x8a8e208b7940929ep-63L, -0xa9dc5927ad2c3cbfp-128L}, {0x890168d31ad893e8p-63L, -0xea500d725eda5fa1p-131L},
+    {0x8779e04eb4a58320p-63L, -0xc1dd44b45fecdc1fp-128L}, {0x85f78934b4595a02p-63L, -0x94b7137bff08d3b7p-129L},
+    {0x847a6432321e1e5ap-63L, 0x80484c1aba8ceea7p-128L},  {0x8302707f2778746fp-63L, -0xba10bb015e681f7fp-128L},
+    {0x818fabf2a56df267p-63L, 0xb4259c026fd0096bp-130L},  {0x80221316eeef19c4p-63L, -0x875834aa10b5c87ep-128L},
+    {0xfd73427abe5ffd73p-64L, 0xe18fa306145c0d53p-129L},  {0xfaaca1240c7330dep-64L, -0x891ce40bbfd9f441p-130L},
+    {0xf7f0345dd113aa49p-64L, 0x8ecb9869c2d08bcbp-129L},  {0xf53dec5da218b6b0p-64L, -0xdc19ffa22b296ef4p-129L},
+    {0xf295b77f4e19e27dp-64L, -0xde4f9a9a9a9d907bp-129L}, {0xeff7826877f6d661p-64L, -0x971d6f161c2b7438p-132L},
+    {0xed63382b0dda7b45p-64L, 0xdfc88bd978751a07p-129L},  {0xead8c2668b7161d5p-64L, 0x8753ba9f510d6625p-130L},
+    {0xe8580967faa08ea1p-64L, -0xfbb7f3d7981f4a75p-133L}, {0xe5e0f448a953adc8p-64L, -0xcead74734a12aa8ep-131L},
+    {0xe373690b8df8c3e9p-64L, 0xea34cdcf86cc6531p-129L},  {0xe10f4cb956f514ffp-64L, 0x8b6cdb1c8f8323dbp-129L},
+    {0xdeb4837b23cd4dd8p-64L, 0xc22e0e8af55501a2p-130L},  {0xdc62f0b3e8e4bfbap-64L, -0xdece13a0b9019c66p-129L},
+    {0xda1a7718809fe5f6p-64L, -0x8341c0761dd81536p-129L}, {0xd7daf8c66e610c3ap-64L, 0x91026197e1d55871p-130L},
+    {0xd5a45759594691e9p-64L, -0x9508d5dfccaef1dcp-129L}, {0xd37673ff45cce9bdp-64L, 0xf291fe5f5920164bp-129L},
+    {0xd1512f8b967f1e29p-64L, -0xa13b5ad9b5810507p-137L}, {0xcf346a88dcbb5bb4p-64L, -0xa79ce4bb118e0162p-130L},
+    {0xcd2005498341c715p-64L, -0xc9ddfe6eb9721fbfp-134L}, {0xcb13dff75cce9656p-64L, -0xbc91154c1075092bp-129L},
     {0xc90fdaa22168c235p-64L, -0xece675d1fc8f8cbbp-130L},
 };
 
@@ -742,7 +707,7 @@ bool FastAtanPositive(Extended x, Extended& result) {
     int i;
     if (!inverted) {
         const Extended k = (x * 64.0L + kShifter) - kShifter;  // 64 x rounded
-        i = static_cast<int>(static_cast<double>(k));  // exact; no switch of the x87 rounding
+        i = static_cast<int>(static_cast<double>(k));          // exact; no switch of the x87 rounding
         c = k * 0x1p-6L;
         nHi = x - c;  // exact
         nLo = 0.0L;
@@ -751,7 +716,7 @@ bool FastAtanPositive(Extended x, Extended& result) {
         dLo = d.lo;
     } else {
         const Extended k = (64.0L / x + kShifter) - kShifter;  // 64 / x rounded
-        i = static_cast<int>(static_cast<double>(k));  // exact; no switch of the x87 rounding
+        i = static_cast<int>(static_cast<double>(k));          // exact; no switch of the x87 rounding
         c = k * 0x1p-6L;
         const ExtendedPair n = TwoSum(1.0L - c * xh, -(c * xl));  // 1 - c xh exact
         nHi = n.hi;
@@ -766,8 +731,7 @@ bool FastAtanPositive(Extended x, Extended& result) {
     const Extended residual = ((nHi - qd.hi) - qd.lo + nLo) - q * dLo;  // the first two steps exact
     const Extended e = residual * inverse;
 
-    constexpr Extended a3 = -1.0L / 3.0L, a5 = 1.0L / 5.0L, a7 = -1.0L / 7.0L, a9 = 1.0L / 9.0L,
-                       a11 = -1.0L / 11.0L;
+    constexpr Extended a3 = -1.0L / 3.0L, a5 = 1.0L / 5.0L, a7 = -1.0L / 7.0L, a9 = 1.0L / 9.0L, a11 = -1.0L / 11.0L;
     const Extended z = q * q;
     const Extended z2 = z * z;
     const Extended p = (a3 + a5 * z) + z2 * ((a7 + a9 * z) + z2 * a11);
@@ -955,7 +919,7 @@ constexpr Extended kQuadrantSign[4] = {1.0L, 1.0L, -1.0L, -1.0L};
 bool FastSinShifted(Extended x, unsigned shift, Extended& result) {
     constexpr Extended kShifter = 0x1.8p63L;  // adding it rounds to an integer below 2^62
     const Extended nf = (x * kInvPiBy256 + kShifter) - kShifter;
-    const int n = static_cast<int>(static_cast<double>(nf));  // exact; no switch of the x87 rounding
+    const int n = static_cast<int>(static_cast<double>(nf));                  // exact; no switch of the x87 rounding
     const ExtendedPair r0 = TwoSum(x - nf * kPiBy256P1, -(nf * kPiBy256P2));  // both products exact
     const Extended rHi = r0.hi;
     const Extended rLo = r0.lo - nf * kPiBy256P3;
@@ -984,8 +948,7 @@ bool FastSinShifted(Extended x, unsigned shift, Extended& result) {
     const ExtendedPair b = TwoSum(sHi, product.hi);
     const Extended tail = ((((sLo + b.lo) + product.lo) + cross) + small);
     const ExtendedPair sum = FastTwoSum(b.hi, tail);
-    const Extended error =
-        0x1p-60L * (Abs(sHi) * z + Abs(rHi) * z) + 0x1p-118L + 0x1p-110L * Abs(sum.hi);
+    const Extended error = 0x1p-60L * (Abs(sHi) * z + Abs(rHi) * z) + 0x1p-118L + 0x1p-110L * Abs(sum.hi);
     if (!RoundingDecidedByAddition(sum.hi, sum.lo, error)) return false;
     result = sum.hi;
     return true;

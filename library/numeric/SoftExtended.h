@@ -77,11 +77,11 @@ public:
 
     // Exact, like fild.
     template <std::integral I>
-        requires(!std::same_as<I, bool> && sizeof(I) <= 8)
-    constexpr SoftExtended(I value) {
+    requires(!std::same_as<I, bool> && sizeof(I) <= 8) constexpr SoftExtended(I value) {
         if constexpr (std::is_signed_v<I>) {
             const auto wide = static_cast<std::int64_t>(value);
-            const std::uint64_t magnitude = wide < 0 ? 0 - static_cast<std::uint64_t>(wide) : static_cast<std::uint64_t>(wide);
+            const std::uint64_t magnitude =
+                wide < 0 ? 0 - static_cast<std::uint64_t>(wide) : static_cast<std::uint64_t>(wide);
             *this = FromUnsigned(wide < 0, magnitude);
         } else {
             *this = FromUnsigned(false, static_cast<std::uint64_t>(value));
@@ -178,7 +178,9 @@ public:
     friend constexpr SoftExtended CopySign(SoftExtended magnitude, SoftExtended sign) {
         return FromBits(magnitude.m_, static_cast<std::uint16_t>((magnitude.se_ & 0x7FFFu) | (sign.se_ & 0x8000u)));
     }
-    friend constexpr SoftExtended Abs(SoftExtended x) { return FromBits(x.m_, static_cast<std::uint16_t>(x.se_ & 0x7FFFu)); }
+    friend constexpr SoftExtended Abs(SoftExtended x) {
+        return FromBits(x.m_, static_cast<std::uint16_t>(x.se_ & 0x7FFFu));
+    }
 
     friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false); }
     friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
@@ -217,7 +219,8 @@ public:
         const unsigned before = std::is_constant_evaluated() ? 0 : soft_detail::raisedFlags;
         const SoftExtended r = RoundIntegral(x, kNearest);
         if (!std::is_constant_evaluated())
-            soft_detail::raisedFlags = (soft_detail::raisedFlags & ~soft_flags::kInexact) | (before & soft_flags::kInexact);
+            soft_detail::raisedFlags =
+                (soft_detail::raisedFlags & ~soft_flags::kInexact) | (before & soft_flags::kInexact);
         return r;
     }
 
@@ -230,7 +233,6 @@ private:
     static constexpr std::int32_t kBias = 16383;
     enum : int { kLess, kEqual, kGreater, kUnordered };
     enum Direction : int { kDown, kUp, kTowardZero, kNearest };
-
 
     static constexpr void Raise(unsigned flags) {
         if (!std::is_constant_evaluated()) soft_detail::raisedFlags |= flags;
@@ -393,7 +395,8 @@ private:
                 Raise(soft_flags::kOverflow | soft_flags::kInexact);
                 return std::bit_cast<double>(sign | 0x7FF0000000000000ull);
             }
-            return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent) << 52) | (m & 0xFFFFFFFFFFFFFull));
+            return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent) << 52) |
+                                         (m & 0xFFFFFFFFFFFFFull));
         }
         // Below the normal range of double: tiny unless rounding to 53 bits
         // with an unbounded exponent carries up to the smallest normal.

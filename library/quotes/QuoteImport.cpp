@@ -158,8 +158,10 @@ double ParseDecimal(const std::string& text) {
         ++i;
         while (i < n && IsDigit(text[i])) {
             if (!seenNonZero) {
-                if (text[i] == '0') ++leadingFractionZeros;
-                else seenNonZero = true;
+                if (text[i] == '0')
+                    ++leadingFractionZeros;
+                else
+                    seenNonZero = true;
             }
             ++mantissaDigits;
             ++i;
@@ -218,9 +220,8 @@ std::int64_t DaySerial(int year, int month, int day) {
 bool ParseBarTime(const std::string& date, const std::string& time, QuoteForm form, double& barTime) {
     const bool csv = form == QuoteForm::kCsv;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    if (!DigitsAt(date, 0, 4, year) || !DigitsAt(date, csv ? 5 : 4, 2, month) ||
-        !DigitsAt(date, csv ? 8 : 6, 2, day) || !DigitsAt(time, 0, 2, hour) ||
-        !DigitsAt(time, csv ? 3 : 2, 2, minute)) {
+    if (!DigitsAt(date, 0, 4, year) || !DigitsAt(date, csv ? 5 : 4, 2, month) || !DigitsAt(date, csv ? 8 : 6, 2, day) ||
+        !DigitsAt(time, 0, 2, hour) || !DigitsAt(time, csv ? 3 : 2, 2, minute)) {
         return false;
     }
     if (year < 1 || year > 9999 || month < 1 || month > 12) return false;
@@ -279,8 +280,8 @@ ImportReport ImportRecords(RecordReader& reader, QuoteForm form, std::int32_t di
 
 }  // namespace
 
-std::int32_t LoadQuoteFile(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars,
-                           std::int32_t capacity, ImportReport* report) {
+std::int32_t LoadQuoteFile(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars, std::int32_t capacity,
+                           ImportReport* report) {
     ImportReport unread;
     unread.stop = ImportStop::kReadError;
     if (report != nullptr) *report = unread;
@@ -306,8 +307,7 @@ namespace {
 
 using zentrik::quotes::QuoteForm;
 
-std::int32_t LoadEntry(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars,
-                       std::int32_t capacity) {
+std::int32_t LoadEntry(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars, std::int32_t capacity) {
     zentrik::platform::FloatingPointScope floatingPoint;
     try {
         zentrik::RecordWorkingDirectory();
@@ -332,13 +332,11 @@ ZENTRIK_API int32_t ZENTRIK_CALL HistoryKotPRN(const char* fileName, int32_t dig
     return LoadEntry(fileName, QuoteForm::kPrn, digits, bars, ZENTRIK_HISTORY_CAPACITY) < 0 ? 0 : 1;
 }
 
-ZENTRIK_API int32_t ZENTRIK_CALL HistoryKotCSVEx(const char* fileName, int32_t digits, Bar* bars,
-                                                 int32_t capacity) {
+ZENTRIK_API int32_t ZENTRIK_CALL HistoryKotCSVEx(const char* fileName, int32_t digits, Bar* bars, int32_t capacity) {
     return LoadEntry(fileName, QuoteForm::kCsv, digits, bars, capacity);
 }
 
-ZENTRIK_API int32_t ZENTRIK_CALL HistoryKotPRNEx(const char* fileName, int32_t digits, Bar* bars,
-                                                 int32_t capacity) {
+ZENTRIK_API int32_t ZENTRIK_CALL HistoryKotPRNEx(const char* fileName, int32_t digits, Bar* bars, int32_t capacity) {
     return LoadEntry(fileName, QuoteForm::kPrn, digits, bars, capacity);
 }
 
