@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 seconds=${1:-${ZENTRIK_FUZZ_SECONDS:-35}}
 dir=build-fuzz
-targets=(fuzz_quote_import fuzz_entries fuzz_trade_list fuzz_command_line)
+targets=(fuzz_quote_import fuzz_entries fuzz_trade_list fuzz_command_line fuzz_soft_extended)
 
 bash scripts/install-deps.sh core fuzz
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build needs and that are missing.
-# Usage: scripts/install-deps.sh [group ...]   groups: core viewer export python docs fuzz windows fresh format
+# Usage: scripts/install-deps.sh [group ...]   groups: core viewer export python docs fuzz windows fresh format arm64
 set -euo pipefail
 
 groups=("$@")
@@ -20,6 +20,7 @@ for group in "${groups[@]}"; do
         fresh) packages+=(debootstrap) ;;
         format) packages+=(clang-format) ;;
         windows) packages+=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386) ;;
+        arm64) packages+=(g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user) ;;
         *) echo "unknown package group: $group" >&2; exit 2 ;;
     esac
 done

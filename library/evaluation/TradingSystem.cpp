@@ -19,7 +19,7 @@ double TradeResult(const Trade& trade) {
 
 double StudentProbability(double t, std::int64_t nu) {
     if (nu <= 0) return 0.0;
-    const double theta = ToDouble(exact::Atan(Extended(std::fabs(t)) / std::sqrt(Extended(nu))));
+    const double theta = ToDouble(exact::Atan(Extended(Abs(t)) / Sqrt(Extended(nu))));
     const Extended cosTheta = exact::Cos(Extended(theta));
     const Extended sinTheta = exact::Sin(Extended(theta));
     const double c = ToDouble(cosTheta * cosTheta);
@@ -56,9 +56,9 @@ double RunsZ(const double* results, std::int64_t n) {
     const std::int64_t others = n - wins;
     // X = 2·W'·L' is exact in extended (it needs at most 62 bits) and rounded once.
     const double x = ToDouble(Extended(2) * wins * others);
-    const double d = ToDouble(std::sqrt(Extended(x) * (Extended(x) - n) / (n - 1)));
+    const double d = ToDouble(Sqrt(Extended(x) * (Extended(x) - n) / (n - 1)));
     if (d == 0.0) return 0.0;
-    return ToDouble((Extended(n) * (Extended(runs) - 0.5L) - x) / d);
+    return ToDouble((Extended(n) * (Extended(runs) - 0.5_ext) - x) / d);
 }
 
 double MaxDrawdown(const double* totals, std::int64_t n) {
@@ -149,8 +149,8 @@ bool Evaluate(const Trade* trades, std::int32_t count, TradeStats* stats) {
         const Extended deviation = Extended(results[static_cast<std::size_t>(j)]) - m;
         squares = ToDouble(Extended(squares) + deviation * deviation);
     }
-    const double s = ToDouble(std::sqrt(Extended(squares) / (n - 1)));
-    const double e = ToDouble(Extended(s) / std::sqrt(Extended(n)));
+    const double s = ToDouble(Sqrt(Extended(squares) / (n - 1)));
+    const double e = ToDouble(Extended(s) / Sqrt(Extended(n)));
     if (e > 0.0) {
         const double t = ToDouble(Extended(m) / e);
         stats->tStatistic = Okrug(t, 2);
@@ -178,7 +178,7 @@ bool Evaluate(const Trade* trades, std::int32_t count, TradeStats* stats) {
             streak = 0;
         } else if (r < 0.0) {
             ++lossCount;
-            lossSum = ToDouble(Extended(lossSum) + std::fabs(r));
+            lossSum = ToDouble(Extended(lossSum) + Abs(r));
             ++streak;
             if (streak > longestStreak) longestStreak = streak;
         }
@@ -187,9 +187,8 @@ bool Evaluate(const Trade* trades, std::int32_t count, TradeStats* stats) {
     const std::int32_t winDivisor = winCount == 0 ? 1 : winCount;
     const std::int32_t lossDivisor = lossCount == 0 ? 1 : lossCount;
     stats->pessimisticReturn =
-        ToDouble((Extended(winCount) - std::sqrt(Extended(winCount))) * (Extended(winSum) / winDivisor) -
-                 (Extended(lossCount) + std::sqrt(Extended(lossCount))) * (Extended(lossSum) / lossDivisor) -
-                 winMax);
+        ToDouble((Extended(winCount) - Sqrt(Extended(winCount))) * (Extended(winSum) / winDivisor) -
+                 (Extended(lossCount) + Sqrt(Extended(lossCount))) * (Extended(lossSum) / lossDivisor) - winMax);
 
     stats->buyCount = buyCount;
     stats->buyWins = buyWins;
@@ -199,7 +198,7 @@ bool Evaluate(const Trade* trades, std::int32_t count, TradeStats* stats) {
     stats->sellLosses = sellCount - sellWins;
     stats->grossProfit = grossProfit;
     stats->grossLoss = grossLoss;
-    stats->profitFactor = grossLoss != 0.0 ? ToDouble(std::fabs(Extended(grossProfit) / grossLoss)) : 0.0;
+    stats->profitFactor = grossLoss != 0.0 ? ToDouble(Abs(Extended(grossProfit) / grossLoss)) : 0.0;
     stats->buyAverage = buyCount > 0 ? ToDouble(Extended(buySum) / buyCount) : 0.0;
     stats->sellAverage = sellCount > 0 ? ToDouble(Extended(sellSum) / sellCount) : 0.0;
     stats->meanToDeviation = s != 0.0 ? ToDouble(Extended(m) / s) : 0.0;

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <vector>
 
+#include "numeric/Extended.h"
 #include "zentrik/zentrik.h"
 
 #if defined(_WIN32)
@@ -65,8 +66,7 @@ LocalTime Now() {
 #else
     localtime_r(&now, &parts);
 #endif
-    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-                     parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
 namespace {
@@ -88,9 +88,13 @@ constexpr std::uint16_t kComputeControlWord = 0x037F;
 // All exceptions masked, flags clear, round to nearest, no flush to zero.
 constexpr std::uint32_t kComputeMxcsr = 0x1F80;
 #else
+// The hardware environment (for the arithmetic in double) and the flags of
+// the software extended type, which stand for the x87 status word.
 struct SavedState {
     std::fenv_t env;
+    unsigned extendedFlags;
 };
+static_assert(sizeof(SavedState) <= 64, "saved floating-point state fits");
 #endif
 
 }  // namespace
@@ -117,6 +121,8 @@ FloatingPointScope::FloatingPointScope() {
 #else
     std::feholdexcept(&state->env);
     std::fesetround(FE_TONEAREST);
+    state->extendedFlags = SoftExtendedFlags();
+    ClearSoftExtendedFlags();
 #endif
 }
 
@@ -130,6 +136,7 @@ FloatingPointScope::~FloatingPointScope() {
     __asm__ __volatile__("ldmxcsr %0" : : "m"(state->mxcsr) : "memory");
 #else
     std::fesetenv(&state->env);
+    SetSoftExtendedFlags(state->extendedFlags);
 #endif
 }
 
@@ -146,6 +153,7 @@ std::int32_t FloatingPointScope::RaisedStatus() const {
     if (raised & FE_INVALID) flags |= kInvalidFlag;
     if (raised & FE_DIVBYZERO) flags |= kZeroDivideFlag;
     if (raised & FE_OVERFLOW) flags |= kOverflowFlag;
+    flags |= SoftExtendedFlags();
 #endif
     if (flags & kZeroDivideFlag) return ZENTRIK_EZeroDivide;
     if (flags & kInvalidFlag) return ZENTRIK_EInvalidOp;

@@ -20,7 +20,7 @@ constexpr std::int32_t kMesaFirstBar = kMesaBase + 3 + kMesaWarmUp;  // 62
 constexpr std::int32_t kMesaFirstWritten = 100;
 
 // pi rounded to extended precision.
-constexpr Extended kPi = 3.14159265358979323846264338327950288L;
+constexpr Extended kPi = 3.14159265358979323846264338327950288_ext;
 
 // |a - b| formed in extended precision.
 Extended AbsDifference(double a, double b) { return KaufmanMove(a, b); }
@@ -37,7 +37,7 @@ double EfficiencyRatio(const double* series, const double* /*unused*/, std::int3
         path = ToDouble(Extended(path) + AbsDifference(series[j], series[j - 1]));
     }
     const Extended total = Extended(net) + path;
-    if (total == 0.0L) return 0.0;
+    if (total == 0.0_ext) return 0.0;
     return ToDouble(Extended(net) / total);
 }
 
@@ -61,7 +61,7 @@ void KaufmanAdaptiveAverage(double* result, CloseOfBars series, std::int32_t las
 void MesaAdaptiveAverage(double* result, const double* series, std::int32_t last) {
     if (last < kMesaFirstBar) return;
     // Degrees per radian: 180 / pi.
-    const double degreesPerRadian = ToDouble(180.0L / kPi);
+    const double degreesPerRadian = ToDouble(180.0_ext / kPi);
 
     HilbertPipeline pipeline(series, last, kMesaBase, kMesaWarmUp, degreesPerRadian);
     double previousPhase = 0.0;
@@ -78,7 +78,7 @@ void MesaAdaptiveAverage(double* result, const double* series, std::int32_t last
             const Extended ratio = Extended(kFastLimit) / delta;
             alpha = ratio > kSlowLimit ? ToDouble(ratio) : kSlowLimit;
         }
-        average = ToDouble(Extended(alpha) * series[i] + (1.0L - alpha) * average);
+        average = ToDouble(Extended(alpha) * series[i] + (1.0_ext - alpha) * average);
         previousPhase = phase;
         if (i >= kMesaFirstWritten) result[i] = average;
     }

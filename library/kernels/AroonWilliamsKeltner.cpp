@@ -14,7 +14,7 @@ constexpr double kMaxSentinel = -10000000.0;
 constexpr double kMinSentinel = 10000000.0;
 
 // 1/7 rounded to extended precision (the ultimate oscillator's scale).
-constexpr Extended kOneSeventh = 1.0L / 7.0L;
+constexpr Extended kOneSeventh = 1.0_ext / 7.0_ext;
 
 std::int64_t WindowStart(std::int32_t n, std::int32_t i) { return std::max<std::int64_t>(0, std::int64_t{i} - n + 1); }
 
@@ -44,7 +44,7 @@ void Aroon(const double* series, std::int32_t last, std::int32_t n, double* resu
         emptyBefore = k == -1;
         result[i] =
             k == -1 ? 0.0
-                    : ToDouble(100.0L * static_cast<Extended>(std::int64_t{n} - (i - k)) / static_cast<Extended>(n));
+                    : ToDouble(100.0_ext * static_cast<Extended>(std::int64_t{n} - (i - k)) / static_cast<Extended>(n));
     }
 }
 
@@ -57,7 +57,7 @@ double PercentRange(const double* high, const double* low, const double* close, 
         ll = MinOfTwo(ll, low[i - j]);
     }
     if (hh == ll) return 0.0;
-    return ToDouble((Extended(hh) - close[i]) / (Extended(hh) - ll) * 100.0L);
+    return ToDouble((Extended(hh) - close[i]) / (Extended(hh) - ll) * 100.0_ext);
 }
 
 }  // namespace
@@ -138,16 +138,16 @@ void UltimateOscillator(double* result, const double* high, const double* low, c
             }
         }
         if (tr7 != 0.0 && tr14 != 0.0 && tr28 != 0.0) {
-            v = ToDouble(4.0L * bp7 / tr7 + 2.0L * bp14 / tr14 + Extended(bp28) / tr28);
+            v = ToDouble(4.0_ext * bp7 / tr7 + 2.0_ext * bp14 / tr14 + Extended(bp28) / tr28);
         }
-        result[j] = ToDouble(Extended(v) * kOneSeventh * 100.0L);
+        result[j] = ToDouble(Extended(v) * kOneSeventh * 100.0_ext);
     }
 }
 
 void KeltnerLine(double* result, const double* a, const double* b, const double* c, std::int32_t n, std::int32_t last) {
     if (n < 1 || std::int64_t{n} > std::int64_t{last} + 1) return;
     const auto typical = [&](std::int32_t i) { return ToDouble((Extended(a[i]) + b[i] + c[i]) * kOneThird); };
-    const double alpha = ToDouble(2.0L / (static_cast<Extended>(n) + 1.0L));
+    const double alpha = ToDouble(2.0_ext / (static_cast<Extended>(n) + 1.0_ext));
     double sum = 0.0;
     for (std::int32_t k = last; k >= last - n + 1; --k) sum = ToDouble(Extended(sum) + typical(k));
     result[0] = ToDouble(Extended(sum) / static_cast<Extended>(n));

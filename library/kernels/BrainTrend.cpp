@@ -27,7 +27,7 @@ public:
         : high_(high),
           low_(low),
           close_(close),
-          w_(ToDouble(3.0L * pointSize)),
+          w_(ToDouble(3.0_ext * pointSize)),
           river_(close[kFirstBar - 2] > close[kFirstBar - 1]),
           e_(close[kFirstBar - 1]) {}
 
@@ -40,9 +40,9 @@ public:
         const double lo = low_[i];
         const double pc = close_[i - 1];
         double r = ToDouble(Extended(w_) + hi - lo);
-        const Extended up = std::fabs(Extended(w_) + hi - pc);
+        const Extended up = Abs(Extended(w_) + hi - pc);
         if (up > r) r = ToDouble(up);
-        const Extended down = std::fabs(Extended(lo) - pc);
+        const Extended down = Abs(Extended(lo) - pc);
         if (down > r) r = ToDouble(down);
 
         if (i == kFirstBar) {
@@ -53,9 +53,9 @@ public:
         for (int q = 0; q < kRingSize; ++q) {
             sum = ToDouble(Extended(sum) + Extended(kRingSize - q) * ring_[(p_ - q + kRingSize) % kRingSize]);
         }
-        const double atr = ToDouble(2.0L * sum / (kRingSize * (kRingSize + 1)));
+        const double atr = ToDouble(2.0_ext * sum / (kRingSize * (kRingSize + 1)));
         p_ = (p_ + 1) % kRingSize;
-        const double s = ToDouble(0.7L * atr);
+        const double s = ToDouble(0.7_ext * atr);
 
         if (river_ && Extended(e_) - s > lo) {
             e_ = ToDouble(Extended(w_) + hi);
@@ -81,8 +81,7 @@ private:
     int p_ = 0;
 };
 
-Series WeightedRange(const double* high, const double* low, const double* close, std::int32_t count,
-                     std::int32_t n) {
+Series WeightedRange(const double* high, const double* low, const double* close, std::int32_t count, std::int32_t n) {
     Series atr = MakeSeries(count);
     WeightedTrueRange(atr.data(), high, low, close, count - 1, n);
     return atr;
@@ -96,14 +95,14 @@ Series NineBarStochastic(const double* high, const double* low, const double* cl
 
 }  // namespace
 
-void WeightedTrueRange(double* result, const double* high, const double* low, const double* close,
-                       std::int32_t last, std::int32_t n) {
+void WeightedTrueRange(double* result, const double* high, const double* low, const double* close, std::int32_t last,
+                       std::int32_t n) {
     if (n < 1 || last < 0) return;
     Series tr = MakeSeries(std::int64_t{last} + 1);  // tr[0] = 0: no previous bar
     for (std::int32_t i = 1; i <= last; ++i) {
-        tr[i] = MaxOfThree(ToDouble(std::fabs(Extended(low[i]) - close[i - 1])),
-                           ToDouble(std::fabs(Extended(high[i]) - close[i - 1])),
-                           ToDouble(std::fabs(Extended(high[i]) - low[i - 1])));
+        tr[i] =
+            MaxOfThree(ToDouble(Abs(Extended(low[i]) - close[i - 1])), ToDouble(Abs(Extended(high[i]) - close[i - 1])),
+                       ToDouble(Abs(Extended(high[i]) - low[i - 1])));
     }
     result[0] = close[0];
     for (std::int32_t i = 1; i <= last; ++i) {
@@ -119,15 +118,15 @@ void WeightedTrueRange(double* result, const double* high, const double* low, co
     }
 }
 
-void BrainTrend1Lines(double* line1, double* line2, const double* high, const double* low,
-                      const double* close, std::int32_t count) {
+void BrainTrend1Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                      std::int32_t count) {
     if (count <= kFirstBar) return;
     const Series atr = WeightedRange(high, low, close, count, 7);
     const Series k = NineBarStochastic(high, low, close, count);
     int state = 0;  // 0 none, 1 falling, 2 rising
     for (std::int32_t i = kFirstBar; i < count; ++i) {
-        const double r = ToDouble(Extended(atr[i]) / 2.3L);
-        const double m = ToDouble(std::fabs(Extended(close[i]) - close[i - 2]));
+        const double r = ToDouble(Extended(atr[i]) / 2.3_ext);
+        const double m = ToDouble(Abs(Extended(close[i]) - close[i - 2]));
         if (k[i] < kFallingBelow && m > r) state = 1;
         if (k[i] > kRisingAbove && m > r) state = 2;
         double p = 0.0;
@@ -145,8 +144,8 @@ void BrainTrend1Lines(double* line1, double* line2, const double* high, const do
     }
 }
 
-void BrainTrend2Lines(double* line1, double* line2, const double* high, const double* low,
-                      const double* close, std::int32_t count, double pointSize) {
+void BrainTrend2Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                      std::int32_t count, double pointSize) {
     if (count <= kFirstBar) return;
     River river(high, low, close, pointSize);
     for (std::int32_t i = kFirstBar; i < count; ++i) {
@@ -156,8 +155,8 @@ void BrainTrend2Lines(double* line1, double* line2, const double* high, const do
     }
 }
 
-void BrainTrendSig2Lines(double* line1, double* line2, const double* high, const double* low,
-                         const double* close, std::int32_t count, double pointSize) {
+void BrainTrendSig2Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                         std::int32_t count, double pointSize) {
     if (count <= kFirstBar) return;
     const Series atr10 = WeightedRange(high, low, close, count, 10);
     River river(high, low, close, pointSize);
@@ -165,20 +164,20 @@ void BrainTrendSig2Lines(double* line1, double* line2, const double* high, const
     int mark = 0;  // 0 none, 1 after a rising mark, 2 after a falling mark
     for (std::int32_t i = kFirstBar; i < count; ++i) {
         if (river.Step(i)) {
-            const double v = mark != 1 ? ToDouble(Extended(low[i]) - Extended(atr10[i]) * 2.0L * kOneThird) : -1.0;
+            const double v = mark != 1 ? ToDouble(Extended(low[i]) - Extended(atr10[i]) * 2.0_ext * kOneThird) : -1.0;
             line1[i] = v > 0.0 ? v : 0.0;
             mark = 1;
         } else {
             const double v =
-                mark != 2 ? ToDouble(Extended(w) + high[i] + Extended(atr10[i]) * 2.0L * kOneThird) : -1.0;
+                mark != 2 ? ToDouble(Extended(w) + high[i] + Extended(atr10[i]) * 2.0_ext * kOneThird) : -1.0;
             line2[i] = v > 0.0 ? v : 0.0;
             mark = 2;
         }
     }
 }
 
-void BrainTrendStop1Lines(double* line1, double* line2, const double* high, const double* low,
-                          const double* close, std::int32_t count) {
+void BrainTrendStop1Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                          std::int32_t count) {
     if (count <= kFirstBar) return;
     const Series atr7 = WeightedRange(high, low, close, count, 7);
     const Series atr10 = WeightedRange(high, low, close, count, 10);
@@ -186,20 +185,20 @@ void BrainTrendStop1Lines(double* line1, double* line2, const double* high, cons
     int state = 0;
     double s = 0.0;
     for (std::int32_t i = kFirstBar; i < count; ++i) {
-        const double r = ToDouble(Extended(atr7[i]) / 2.3L);
-        const double t = ToDouble(Extended(atr10[i]) * 1.5L);
-        const double m = ToDouble(std::fabs(Extended(close[i]) - close[i - 2]));
+        const double r = ToDouble(Extended(atr7[i]) / 2.3_ext);
+        const double t = ToDouble(Extended(atr10[i]) * 1.5_ext);
+        const double m = ToDouble(Abs(Extended(close[i]) - close[i - 2]));
         double p = 0.0;
         double q = 0.0;
         if (k[i] < kFallingBelow && m > r && state != 1) {
-            p = ToDouble(Extended(high[i]) + Extended(t) * 0.25L);
+            p = ToDouble(Extended(high[i]) + Extended(t) * 0.25_ext);
             state = 1;
             s = p;
             line1[i] = p;
             line2[i] = 0.0;
         }
         if (k[i] > kRisingAbove && m > r && state != 2) {
-            q = ToDouble(Extended(low[i]) - Extended(t) * 0.25L);
+            q = ToDouble(Extended(low[i]) - Extended(t) * 0.25_ext);
             state = 2;
             s = q;
             line1[i] = 0.0;
@@ -220,8 +219,8 @@ void BrainTrendStop1Lines(double* line1, double* line2, const double* high, cons
     }
 }
 
-void BrainTrendStop2Lines(double* line1, double* line2, const double* high, const double* low,
-                          const double* close, std::int32_t count, double pointSize) {
+void BrainTrendStop2Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                          std::int32_t count, double pointSize) {
     if (count <= kFirstBar) return;
     const Series atr10 = WeightedRange(high, low, close, count, 10);
     River river(high, low, close, pointSize);
@@ -232,7 +231,7 @@ void BrainTrendStop2Lines(double* line1, double* line2, const double* high, cons
         const bool rising = river.Step(i);
         const double hi = high[i];
         const double lo = low[i];
-        const double c = ToDouble((0.1L * w + atr10[i]) * 2.0L);
+        const double c = ToDouble((0.1_ext * w + atr10[i]) * 2.0_ext);
         double d;
         if (rising) {
             if (Extended(lo) - c < e && e != 0.0) {

@@ -28,7 +28,7 @@ public:
     double L(int k) const { return current_[-k].low; }
     double C(int k) const { return current_[-k].close; }
     Extended R(int k) const { return Extended(H(k)) - L(k); }
-    Extended M(int k) const { return Extended(L(k)) + R(k) * 0.5L; }
+    Extended M(int k) const { return Extended(L(k)) + R(k) * 0.5_ext; }
 
 private:
     const Candle* current_;
@@ -43,54 +43,43 @@ bool NarrowingThenWide(const Window& w) {
 bool CompletesShortPattern(std::int32_t pattern, const Window& w) {
     switch (pattern) {
         case 3:
-            return w.O(1) > w.O(2) && w.H(1) > w.H(2) && w.L(1) > w.L(2) && w.C(1) > w.C(2) &&
-                   w.O(0) < w.O(1) && w.H(0) < w.H(1) && w.L(0) < w.L(1) && w.C(0) < w.C(1) &&
-                   w.C(0) < w.M(0) && w.C(0) < w.C(2) && w.C(0) < w.C(3);
-        case 4:
-            return w.O(1) < w.O(2) && w.H(1) < w.H(2) && w.L(1) < w.L(2) && w.C(1) < w.C(2) &&
-                   w.O(0) > w.O(1) && w.H(0) > w.H(1) && w.L(0) > w.L(1) && w.C(0) > w.C(1) &&
-                   w.C(0) > w.M(0) && w.C(0) > w.C(2) && w.C(0) > w.C(3);
-        case 5:
-            return w.H(0) < w.L(1) && w.C(0) < w.M(0) && w.C(0) < w.C(1) && w.C(0) < w.C(2) &&
+            return w.O(1) > w.O(2) && w.H(1) > w.H(2) && w.L(1) > w.L(2) && w.C(1) > w.C(2) && w.O(0) < w.O(1) &&
+                   w.H(0) < w.H(1) && w.L(0) < w.L(1) && w.C(0) < w.C(1) && w.C(0) < w.M(0) && w.C(0) < w.C(2) &&
                    w.C(0) < w.C(3);
-        case 6:
-            return w.L(0) > w.H(1) && w.C(0) > w.M(0) && w.C(0) > w.C(1) && w.C(0) > w.C(2) &&
+        case 4:
+            return w.O(1) < w.O(2) && w.H(1) < w.H(2) && w.L(1) < w.L(2) && w.C(1) < w.C(2) && w.O(0) > w.O(1) &&
+                   w.H(0) > w.H(1) && w.L(0) > w.L(1) && w.C(0) > w.C(1) && w.C(0) > w.M(0) && w.C(0) > w.C(2) &&
                    w.C(0) > w.C(3);
-        case 7:
-            return w.H(0) < w.C(1) && w.C(0) < w.M(0) && w.C(0) < w.C(1) && w.C(0) < w.C(2);
-        case 8:
-            return w.L(0) > w.C(1) && w.C(0) > w.M(0) && w.C(0) > w.C(1) && w.C(0) > w.C(2);
-        case 9:
-            return NarrowingThenWide(w) && w.C(0) < w.M(0) && w.C(0) < w.L(1) && w.C(0) < w.L(2) &&
-                   w.C(0) < w.L(3);
+        case 5: return w.H(0) < w.L(1) && w.C(0) < w.M(0) && w.C(0) < w.C(1) && w.C(0) < w.C(2) && w.C(0) < w.C(3);
+        case 6: return w.L(0) > w.H(1) && w.C(0) > w.M(0) && w.C(0) > w.C(1) && w.C(0) > w.C(2) && w.C(0) > w.C(3);
+        case 7: return w.H(0) < w.C(1) && w.C(0) < w.M(0) && w.C(0) < w.C(1) && w.C(0) < w.C(2);
+        case 8: return w.L(0) > w.C(1) && w.C(0) > w.M(0) && w.C(0) > w.C(1) && w.C(0) > w.C(2);
+        case 9: return NarrowingThenWide(w) && w.C(0) < w.M(0) && w.C(0) < w.L(1) && w.C(0) < w.L(2) && w.C(0) < w.L(3);
         case 10:
-            return NarrowingThenWide(w) && w.C(0) > w.M(0) && w.C(0) > w.H(1) && w.C(0) > w.H(2) &&
-                   w.C(0) > w.H(3);
+            return NarrowingThenWide(w) && w.C(0) > w.M(0) && w.C(0) > w.H(1) && w.C(0) > w.H(2) && w.C(0) > w.H(3);
         case 11:
-            return NarrowingThenWide(w) && w.C(0) < w.M(0) && w.C(0) < w.C(1) && w.C(0) < w.C(2) &&
-                   w.C(0) < w.C(3) && w.C(0) < w.C(4);
+            return NarrowingThenWide(w) && w.C(0) < w.M(0) && w.C(0) < w.C(1) && w.C(0) < w.C(2) && w.C(0) < w.C(3) &&
+                   w.C(0) < w.C(4);
         case 12:
             // Not the mirror of 11: above the previous close, below the three before it.
-            return NarrowingThenWide(w) && w.C(0) > w.M(0) && w.C(0) > w.C(1) && w.C(0) < w.C(2) &&
-                   w.C(0) < w.C(3) && w.C(0) < w.C(4);
+            return NarrowingThenWide(w) && w.C(0) > w.M(0) && w.C(0) > w.C(1) && w.C(0) < w.C(2) && w.C(0) < w.C(3) &&
+                   w.C(0) < w.C(4);
         case 13:
-            return w.R(3) * 2 < w.R(4) && w.R(4) * 1.5L < w.R(2) && w.C(2) < w.C(4) &&
-                   Extended(w.C(2)) - w.L(2) < w.R(2) * 0.125L &&
-                   Extended(w.C(1)) - w.L(1) < w.R(1) * 0.125L &&
-                   Extended(w.C(0)) - w.L(0) < w.R(0) * 0.125L;
+            return w.R(3) * 2 < w.R(4) && w.R(4) * 1.5_ext < w.R(2) && w.C(2) < w.C(4) &&
+                   Extended(w.C(2)) - w.L(2) < w.R(2) * 0.125_ext && Extended(w.C(1)) - w.L(1) < w.R(1) * 0.125_ext &&
+                   Extended(w.C(0)) - w.L(0) < w.R(0) * 0.125_ext;
         case 14:
-            return w.R(3) * 2 < w.R(4) && w.R(4) * 1.5L < w.R(2) && w.C(2) > w.C(4) &&
-                   Extended(w.H(2)) - w.C(2) < w.R(2) * 0.125L &&
-                   Extended(w.H(1)) - w.C(1) < w.R(1) * 0.125L &&
-                   Extended(w.H(0)) - w.C(0) < w.R(0) * 0.125L;
+            return w.R(3) * 2 < w.R(4) && w.R(4) * 1.5_ext < w.R(2) && w.C(2) > w.C(4) &&
+                   Extended(w.H(2)) - w.C(2) < w.R(2) * 0.125_ext && Extended(w.H(1)) - w.C(1) < w.R(1) * 0.125_ext &&
+                   Extended(w.H(0)) - w.C(0) < w.R(0) * 0.125_ext;
         case 15:
             return w.C(2) < w.O(2) && w.H(1) < w.L(2) &&
-                   std::fabs(Extended(w.C(1)) - w.O(1)) * 10 < Extended(w.O(2)) - w.C(2) &&
-                   w.C(0) > Extended(w.C(2)) + (Extended(w.O(2)) - w.C(2)) * 0.5L;
+                   Abs(Extended(w.C(1)) - w.O(1)) * 10 < Extended(w.O(2)) - w.C(2) &&
+                   w.C(0) > Extended(w.C(2)) + (Extended(w.O(2)) - w.C(2)) * 0.5_ext;
         case 16:
             return w.C(2) > w.O(2) && w.L(1) > w.H(2) &&
-                   std::fabs(Extended(w.C(1)) - w.O(1)) * 10 < Extended(w.C(2)) - w.O(2) &&
-                   w.C(0) < Extended(w.O(2)) + (Extended(w.C(2)) - w.O(2)) * 0.5L;
+                   Abs(Extended(w.C(1)) - w.O(1)) * 10 < Extended(w.C(2)) - w.O(2) &&
+                   w.C(0) < Extended(w.O(2)) + (Extended(w.C(2)) - w.O(2)) * 0.5_ext;
         case 17:
             // O1 < C0, C1 > O1, O1 > C1, C0 > O0: C1 > O1 and O1 > C1 contradict
             // each other, so the pattern never completes. It is kept that way on
@@ -103,20 +92,18 @@ bool CompletesShortPattern(std::int32_t pattern, const Window& w) {
             return w.O(1) > w.C(0) && w.C(1) < w.O(1) && w.O(1) < w.C(1) && w.C(0) < w.O(0);
         case 19:
             return w.C(1) < w.O(1) && w.C(0) > w.O(0) && w.O(0) < w.C(1) &&
-                   w.C(0) > Extended(w.C(1)) + (Extended(w.O(1)) - w.C(1)) * 0.5L;
+                   w.C(0) > Extended(w.C(1)) + (Extended(w.O(1)) - w.C(1)) * 0.5_ext;
         case 20:
             return w.C(1) > w.O(1) && w.C(0) < w.O(0) && w.O(0) > w.C(1) &&
-                   w.C(0) < Extended(w.O(1)) + (Extended(w.C(1)) - w.O(1)) * 0.5L;
-        case 21:
-            return w.O(1) == w.C(1) && w.O(0) == w.C(0);
+                   w.C(0) < Extended(w.O(1)) + (Extended(w.C(1)) - w.O(1)) * 0.5_ext;
+        case 21: return w.O(1) == w.C(1) && w.O(0) == w.C(0);
         case 22:
             return w.C(1) < w.O(1) && w.C(0) > w.O(0) && w.O(0) > w.C(1) && w.C(0) < w.O(1) &&
                    (Extended(w.C(0)) - w.O(0)) * 5 < Extended(w.O(1)) - w.C(1);
         case 23:
             return w.C(1) > w.O(1) && w.C(0) < w.O(0) && w.O(0) < w.C(1) && w.C(0) > w.O(1) &&
                    (Extended(w.O(0)) - w.C(0)) * 5 < Extended(w.C(1)) - w.O(1);
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -170,18 +157,35 @@ void MarkSequences(double* result, const std::vector<Candle>& bars, bool rising,
 
 std::int32_t CandlePatternFirstBar(std::int32_t pattern) {
     switch (pattern) {
-        case 1: case 2: return 14;
-        case 3: case 4: case 5: case 6: return 3;
-        case 7: case 8: return 2;
-        case 9: case 10: case 11: case 12: case 13: case 14: return 4;
-        case 15: case 16: return 2;
-        case 17: case 18: case 19: case 20: case 21: case 22: case 23: return 1;
+        case 1:
+        case 2: return 14;
+        case 3:
+        case 4:
+        case 5:
+        case 6: return 3;
+        case 7:
+        case 8: return 2;
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14: return 4;
+        case 15:
+        case 16: return 2;
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+        case 22:
+        case 23: return 1;
         default: return 0;
     }
 }
 
-void CandlePattern(double* result, const double* open, const double* high, const double* low,
-                   const double* close, std::int32_t pattern, std::int32_t last) {
+void CandlePattern(double* result, const double* open, const double* high, const double* low, const double* close,
+                   std::int32_t pattern, std::int32_t last) {
     if (last < 0) return;
     for (std::int32_t i = 0; i <= last; ++i) result[i] = 0.0;
     if (pattern < kFirstCandlePattern || pattern > kLastCandlePattern) return;
@@ -202,8 +206,8 @@ void CandlePattern(double* result, const double* open, const double* high, const
     }
 }
 
-void CandleColourRatio(double* result, double* ratio, const double* open, const double* close,
-                       std::int32_t period, std::int32_t last) {
+void CandleColourRatio(double* result, double* ratio, const double* open, const double* close, std::int32_t period,
+                       std::int32_t last) {
     if (period < 1) return;
     for (std::int32_t i = 0; i < period && i <= last; ++i) ratio[i] = 0.0;
     for (std::int32_t i = period; i <= last; ++i) {
@@ -214,7 +218,7 @@ void CandleColourRatio(double* result, double* ratio, const double* open, const 
             if (body > 0.0) ++up;
             if (body < 0.0) ++down;
         }
-        ratio[i] = up + down > 0 ? ToDouble(100.0L * up / (up + down)) : 0.0;
+        ratio[i] = up + down > 0 ? ToDouble(100.0_ext * up / (up + down)) : 0.0;
     }
     SimpleAverage(result, ratio, period, last);
 }

@@ -22,10 +22,10 @@ struct DayAndHour {
 
 // The day and hour of a time; false when the time has none.
 bool SplitTime(double time, DayAndHour& split) {
-    if (!std::isfinite(time) || std::fabs(time) > 1e8) return false;
-    const Extended day = floorl(Extended(time));
+    if (!std::isfinite(time) || Abs(time) > 1e8) return false;
+    const Extended day = Floor(Extended(time));
     const Extended fraction = Extended(time) - day;  // exact: 0 <= fraction < 1
-    auto milliseconds = static_cast<std::int64_t>(nearbyintl(fraction * 86400000.0L));
+    auto milliseconds = static_cast<std::int64_t>(NearbyInt(fraction * 86400000.0_ext));
     auto whole = static_cast<std::int64_t>(day);
     if (milliseconds >= kMillisecondsPerDay) {
         milliseconds -= kMillisecondsPerDay;
@@ -61,13 +61,12 @@ void CloseRangeAgainstHigh(double* result, const double* close, const double* ra
     for (std::int32_t i = 15; i <= last; ++i) result[i] = ToDouble(Extended(close[i]) + range[i] - high[i]);
 }
 
-void CloseRangeWithLow(double* result, const double* close, const double* range, const double* low,
-                       std::int32_t last) {
+void CloseRangeWithLow(double* result, const double* close, const double* range, const double* low, std::int32_t last) {
     for (std::int32_t i = 15; i <= last; ++i) result[i] = ToDouble(Extended(close[i]) - range[i] + low[i]);
 }
 
 void MedianPrice(double* result, const double* high, const double* low, std::int32_t last) {
-    for (std::int32_t i = 0; i <= last; ++i) result[i] = ToDouble((Extended(high[i]) + low[i]) * 0.5L);
+    for (std::int32_t i = 0; i <= last; ++i) result[i] = ToDouble((Extended(high[i]) + low[i]) * 0.5_ext);
 }
 
 void DisplacedAverageState(double* result, const double* series, std::int32_t last) {

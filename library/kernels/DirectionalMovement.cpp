@@ -28,8 +28,8 @@ void RangeRatios(Series& plus, Series& minus, const double* high, const double* 
             plus[i] = plus[i - 1];
             minus[i] = minus[i - 1];
         } else if (percent) {
-            plus[i] = ToDouble((Extended(high[i]) - high[i - 1]) * 100.0L / g);
-            minus[i] = ToDouble((Extended(low[i - 1]) - low[i]) * 100.0L / g);
+            plus[i] = ToDouble((Extended(high[i]) - high[i - 1]) * 100.0_ext / g);
+            minus[i] = ToDouble((Extended(low[i - 1]) - low[i]) * 100.0_ext / g);
         } else {
             plus[i] = ToDouble((Extended(high[i]) - high[i - 1]) / g);
             minus[i] = ToDouble((Extended(low[i - 1]) - low[i]) / g);
@@ -80,7 +80,7 @@ void DirectionalSpread(double* result, const double* high, const double* low, st
     const std::int64_t size = std::int64_t{last} + 1;
     Series plus = MakeSeries(size), minus = MakeSeries(size);
     RangeRatios(plus, minus, high, low, last, true);
-    for (std::int32_t i = 1; i <= last; ++i) result[i] = ToDouble(std::fabs(Extended(plus[i]) - minus[i]));
+    for (std::int32_t i = 1; i <= last; ++i) result[i] = ToDouble(Abs(Extended(plus[i]) - minus[i]));
 }
 
 void WilderAdx(double* result, const double* high, const double* low, const double* /*close*/, std::int32_t n,
@@ -111,7 +111,7 @@ void WilderAdx(double* result, const double* high, const double* low, const doub
         const double dx =
             (sumMinus == 0.0 && sumPlus == 0.0)
                 ? 0.0
-                : ToDouble(100.0L * std::fabs(Extended(sumMinus) - sumPlus) / (Extended(sumMinus) + sumPlus));
+                : ToDouble(100.0_ext * Abs(Extended(sumMinus) - sumPlus) / (Extended(sumMinus) + sumPlus));
         if (k <= 2 * period) {
             total = ToDouble(Extended(total) + dx);
             if (k == 2 * period) average = ToDouble(Extended(total) / periodX);

@@ -19,10 +19,10 @@ constexpr std::int32_t kTrendModeFirstBar = 3 + kTrendModeWarmUp;
 constexpr int kRingSize = 50;
 
 // 180 / (4 atan(1)), the degrees per radian of the period and phasor kernels.
-double PiDegreesPerRadian() { return ToDouble(180.0L / (4.0L * exact::Atan(1.0L))); }
+double PiDegreesPerRadian() { return ToDouble(180.0_ext / (4.0_ext * exact::Atan(1.0_ext))); }
 
 // The full turn 8 atan(1), a double.
-double FullTurn() { return ToDouble(8.0L * exact::Atan(1.0L)); }
+double FullTurn() { return ToDouble(8.0_ext * exact::Atan(1.0_ext)); }
 
 // The sines and cosines of the trend mode's phase sum: for a cycle length
 // m = 1 .. 50 and c = 0 .. m - 1, theta = c * fullTurn / m (extended, not
@@ -52,7 +52,7 @@ struct PhaseTable {
 // in 0 .. 50; a price that is not finite could make it anything).
 int CycleLength(double sp) {
     if (!(sp >= 0.0)) return 0;
-    return static_cast<int>(std::min<Extended>(Extended(sp) + 0.5L, kRingSize));
+    return static_cast<int>(std::min<Extended>(Extended(sp) + 0.5_ext, kRingSize));
 }
 
 const PhaseTable& Phases() {
@@ -77,15 +77,15 @@ void HilbertCyclePeriod(double* result, const double* source, std::int32_t last)
     double sp = 0.0;
     while (pipeline.Step()) {
         const HilbertState& h = pipeline.State();
-        sp = ToDouble(0.33L * h.period + 0.67L * Extended(sp));
+        sp = ToDouble(0.33_ext * h.period + 0.67_ext * Extended(sp));
         if (h.bar >= kFirstWrittenBar) result[h.bar] = sp;
     }
 }
 
 void HilbertTrendMode(double* result, const double* source, std::int32_t last) {
     if (last < kTrendModeFirstBar) return;
-    const double degreesPerRadian = ToDouble(45.0L / exact::Atan(1.0L));  // R
-    const double radiansPerDegree = ToDouble(1.0L / degreesPerRadian);   // r
+    const double degreesPerRadian = ToDouble(45.0_ext / exact::Atan(1.0_ext));  // R
+    const double radiansPerDegree = ToDouble(1.0_ext / degreesPerRadian);       // r
     const PhaseTable& phases = Phases();
     HilbertPipeline pipeline(source, last, 0, kTrendModeWarmUp, degreesPerRadian);
 
@@ -100,7 +100,7 @@ void HilbertTrendMode(double* result, const double* source, std::int32_t last) {
         const HilbertState& h = pipeline.State();
         const std::int32_t n = h.bar;
         smoothedPrices[k] = h.smoothed;
-        sp = ToDouble(0.33L * h.period + 0.67L * Extended(sp));
+        sp = ToDouble(0.33_ext * h.period + 0.67_ext * Extended(sp));
 
         // Phase of the dominant cycle over the last m smoothed prices, the
         // newest at angle 0.
@@ -113,22 +113,22 @@ void HilbertTrendMode(double* result, const double* source, std::int32_t last) {
             re = ToDouble(Extended(re) + phases.sine[offset + c] * smoothedPrices[j]);
             im = ToDouble(Extended(im) + phases.cosine[offset + c] * smoothedPrices[j]);
         }
-        if (std::fabs(im) > 0.0) {
+        if (Abs(im) > 0.0) {
             phase = ToDouble(exact::Atan(Extended(re) / im) * degreesPerRadian);
         } else if (re < 0.0) {
-            phase = ToDouble(Extended(phase) - 90.0L);
+            phase = ToDouble(Extended(phase) - 90.0_ext);
         } else if (re > 0.0) {
-            phase = ToDouble(Extended(phase) + 90.0L);
+            phase = ToDouble(Extended(phase) + 90.0_ext);
         }
-        phase = ToDouble(Extended(phase) + 90.0L);
-        phase = ToDouble(Extended(phase) + 360.0L / sp);
-        if (im < 0.0) phase = ToDouble(Extended(phase) + 180.0L);
-        if (phase > 315.0) phase = ToDouble(Extended(phase) - 360.0L);
+        phase = ToDouble(Extended(phase) + 90.0_ext);
+        phase = ToDouble(Extended(phase) + 360.0_ext / sp);
+        if (im < 0.0) phase = ToDouble(Extended(phase) + 180.0_ext);
+        if (phase > 315.0) phase = ToDouble(Extended(phase) - 360.0_ext);
 
         previousSine = sine;
         previousLead = lead;
         sine = ToDouble(exact::Sin(Extended(phase) * radiansPerDegree));
-        lead = ToDouble(exact::Sin((Extended(phase) + 45.0L) * radiansPerDegree));
+        lead = ToDouble(exact::Sin((Extended(phase) + 45.0_ext) * radiansPerDegree));
 
         // Trend line: the mean of the last m prices, newest first, smoothed
         // 4-3-2-1 over the bars. The cycle length is at most 50 and the loop
@@ -141,7 +141,7 @@ void HilbertTrendMode(double* result, const double* source, std::int32_t last) {
             for (std::int64_t j = n; j > n - length; --j) sum = ToDouble(Extended(sum) + source[j]);
             avg = ToDouble(Extended(sum) / static_cast<Extended>(length));
         }
-        const double line = ToDouble((4.0L * avg + 3.0L * Extended(t1) + 2.0L * Extended(t2) + t3) * 0.1L);
+        const double line = ToDouble((4.0_ext * avg + 3.0_ext * Extended(t1) + 2.0_ext * Extended(t2) + t3) * 0.1_ext);
         t3 = t2;
         t2 = t1;
         t1 = avg;
@@ -152,11 +152,11 @@ void HilbertTrendMode(double* result, const double* source, std::int32_t last) {
             days = 0.0;
             trend = 0.0;
         }
-        days = ToDouble(Extended(days) + 1.0L);
-        if (days < 0.5L * sp) trend = 0.0;
+        days = ToDouble(Extended(days) + 1.0_ext);
+        if (days < 0.5_ext * sp) trend = 0.0;
         const double phaseStep = ToDouble(Extended(phase) - previousPhase);
-        if (sp != 0.0 && 241.2L / sp < phaseStep && phaseStep < 540.0L / sp) trend = 0.0;
-        if (line != 0.0 && std::fabs((Extended(smoothedPrices[k]) - line) / line) >= 0.015L) trend = 1.0;
+        if (sp != 0.0 && 241.2_ext / sp < phaseStep && phaseStep < 540.0_ext / sp) trend = 0.0;
+        if (line != 0.0 && Abs((Extended(smoothedPrices[k]) - line) / line) >= 0.015_ext) trend = 1.0;
 
         result[n] = trend;
         k = (k + 1) % kRingSize;

@@ -24,8 +24,8 @@ constexpr double kLongestPeriod = 50.0;
 
 }  // namespace
 
-HilbertPipeline::HilbertPipeline(const double* source, std::int32_t last, std::int32_t base,
-                                 std::int32_t warmUp, double degreesPerRadian)
+HilbertPipeline::HilbertPipeline(const double* source, std::int32_t last, std::int32_t base, std::int32_t warmUp,
+                                 double degreesPerRadian)
     : source_(source),
       last_(last),
       firstBar_(std::int64_t{base} + 3 + warmUp),
@@ -40,9 +40,9 @@ HilbertPipeline::HilbertPipeline(const double* source, std::int32_t last, std::i
     sub_ = source_[base];
     sum_ = source_[base];
     sub_ = ToDouble(Extended(sub_) + source_[base + 1]);
-    sum_ = ToDouble(Extended(sum_) + 2.0L * source_[base + 1]);
+    sum_ = ToDouble(Extended(sum_) + 2.0_ext * source_[base + 1]);
     sub_ = ToDouble(Extended(sub_) + source_[base + 2]);
-    sum_ = ToDouble(Extended(sum_) + 3.0L * source_[base + 2]);
+    sum_ = ToDouble(Extended(sum_) + 3.0_ext * source_[base + 2]);
     // Warm-up steps: their smoothed values are dropped.
     for (std::int64_t i = std::int64_t{base} + 3; i < firstBar_; ++i) Smooth(source_[i]);
 }
@@ -52,7 +52,7 @@ HilbertPipeline::HilbertPipeline(const double* source, std::int32_t last, std::i
 // holds x), so it is ready for the next price.
 double HilbertPipeline::Smooth(double x) {
     sub_ = ToDouble(Extended(sub_) + x - trailingValue_);
-    sum_ = ToDouble(Extended(sum_) + 4.0L * x);
+    sum_ = ToDouble(Extended(sum_) + 4.0_ext * x);
     trailingValue_ = source_[trailingIndex_];
     ++trailingIndex_;
     const double smoothed = ToDouble(Extended(sum_) * kSmootherScale);
@@ -115,7 +115,7 @@ bool HilbertPipeline::Step() {
     // 5. Period measurement, limits and damping.
     const double q = period_;
     if (im_ != 0.0 && re_ != 0.0) {
-        period_ = ToDouble(360.0L / (exact::Atan(Extended(im_) / re_) * degreesPerRadian_));
+        period_ = ToDouble(360.0_ext / (exact::Atan(Extended(im_) / re_) * degreesPerRadian_));
     }
     if (period_ > kUpperLimit * q) period_ = ToDouble(kUpperLimit * q);
     if (period_ < kLowerLimit * q) period_ = ToDouble(kLowerLimit * q);

@@ -14,10 +14,10 @@ namespace zentrik {
 namespace {
 
 constexpr std::int32_t kFirstOutput = 200;
-constexpr std::int32_t kBufferSize = 61;     // prices kept from the start of a window
-constexpr std::int32_t kQuietBars = 30;      // bars that only fill the buffer
+constexpr std::int32_t kBufferSize = 61;  // prices kept from the start of a window
+constexpr std::int32_t kQuietBars = 30;   // bars that only fill the buffer
 constexpr std::int64_t kAdaptiveSamples = 127;
-constexpr std::int32_t kSettled = 31;        // the settling counter's final value
+constexpr std::int32_t kSettled = 31;  // the settling counter's final value
 
 // Greater (smaller) of two values; the second when they compare equal.
 Extended Larger(Extended a, Extended b) { return a > b ? a : b; }
@@ -62,8 +62,8 @@ struct Parameters {
     double g;            // upper limit of the band speed
     double e;            // volatility exponent
     double q;
-    double sd;           // fixed band factor
-    double ld;           // base of the filter factor
+    double sd;  // fixed band factor
+    double ld;  // base of the filter factor
     // The smallest volatility whose power v^e reaches g (the band speed is
     // then g); infinite when g <= 1 (the speed is then always 1).
     double fullSpeed;
@@ -74,8 +74,7 @@ struct Parameters {
 
 Parameters MakeParameters(std::int32_t length, std::int32_t phase) {
     Parameters k{};
-    const double lp = length >= 1.0000000002 ? ToDouble(static_cast<Extended>(std::int64_t{length} - 1) * 0.5)
-                                             : 1e-10;
+    const double lp = length >= 1.0000000002 ? ToDouble(static_cast<Extended>(std::int64_t{length} - 1) * 0.5) : 1e-10;
     if (phase < -100) {
         k.phaseFactor = 0.5;
     } else if (phase > 100) {
@@ -83,17 +82,17 @@ Parameters MakeParameters(std::int32_t length, std::int32_t phase) {
     } else {
         k.phaseFactor = ToDouble(static_cast<Extended>(phase / 100) + Extended(1.5));
     }
-    const Extended rootLp = std::sqrt(Extended(lp));
-    const Extended logRoot = exact::Log2(rootLp) + 2.0L;
-    k.g = logRoot < 0.0L ? 0.0 : ToDouble(logRoot);
-    k.e = ToDouble(Larger(Extended(k.g) - 2.0L, Extended(0.5)));
+    const Extended rootLp = Sqrt(Extended(lp));
+    const Extended logRoot = exact::Log2(rootLp) + 2.0_ext;
+    k.g = logRoot < 0.0_ext ? 0.0 : ToDouble(logRoot);
+    k.e = ToDouble(Larger(Extended(k.g) - 2.0_ext, Extended(0.5)));
     k.q = ToDouble(rootLp * k.g);
-    k.sd = ToDouble(Extended(k.q) / (Extended(k.q) + 1.0L));
-    k.ld = ToDouble(Extended(0.9) * lp / (Extended(0.9) * lp + 2.0L));
+    k.sd = ToDouble(Extended(k.q) / (Extended(k.q) + 1.0_ext));
+    k.ld = ToDouble(Extended(0.9) * lp / (Extended(0.9) * lp + 2.0_ext));
     k.fullSpeed = FullSpeedVolatility(k.e, k.g);
 
-    k.u = ToDouble(std::ceil(Larger(std::ceil(Extended(k.q)), 1.0L)));
-    k.l = ToDouble(std::ceil(Larger(std::floor(Extended(k.q)), 1.0L)));
+    k.u = ToDouble(Ceil(Larger(Ceil(Extended(k.q)), 1.0_ext)));
+    k.l = ToDouble(Ceil(Larger(Floor(Extended(k.q)), 1.0_ext)));
     k.fr = k.u == k.l ? 1.0 : ToDouble((Extended(k.q) - k.l) / (Extended(k.u) - k.l));
     k.iu = static_cast<std::int32_t>(std::min(k.u, 29.0));
     k.il = static_cast<std::int32_t>(std::min(k.l, 29.0));
@@ -127,7 +126,7 @@ public:
         Slot& slot = slots_[((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits)];
         if (!slot.used || slot.v != bits) {
             slot.v = bits;
-            Fill(slot, ToDouble(Larger(1.0L, Smaller(exact::Pow(v, k_.e), Extended(k_.g)))));
+            Fill(slot, ToDouble(Larger(1.0_ext, Smaller(exact::Pow(v, k_.e), Extended(k_.g)))));
         }
         w = slot.w;
         f = slot.f;
@@ -144,7 +143,7 @@ private:
     void Fill(Slot& slot, double w) const {
         slot.used = true;
         slot.w = w;
-        slot.f = ToDouble(exact::Pow(k_.sd, std::sqrt(Extended(w))));
+        slot.f = ToDouble(exact::Pow(k_.sd, Sqrt(Extended(w))));
     }
 
     const Parameters& k_;
@@ -184,7 +183,7 @@ private:
         const double d1 = ToDouble(Extended(s) - a_);
         const double d2 = ToDouble(Extended(s) - b_);
         if (samples_ <= kAdaptiveSamples) {
-            const double v = ToDouble(Larger(std::fabs(Extended(d1)), std::fabs(Extended(d2))));
+            const double v = ToDouble(Larger(Abs(Extended(d1)), Abs(Extended(d2))));
             double w;
             double f;
             memo_.Lookup(v, w, f);
@@ -204,15 +203,15 @@ private:
     void Start(double p) {
         ma1_ = p;
         const double* price = buffer_;
-        det1_ = ToDouble((1.0L - k_.fr) * (Extended(p) - price[buffered_ - k_.il]) / k_.l +
+        det1_ = ToDouble((1.0_ext - k_.fr) * (Extended(p) - price[buffered_ - k_.il]) / k_.l +
                          Extended(k_.fr) * (Extended(p) - price[buffered_ - k_.iu]) / k_.u);
         // The filter factor depends only on the final band speed, fixed by now.
         alpha_ = w_ == 1.0 ? k_.ld : ToDouble(exact::Pow(k_.ld, w_));
         const Extended alpha = alpha_;
         alphaSquared_ = alpha * alpha_;
-        oneMinusAlphaSquared_ = alpha * -2.0L + alpha * alpha_ + 1.0L;
-        oneMinusAlpha_ = 1.0L - alpha_;
-        oneMinusLd_ = 1.0L - k_.ld;
+        oneMinusAlphaSquared_ = alpha * -2.0_ext + alpha * alpha_ + 1.0_ext;
+        oneMinusAlpha_ = 1.0_ext - alpha_;
+        oneMinusLd_ = 1.0_ext - k_.ld;
     }
 
     void Filter(double p) {
@@ -234,12 +233,12 @@ private:
     double w_ = 0.0;            // last band speed of the adaptive phase (W)
     double ma1_ = 0.0, det0_ = 0.0, det1_ = 0.0, j_ = 0.0;
     double alpha_ = 0.0;
-    Extended alphaSquared_ = 0.0L, oneMinusAlphaSquared_ = 0.0L, oneMinusAlpha_ = 0.0L, oneMinusLd_ = 0.0L;
+    Extended alphaSquared_ = 0.0_ext, oneMinusAlphaSquared_ = 0.0_ext, oneMinusAlpha_ = 0.0_ext, oneMinusLd_ = 0.0_ext;
 };
 
 // Output bars first .. end - 1, each from its own window of `window` bars.
-void OwnWindows(double* result, const double* series, const Parameters& k, std::int32_t window,
-                std::int32_t first, std::int32_t end) {
+void OwnWindows(double* result, const double* series, const Parameters& k, std::int32_t window, std::int32_t first,
+                std::int32_t end) {
     // Two neighbouring output bars run side by side: their filter chains
     // are independent, so the processor overlaps them.
     BandSpeedMemo memo(k);
@@ -295,7 +294,7 @@ void OwnWindowsInParallel(double* result, const double* series, const Parameters
                 std::feclearexcept(FE_ALL_EXCEPT);
                 const auto [from, to] = part(p);
                 OwnWindows(result, series, k, window, from, to);
-                raised[p] = std::fetestexcept(FE_ALL_EXCEPT);
+                raised[p] = std::fetestexcept(FE_ALL_EXCEPT) | ExtendedFlagsAsFenv();
             });
         } catch (...) {
             // No thread to be had: this part runs on the calling thread.
@@ -314,8 +313,8 @@ void OwnWindowsInParallel(double* result, const double* series, const Parameters
 
 }  // namespace
 
-void JurikAverage(double* result, const double* series, std::int32_t length, std::int32_t phase,
-                  std::int32_t window, std::int32_t count) {
+void JurikAverage(double* result, const double* series, std::int32_t length, std::int32_t phase, std::int32_t window,
+                  std::int32_t count) {
     if (count <= kFirstOutput || length < 1 || window < 1) return;
     const Parameters k = MakeParameters(length, phase);
 
@@ -335,8 +334,8 @@ void JurikAverage(double* result, const double* series, std::int32_t length, std
     if (first >= count) return;
     const std::int64_t work = (std::int64_t{count} - first) * window;
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    const auto threads = static_cast<unsigned>(
-        std::min<std::int64_t>({hardware, 16, std::max<std::int64_t>(1, work / kParallelWork)}));
+    const auto threads =
+        static_cast<unsigned>(std::min<std::int64_t>({hardware, 16, std::max<std::int64_t>(1, work / kParallelWork)}));
     if (threads <= 1) {
         OwnWindows(result, series, k, window, first, count);
     } else {

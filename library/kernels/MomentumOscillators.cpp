@@ -14,7 +14,7 @@ namespace zentrik {
 namespace {
 
 // The commodity channel scale, an extended constant.
-constexpr Extended kChannelScale = 0.015L;
+constexpr Extended kChannelScale = 0.015_ext;
 
 // First bar at which the commodity channel has a deviation.
 constexpr std::int32_t kChannelFirstBar = 90;
@@ -48,8 +48,8 @@ void CentreOfGravity(double* result, const double* high, const double* low, std:
         for (std::int64_t j = i - n; j <= i; ++j) {
             const std::int64_t weight = oldestFirst ? ((j + 1) - i) + n : (i + 1) - j;
             const Extended highPlusLow = HighPlusLow(high[j], low[j]);
-            weighted = ToDouble(Extended(weighted) + static_cast<Extended>(weight) * highPlusLow * 0.5L);
-            sum = ToDouble(Extended(sum) + highPlusLow * 0.5L);
+            weighted = ToDouble(Extended(weighted) + static_cast<Extended>(weight) * highPlusLow * 0.5_ext);
+            sum = ToDouble(Extended(sum) + highPlusLow * 0.5_ext);
         }
         if (sum != 0.0) result[i] = ToDouble(-Extended(weighted) / sum);
     };
@@ -68,8 +68,8 @@ void CentreOfGravity(double* result, const double* high, const double* low, std:
                 const double weight = static_cast<double>(weightAt(t));  // an exact integer
                 ForEachLane<kLanes>([&](auto k) {
                     const Extended highPlusLow = HighPlusLow(h[k], l[k]);
-                    weighted[k] = ToDouble(Extended(weighted[k]) + Extended(weight) * highPlusLow * 0.5L);
-                    sum[k] = ToDouble(Extended(sum[k]) + highPlusLow * 0.5L);
+                    weighted[k] = ToDouble(Extended(weighted[k]) + Extended(weight) * highPlusLow * 0.5_ext);
+                    sum[k] = ToDouble(Extended(sum[k]) + highPlusLow * 0.5_ext);
                 });
             }
             if (signalling && (AnyNotANumber(weighted) || AnyNotANumber(sum))) {
@@ -94,7 +94,7 @@ void MomentumPerMille(double* result, const double* series, std::int32_t n, std:
             continue;
         }
         const double p = series[reference];
-        result[i] = p > 0.0 ? ToDouble((Extended(series[i]) - p) * 1000.0L / p) : 0.0;
+        result[i] = p > 0.0 ? ToDouble((Extended(series[i]) - p) * 1000.0_ext / p) : 0.0;
     }
 }
 
@@ -182,7 +182,7 @@ void CommodityChannel(double* result, const double* x1, const double* x2, const 
     SimpleAverage(average.data(), typical.data(), a, last);
     Series deviation = MakeSeries(size);
     for (std::int32_t i = kChannelFirstBar; i <= last; ++i) {
-        deviation[i] = ToDouble(std::fabs(Extended(typical[i]) - average[i]));
+        deviation[i] = ToDouble(Abs(Extended(typical[i]) - average[i]));
     }
     Series meanDeviation = MakeSeries(size);
     SimpleAverage(meanDeviation.data(), deviation.data(), b, last);

@@ -52,7 +52,7 @@ bool AllStated(const std::vector<std::uint8_t>& stated, std::int64_t i) {
 
 }  // namespace
 
-double SmoothingFactor(std::int32_t period) { return ToDouble(2.0L / static_cast<Extended>(std::int64_t{period} + 1)); }
+double SmoothingFactor(std::int32_t period) { return ToDouble(2.0_ext / static_cast<Extended>(std::int64_t{period} + 1)); }
 
 void SimpleAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
     // Windows that hold a not-a-number or infinities of both signs: stated.

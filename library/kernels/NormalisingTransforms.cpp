@@ -17,35 +17,33 @@ constexpr std::int32_t kCentringBars = 101;
 
 }  // namespace
 
-void FisherTransform(double* result, const double* high, const double* low, std::int32_t n,
-                     std::int32_t count) {
+void FisherTransform(double* result, const double* high, const double* low, std::int32_t n, std::int32_t count) {
     if (n < 1) return;
     double v = 0.0;
     double f = 0.0;
     for (std::int32_t i = kFirstBar; i < count; ++i) {
-        const double mid = ToDouble((Extended(high[i]) + low[i]) * 0.5L);
+        const double mid = ToDouble((Extended(high[i]) + low[i]) * 0.5_ext);
         const double lo = WindowMin(low, n, i);
         const double hi = WindowMax(high, n, i);
         // A flat window has no position inside it: v carries over.
         if (hi != lo) {
-            v = ToDouble(((Extended(mid) - lo) / (Extended(hi) - lo) - 0.5L) * 0.66L + 0.67L * Extended(v));
+            v = ToDouble(((Extended(mid) - lo) / (Extended(hi) - lo) - 0.5_ext) * 0.66_ext + 0.67_ext * Extended(v));
         }
         if (v < 1.0) {
-            f = ToDouble(0.5L * exact::Ln((1.0L + v) / (1.0L - v)) + 0.5L * Extended(f));
+            f = ToDouble(0.5_ext * exact::Ln((1.0_ext + v) / (1.0_ext - v)) + 0.5_ext * Extended(f));
         }
         result[i] = f;
     }
 }
 
-void TrueStrengthIndex(double* result, const double* source, std::int32_t r, std::int32_t s,
-                       std::int32_t count) {
+void TrueStrengthIndex(double* result, const double* source, std::int32_t r, std::int32_t s, std::int32_t count) {
     if (count <= kFirstBar) return;
     const std::int64_t size = std::int64_t{count} + 5;
     Series m = MakeSeries(size);  // m[0] = a[0] = 0: no change before the first bar
     Series a = MakeSeries(size);
     for (std::int32_t j = 1; j < count; ++j) {
         m[j] = ToDouble(Extended(source[j]) - source[j - 1]);
-        a[j] = std::fabs(m[j]);
+        a[j] = Abs(m[j]);
     }
     Series m1 = MakeSeries(size), a1 = MakeSeries(size), m2 = MakeSeries(size), a2 = MakeSeries(size);
     ExponentialAverage(m1.data(), m.data(), r, count - 1);
@@ -57,11 +55,10 @@ void TrueStrengthIndex(double* result, const double* source, std::int32_t r, std
     }
 }
 
-void FractalDimension(double* result, const double* high, const double* low, std::int32_t n,
-                      std::int32_t count) {
+void FractalDimension(double* result, const double* high, const double* low, std::int32_t n, std::int32_t count) {
     if (n < 2 || count <= kFirstBar) return;
     const std::int32_t h = n / 2;
-    const Extended ln2 = exact::Ln(2.0L);
+    const Extended ln2 = exact::Ln(2.0_ext);
     for (std::int32_t i = kFirstBar; i < count; ++i) {
         if (i < h) continue;
         const double n3 = ToDouble((Extended(WindowMax(high, n, i)) - WindowMin(low, n, i)) / n);

@@ -21,8 +21,8 @@ std::int32_t IsGreater(double a, double b) { return a > b ? 1 : 0; }
 
 double TrueRange(const double* high, const double* low, const double* close, std::int32_t j) {
     const double previousClose = close[j - 1];
-    return MaxOfThree(ToDouble(Extended(high[j]) - low[j]), ToDouble(std::fabs(Extended(high[j]) - previousClose)),
-                      ToDouble(std::fabs(Extended(low[j]) - previousClose)));
+    return MaxOfThree(ToDouble(Extended(high[j]) - low[j]), ToDouble(Abs(Extended(high[j]) - previousClose)),
+                      ToDouble(Abs(Extended(low[j]) - previousClose)));
 }
 
 void TypicalPrice(double* result, const double* high, const double* low, const double* close, std::int32_t last) {

@@ -2,9 +2,11 @@
 // 51-bar mean true range.
 #pragma once
 
-#include <emmintrin.h>
-
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zentrik {
 
@@ -19,8 +21,15 @@ inline double MinOfTwo(double a, double b) { return b < a ? b : a; }
 // minsd(x, y) return x when x > y (x < y), else y, also for a not-a-number
 // operand and for two zeros, and they signal a not-a-number operand as the
 // comparison does: exactly MaxOfTwo(y, x) and MinOfTwo(y, x).
+// Without SSE2 the compiler chooses the instructions for the same
+// comparison (a conditional select where the processor has one).
+#if defined(__SSE2__)
 inline double SelectMaxOfTwo(double a, double b) { return _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(b), _mm_set_sd(a))); }
 inline double SelectMinOfTwo(double a, double b) { return _mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(b), _mm_set_sd(a))); }
+#else
+inline double SelectMaxOfTwo(double a, double b) { return MaxOfTwo(a, b); }
+inline double SelectMinOfTwo(double a, double b) { return MinOfTwo(a, b); }
+#endif
 // The greatest of the three; among equal greatest values the earlier one.
 double MaxOfThree(double a, double b, double c);
 // 1 if a > b, else 0.
@@ -31,11 +40,9 @@ std::int32_t IsGreater(double a, double b);
 double TrueRange(const double* high, const double* low, const double* close, std::int32_t j);
 
 // result[i] = (high + low + close) * 1/3 for bars 0 .. last.
-void TypicalPrice(double* result, const double* high, const double* low, const double* close,
-                  std::int32_t last);
+void TypicalPrice(double* result, const double* high, const double* low, const double* close, std::int32_t last);
 
 // result[0..49] = 0; from bar 50 the mean true range of bars max(1, i-51) .. i-1.
-void MeanTrueRange(double* result, const double* high, const double* low, const double* close,
-                   std::int32_t last);
+void MeanTrueRange(double* result, const double* high, const double* low, const double* close, std::int32_t last);
 
 }  // namespace zentrik

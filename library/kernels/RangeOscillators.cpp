@@ -13,15 +13,14 @@ namespace zentrik {
 namespace {
 
 // 4/7 rounded to extended precision (the blend's normalising factor).
-constexpr Extended kFourSevenths = 4.0L / 7.0L;
+constexpr Extended kFourSevenths = 4.0_ext / 7.0_ext;
 
 // The factor -0.01 of the Williams range, an extended constant.
-constexpr Extended kMinusOneHundredth = -0.01L;
+constexpr Extended kMinusOneHundredth = -0.01_ext;
 
 // The raw stochastic of one length for TripleStochastic: (close - L) / (H - L)
 // over the p-bar window ending at i, 0 when the window's low equals its high.
-double RawStochastic(const double* high, const double* low, const double* close, std::int32_t p,
-                     std::int32_t i) {
+double RawStochastic(const double* high, const double* low, const double* close, std::int32_t p, std::int32_t i) {
     const double windowLow = WindowMin(low, p, i);
     const double windowHigh = WindowMax(high, p, i);
     if (windowLow == windowHigh) return 0.0;
@@ -147,8 +146,8 @@ bool WilliamsBlocks(double* result, High high, Low low, Close close, std::int32_
 
 }  // namespace
 
-void SlowStochastic(double* result, const double* high, const double* low, const double* close,
-                    std::int32_t n, std::int32_t m, std::int32_t last) {
+void SlowStochastic(double* result, const double* high, const double* low, const double* close, std::int32_t n,
+                    std::int32_t m, std::int32_t last) {
     if (last < 0) return;
     const std::int64_t size = std::int64_t{last} + 1;
     Series num = MakeSeries(size);
@@ -169,13 +168,13 @@ void SlowStochastic(double* result, const double* high, const double* low, const
     for (std::int32_t i = 0; i <= std::min<std::int32_t>(1, last); ++i) k[i] = averageNum[i];
     for (std::int32_t i = 2; i <= last; ++i) {
         if (averageDen[i] == 0.0) averageDen[i] = kEpsilon;
-        k[i] = ToDouble(Extended(averageNum[i]) * 100.0L / averageDen[i]);
+        k[i] = ToDouble(Extended(averageNum[i]) * 100.0_ext / averageDen[i]);
     }
     SimpleAverage(result, k.data(), m, last);
 }
 
-void FastStochastic(double* result, const double* high, const double* low, const double* close,
-                    std::int32_t n, std::int32_t m, std::int32_t last) {
+void FastStochastic(double* result, const double* high, const double* low, const double* close, std::int32_t n,
+                    std::int32_t m, std::int32_t last) {
     if (last < 0) return;
     Series k = MakeSeries(std::int64_t{last} + 1);
     // The first two bars carry the window highs in price units.
@@ -185,19 +184,19 @@ void FastStochastic(double* result, const double* high, const double* low, const
         const double windowLow = WindowMin(low, n, i);
         double d = ToDouble(Extended(windowHigh) - windowLow);
         if (d == 0.0) d = kEpsilon;
-        k[i] = ToDouble((Extended(close[i]) - windowLow) * 100.0L / d);
+        k[i] = ToDouble((Extended(close[i]) - windowLow) * 100.0_ext / d);
     }
     SimpleAverage(result, k.data(), m, last);
 }
 
-void PriceChannelRange(double* result, const double* high, const double* low, const double* close,
-                       std::int32_t n, std::int32_t last) {
+void PriceChannelRange(double* result, const double* high, const double* low, const double* close, std::int32_t n,
+                       std::int32_t last) {
     // A negative length would start before bar 0; nothing exists there.
     for (std::int32_t i = std::max<std::int32_t>(n, 0); i <= last; ++i) {
         const double windowHigh = WindowMax(high, n, i);
         const double windowLow = WindowMin(low, n, i);
         const double r = ToDouble(Extended(windowHigh) - windowLow);
-        result[i] = r == 0.0 ? 0.0 : ToDouble((Extended(windowHigh) - close[i]) * 100.0L / r);
+        result[i] = r == 0.0 ? 0.0 : ToDouble((Extended(windowHigh) - close[i]) * 100.0_ext / r);
     }
 }
 
@@ -212,21 +211,19 @@ static void WilliamsR14Of(double* result, High high, Low low, Close close, std::
     WilliamsState state;
     for (std::int32_t i = kWilliamsFirstBar; i <= last; ++i) WilliamsRescanStep(result, high, low, close, i, state);
 }
-void WilliamsR14(double* result, const double* high, const double* low, const double* close,
-                 std::int32_t last) {
+void WilliamsR14(double* result, const double* high, const double* low, const double* close, std::int32_t last) {
     WilliamsR14Of(result, high, low, close, last);
 }
 void WilliamsR14(double* result, HighOfBars high, LowOfBars low, CloseOfBars close, std::int32_t last) {
     WilliamsR14Of(result, high, low, close, last);
 }
 
-void TripleStochastic(double* result, const double* high, const double* low, const double* close,
-                      std::int32_t last) {
+void TripleStochastic(double* result, const double* high, const double* low, const double* close, std::int32_t last) {
     for (std::int32_t i = 15; i <= last; ++i) {
         const double k7 = RawStochastic(high, low, close, 7, i);
         const double k14 = RawStochastic(high, low, close, 14, i);
         const double k28 = RawStochastic(high, low, close, 28, i);
-        result[i] = ToDouble((Extended(k7) * 0.25L + Extended(k14) * 0.5L + k28) * 100.0L * kFourSevenths);
+        result[i] = ToDouble((Extended(k7) * 0.25_ext + Extended(k14) * 0.5_ext + k28) * 100.0_ext * kFourSevenths);
     }
 }
 

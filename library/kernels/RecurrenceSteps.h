@@ -32,7 +32,7 @@ inline double ExponentialStep(double previous, double x, double a) {
 
 // a * x + (1 - a) * prev, rounded to double (the form of ExponentialSmoothing).
 inline double SmoothingStep(double previous, double x, double a) {
-    return ToDouble(Extended(a) * x + (1.0L - a) * previous);
+    return ToDouble(Extended(a) * x + (1.0_ext - a) * previous);
 }
 
 // ---- Directional movement -------------------------------------------------
@@ -48,7 +48,7 @@ struct DirectionalAverageState {
     double value = 0.0;
 
     static double Spread(double ep, double em) {
-        return ToDouble(std::fabs((Extended(ep) - em) * 100.0L / (Extended(ep) + em + kEpsilon)));
+        return ToDouble(Abs((Extended(ep) - em) * 100.0_ext / (Extended(ep) + em + kEpsilon)));
     }
     double Start(double factor) {
         a = factor;
@@ -72,9 +72,9 @@ struct DirectionalAverageState {
         }
         const double previousClose = close[i - 1];
         // The third term reaches from the previous low to the current high.
-        const double r = MaxOfThree(ToDouble(std::fabs(Extended(low[i]) - previousClose)),
-                                    ToDouble(std::fabs(Extended(high[i]) - previousClose)),
-                                    ToDouble(std::fabs(Extended(high[i]) - low[i - 1])));
+        const double r = MaxOfThree(ToDouble(Abs(Extended(low[i]) - previousClose)),
+                                    ToDouble(Abs(Extended(high[i]) - previousClose)),
+                                    ToDouble(Abs(Extended(high[i]) - low[i - 1])));
         double plus = 0.0, minus = 0.0;
         if (r != 0.0) {
             plus = ToDouble(Extended(u) / r);
@@ -142,7 +142,7 @@ inline void StrengthMoves(const Series& series, std::ptrdiff_t i, double& up, do
 
 // 100 * AU / (AU + AD + epsilon), rounded to double.
 inline double StrengthValue(double averageUp, double averageDown) {
-    return ToDouble(100.0L * averageUp / (Extended(averageUp) + averageDown + kEpsilon));
+    return ToDouble(100.0_ext * averageUp / (Extended(averageUp) + averageDown + kEpsilon));
 }
 
 // ---- Kaufman's adaptive average ------------------------------------------
@@ -154,7 +154,7 @@ inline constexpr std::int32_t kKaufmanWindow = 50;
 inline constexpr std::int32_t kKaufmanFirstWritten = 101;
 
 // |a - b| formed in extended precision.
-inline Extended KaufmanMove(double a, double b) { return std::fabs(Extended(a) - b); }
+inline Extended KaufmanMove(double a, double b) { return Abs(Extended(a) - b); }
 
 // c = (E * d + s)^2, each step rounded to double.
 inline double KaufmanFactor(double efficiency) {
@@ -165,7 +165,7 @@ inline double KaufmanFactor(double efficiency) {
 
 // E = |net / V|, 0 when the path is 0.
 inline double KaufmanEfficiency(double net, double path) {
-    return path == 0.0 ? 0.0 : ToDouble(std::fabs(Extended(net) / path));
+    return path == 0.0 ? 0.0 : ToDouble(Abs(Extended(net) / path));
 }
 
 // The running state of the average: the 50-bar path and the average.

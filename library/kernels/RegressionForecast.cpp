@@ -10,7 +10,7 @@
 namespace zentrik {
 namespace {
 
-constexpr Extended kDegreesPerRadian = 57.29577951308232L;
+constexpr Extended kDegreesPerRadian = 57.29577951308232_ext;
 constexpr std::int32_t kLongestLineWindow = 51;
 
 // The constants of an n-bar least-squares window, computed once per call.
@@ -203,7 +203,7 @@ void PriceForecast(double* result, const double* source, std::int32_t L, std::in
     const std::int64_t terms = std::int64_t{L} + 1;
     const std::int64_t first = std::int64_t{L} + 10;
     if (first >= count) return;
-    const Extended fullWeight = Extended(terms) * (Extended(terms) + 1.0L) / 2.0L;  // (L+1)(L+2)/2
+    const Extended fullWeight = Extended(terms) * (Extended(terms) + 1.0_ext) / 2.0_ext;  // (L+1)(L+2)/2
     // Bar i needs the weighted mean of the windows ending at i and at i - 1,
     // and the weighted sum of the L bars ending at i. Each window's value
     // depends on its bars alone: the means of bars first - 1 .. count - 1
@@ -212,14 +212,14 @@ void PriceForecast(double* result, const double* source, std::int32_t L, std::in
     Series means = MakeSeries(count);
     Series sums = MakeSeries(count);
     const double c = static_cast<double>(terms);  // the number of terms of a mean, counted
-    const Extended divisor = Extended(c) * (Extended(c) + 1.0L) / 2.0L;
+    const Extended divisor = Extended(c) * (Extended(c) + 1.0_ext) / 2.0_ext;
     WeightedSums(means.data(), source, terms, first - 1, count - 1);
     for (std::int64_t i = first - 1; i < count; ++i) means[i] = ToDouble(Extended(means[i]) / divisor);
     WeightedSums(sums.data(), source, terms - 1, first, count - 1);
     for (std::int64_t i = first; i < count; ++i) {
         const double w1 = means[i];
         const double w2 = means[i - 1];
-        const double d = ToDouble(2.0L * w1 - w2);
+        const double d = ToDouble(2.0_ext * w1 - w2);
         const double s = sums[i];
         const double f = ToDouble((fullWeight * d - s) / Extended(terms));
         result[i] = ToDouble(Extended(f) - source[i]);

@@ -34,31 +34,31 @@ template <class Code>
 void TrendTrigger(Code* codes, const double* high, const double* low, std::int32_t count) {
     Clear(codes, count);
     // T3 constants, each a double.
-    const double b = ToDouble(0.7L);
+    const double b = ToDouble(0.7_ext);
     const Extended b2 = Extended(b) * b;
     const Extended b3 = Extended(b) * b * b;
     const double c1 = ToDouble(-b3);
-    const double c2 = ToDouble(3.0L * (b2 + b3));
-    const double c3 = ToDouble(-3.0L * (2.0L * b2 + b + b3));
-    const double c4 = ToDouble(1.0L + 3.0L * b + b3 + 3.0L * b2);
+    const double c2 = ToDouble(3.0_ext * (b2 + b3));
+    const double c3 = ToDouble(-3.0_ext * (2.0_ext * b2 + b + b3));
+    const double c4 = ToDouble(1.0_ext + 3.0_ext * b + b3 + 3.0_ext * b2);
     // Period 5: w = 1 + 0.5 * (5 - 1) = 3, so each stage uses alpha = 2 / (w + 1) = 0.5.
-    const double alpha = ToDouble(2.0L / (1.0L + 0.5L * (5 - 1) + 1.0L));
-    const Extended keep = 1.0L - alpha;
+    const double alpha = ToDouble(2.0_ext / (1.0_ext + 0.5_ext * (5 - 1) + 1.0_ext));
+    const Extended keep = 1.0_ext - alpha;
     double e[7] = {};  // stages e1 .. e6
     for (double t = 20.0; t <= static_cast<double>(count) - 16.0; t += 1.0) {
         const auto o = static_cast<std::int32_t>(t);
         const std::int32_t n = o + 15;
         const double p = ToDouble(Extended(WindowMax(high, 15, o)) - WindowMin(low, 15, n));
         const double q = ToDouble(Extended(WindowMax(high, 15, n)) - WindowMin(low, 15, o));
-        const Extended half = (Extended(p) + q) * 0.5L;
-        if (half == 0.0L) continue;  // flat windows: no factor, the filter stands still
-        double x = ToDouble((Extended(p) - q) / half * 100.0L);
+        const Extended half = (Extended(p) + q) * 0.5_ext;
+        if (half == 0.0_ext) continue;  // flat windows: no factor, the filter stands still
+        double x = ToDouble((Extended(p) - q) / half * 100.0_ext);
         for (int k = 1; k <= 6; ++k) {
             e[k] = ToDouble(Extended(alpha) * x + keep * e[k]);
             x = e[k];
         }
-        const double trigger = ToDouble(Extended(c1) * e[6] + Extended(c2) * e[5] + Extended(c3) * e[4] +
-                                        Extended(c4) * e[3]);
+        const double trigger =
+            ToDouble(Extended(c1) * e[6] + Extended(c2) * e[5] + Extended(c3) * e[4] + Extended(c4) * e[3]);
         if (trigger >= 100.0) codes[n] = Code(1);
         if (trigger <= -100.0) codes[n] = Code(2);
     }
@@ -79,7 +79,7 @@ void Murash(Code* codes, const double* close, double step, std::int32_t count) {
             down = false;
             const double move = j == 1 ? ToDouble(Extended(close[i]) - close[i - 1])
                                        : ToDouble(Extended(reference[j - 1]) - reference[j]);
-            if (std::fabs(Extended(move)) < static_cast<Extended>(j) * step) {
+            if (Abs(Extended(move)) < static_cast<Extended>(j) * step) {
                 direction[j] = -direction[j];
             } else {
                 d[j] = c[j];
@@ -121,20 +121,20 @@ void AscTrend(Code* codes, const double* high, const double* low, const double* 
     };
     for (std::int32_t i = 10; i < count; ++i) {
         double sum = 0.0;
-        for (std::int32_t t = i - 9; t <= i; ++t) sum = ToDouble(Extended(sum) + std::fabs(Extended(high[t]) - low[t]));
-        const double range = ToDouble(Extended(sum) / 10.0L);
+        for (std::int32_t t = i - 9; t <= i; ++t) sum = ToDouble(Extended(sum) + Abs(Extended(high[t]) - low[t]));
+        const double range = ToDouble(Extended(sum) / 10.0_ext);
         std::int32_t period = defaultPeriod;
         for (std::int32_t l = 0; l <= 5; ++l) {
-            if (std::fabs(Extended(close[i - l - 3]) - close[i - l]) >= 4.6L * range) {
+            if (Abs(Extended(close[i - l - 3]) - close[i - l]) >= 4.6_ext * range) {
                 period = 4;
                 break;
             }
         }
-        value[i] = ToDouble(100.0L - std::fabs(Extended(WilliamsRAt(high, low, close, period, i))));
+        value[i] = ToDouble(100.0_ext - Abs(Extended(WilliamsRAt(high, low, close, period, i))));
         double e = 0.0;
         double g = 0.0;
-        if (value[i] < x2 && before(i) > x1) e = ToDouble(Extended(range) * 0.5L + high[i]);
-        if (value[i] > x1 && before(i) < x2) g = ToDouble(Extended(low[i]) - Extended(range) * 0.5L);
+        if (value[i] < x2 && before(i) > x1) e = ToDouble(Extended(range) * 0.5_ext + high[i]);
+        if (value[i] > x1 && before(i) < x2) g = ToDouble(Extended(low[i]) - Extended(range) * 0.5_ext);
         if (e > 0.0) codes[i] = Code(2);
         if (g > 0.0) codes[i] = Code(1);
     }
@@ -156,8 +156,7 @@ void TrendTriggerSignalReal(double* codes, const double* high, const double* low
     TrendTrigger(codes, high, low, count);
 }
 
-void MtsTwoSignal(std::int32_t* codes, const double* high, const double* low, const double* close,
-                  std::int32_t count) {
+void MtsTwoSignal(std::int32_t* codes, const double* high, const double* low, const double* close, std::int32_t count) {
     Clear(codes, count);
     if (count < 1) return;
     const std::int32_t last = count - 1;
@@ -170,8 +169,8 @@ void MtsTwoSignal(std::int32_t* codes, const double* high, const double* low, co
     for (std::int32_t i = 100; i < count; ++i) {
         const Extended c = close[i];
         const Extended a = s1[i] - c, b = s4[i] - c, d = s96[i] - c;
-        if (a > 0.0L && b > 0.0L && d > 0.0L) codes[i] = 1;
-        if (a < 0.0L && b < 0.0L && d < 0.0L) codes[i] = 2;
+        if (a > 0.0_ext && b > 0.0_ext && d > 0.0_ext) codes[i] = 1;
+        if (a < 0.0_ext && b < 0.0_ext && d < 0.0_ext) codes[i] = 2;
     }
 }
 

@@ -130,9 +130,9 @@ void RegressionParabolic(double* result, const double* high, const double* low, 
                 range = ToDouble(Extended(range) + TrueRange(high, low, close, k));
             const double c = 5.0;
             if (m > 0.0) {
-                result[i] = ToDouble(Extended(close[i]) - 3.0L * range / c);
+                result[i] = ToDouble(Extended(close[i]) - 3.0_ext * range / c);
             } else {
-                result[i] = ToDouble(Extended(close[i]) + 3.0L * range / c);
+                result[i] = ToDouble(Extended(close[i]) + 3.0_ext * range / c);
             }
         } else {
             if (extremeHigh < high[i] && m > 0.0) {
@@ -162,8 +162,7 @@ static void ParabolicSarOf(double* result, High high, Low low, std::int32_t last
     state.Start(low);
     for (std::int32_t k = 0; k <= last; ++k) result[k] = state.Step(high, low, k);
 }
-void ParabolicSar(double* result, const double* high, const double* low, const double* /*close*/,
-                  std::int32_t last) {
+void ParabolicSar(double* result, const double* high, const double* low, const double* /*close*/, std::int32_t last) {
     ParabolicSarOf(result, high, low, last);
 }
 void ParabolicSar(double* result, HighOfBars high, LowOfBars low, std::int32_t last) {
@@ -196,9 +195,9 @@ void WatrTrailingStop(double* result, const double* high, const double* low, con
     for (std::int32_t i = 1; i <= last; ++i) {
         const double previousClose = close[i - 1];
         // The third term reaches from the previous low to the current high.
-        trueRange[i] = MaxOfThree(ToDouble(std::fabs(Extended(low[i]) - previousClose)),
-                                  ToDouble(std::fabs(Extended(high[i]) - previousClose)),
-                                  ToDouble(std::fabs(Extended(high[i]) - low[i - 1])));
+        trueRange[i] =
+            MaxOfThree(ToDouble(Abs(Extended(low[i]) - previousClose)),
+                       ToDouble(Abs(Extended(high[i]) - previousClose)), ToDouble(Abs(Extended(high[i]) - low[i - 1])));
     }
     if (last >= 1) WeightedAverage(weighted.data(), trueRange.data(), n, last);
 
@@ -219,7 +218,7 @@ void WatrTrailingStop(double* result, const double* high, const double* low, con
 void PercentTrailingStop(double* result, const double* series, double p, std::int32_t last) {
     if (last < 0) return;
     // The same factor on both sides.
-    const double f = ToDouble(1.0L - 0.01L * p);
+    const double f = ToDouble(1.0_ext - 0.01_ext * p);
     TrailingRun run{series[0]};
     result[0] = series[0];
     for (std::int32_t i = 0; i <= last; ++i) {

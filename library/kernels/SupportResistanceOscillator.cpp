@@ -8,7 +8,7 @@ namespace {
 constexpr int kLevels = 6;
 
 // 1/6 rounded to extended precision.
-constexpr Extended kOneSixth = 1.0L / 6.0L;
+constexpr Extended kOneSixth = 1.0_ext / 6.0_ext;
 
 // The latest levels, oldest first; when full, a new level pushes the oldest out.
 struct Levels {
@@ -51,12 +51,12 @@ void SupportResistanceOscillator(double* resistance, double* support, const doub
         if (resistanceLevels.held == kLevels) {
             int above = 0;
             for (double level : resistanceLevels.value) above += c > level ? 1 : 0;
-            resistance[i + 4] = ToDouble(static_cast<Extended>(above) * 100.0L * kOneSixth);
+            resistance[i + 4] = ToDouble(static_cast<Extended>(above) * 100.0_ext * kOneSixth);
         }
         if (supportLevels.held == kLevels) {
             int below = 0;
             for (double level : supportLevels.value) below += c < level ? 1 : 0;
-            support[i + 4] = ToDouble(static_cast<Extended>(below) * 100.0L * kOneSixth);
+            support[i + 4] = ToDouble(static_cast<Extended>(below) * 100.0_ext * kOneSixth);
         }
     }
 }

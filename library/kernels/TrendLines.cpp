@@ -15,7 +15,7 @@ namespace {
 
 // 1 / 3.1415926 in extended precision: the angle scale uses pi to seven
 // decimals, not the full constant.
-constexpr Extended kInverseShortPi = 1.0L / 3.1415926L;
+constexpr Extended kInverseShortPi = 1.0_ext / 3.1415926_ext;
 
 // The first bar that the Hilbert trend line and the alligator flags write.
 constexpr std::int32_t kFirstWrittenBar = 100;
@@ -64,7 +64,7 @@ void WriteAlligatorFlags(std::uint8_t* flags, const double* close, std::int32_t 
 // truncation of the double is the truncation of r. (From 2^52 on, sp is an
 // integer and r rounds back to it, its whole part.)
 std::int64_t WholePart(Extended r) {
-    if (r < 1.0L) return 0;
+    if (r < 1.0_ext) return 0;
     return static_cast<std::int64_t>(static_cast<double>(r));
 }
 
@@ -78,7 +78,7 @@ double SlopeAngleFromSums(double sx, double sy, double sxx, double sxy, double n
     const double d = ToDouble(Extended(sx) * sx - Extended(n) * sxx);
     const double numerator = ToDouble(Extended(sx) * sy - Extended(n) * sxy);
     const double m = d == 0.0 ? numerator : ToDouble(Extended(numerator) / d);
-    return ToDouble(exact::Atan(10.0L * n * m) * 90.0L * kInverseShortPi);
+    return ToDouble(exact::Atan(10.0_ext * n * m) * 90.0_ext * kInverseShortPi);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ double TrendSlopeAngle(const double* series, std::int32_t start, std::int32_t en
 void HilbertTrendline(double* result, const double* series, std::int32_t last) {
     if (last < kFirstWrittenBar) return;
     // Degrees per radian, 180 / (4 atan(1)), rounded to double.
-    const double degreesPerRadian = ToDouble(180.0L / (4.0L * exact::Atan(1.0L)));
+    const double degreesPerRadian = ToDouble(180.0_ext / (4.0_ext * exact::Atan(1.0_ext)));
     HilbertPipeline pipeline(series, last, 0, 34, degreesPerRadian);  // first bar 37
 
     double sp = 0.0;                      // smoothed cycle period
@@ -108,13 +108,13 @@ void HilbertTrendline(double* result, const double* series, std::int32_t last) {
     while (pipeline.Step()) {
         const HilbertState& h = pipeline.State();
         const std::int32_t i = h.bar;
-        sp = ToDouble(0.33L * h.period + 0.67L * sp);
+        sp = ToDouble(0.33_ext * h.period + 0.67_ext * sp);
         // A period that is not a number (from prices that are not), infinite
         // or beyond the integer range gives no window: converting it would be
         // undefined, and the processor's conversion yields a negative length
         // for it anyway. A negative period rounds to a length below 1.
-        const Extended rounded = Extended(sp) + 0.5L;
-        std::int64_t length = rounded >= 0.0L && rounded < 9.0e18L ? WholePart(rounded) : 0;
+        const Extended rounded = Extended(sp) + 0.5_ext;
+        std::int64_t length = rounded >= 0.0_ext && rounded < 9.0e18_ext ? WholePart(rounded) : 0;
         // The period is limited to 50 and starts from 0, so the cycle length
         // never reaches back before bar 0; clipped all the same.
         length = std::min<std::int64_t>(length, std::int64_t{i} + 1);
@@ -126,7 +126,7 @@ void HilbertTrendline(double* result, const double* series, std::int32_t last) {
             for (std::int64_t j = i; j > i - length; --j) sum = ToDouble(Extended(sum) + series[j]);
             trend = ToDouble(Extended(sum) / static_cast<Extended>(length));
         }
-        const double line = ToDouble((4.0L * trend + 3.0L * t1 + 2.0L * t2 + t3) * 0.1L);
+        const double line = ToDouble((4.0_ext * trend + 3.0_ext * t1 + 2.0_ext * t2 + t3) * 0.1_ext);
         t3 = t2;
         t2 = t1;
         t1 = trend;

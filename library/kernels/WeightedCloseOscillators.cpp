@@ -13,7 +13,7 @@ namespace {
 constexpr std::int32_t kFirstBar = 50;
 
 // 1/9 rounded to extended precision (the signal line's factor).
-constexpr Extended kOneNinth = 1.0L / 9.0L;
+constexpr Extended kOneNinth = 1.0_ext / 9.0_ext;
 
 // m12(i) - m26(i): both sums run from bar i backwards in one pass, the first
 // twelve terms entering both.
@@ -24,8 +24,8 @@ double MacdAt(const double* source, std::int32_t i) {
         if (k < 12) sum12 = ToDouble(Extended(sum12) + source[i - k]);
         sum26 = ToDouble(Extended(sum26) + source[i - k]);
     }
-    const double m12 = ToDouble(Extended(sum12) / 12.0L);
-    const double m26 = ToDouble(Extended(sum26) / 26.0L);
+    const double m12 = ToDouble(Extended(sum12) / 12.0_ext);
+    const double m26 = ToDouble(Extended(sum26) / 26.0_ext);
     return ToDouble(Extended(m12) - m26);
 }
 
@@ -58,8 +58,8 @@ void MacdValues(double* out, const double* source, std::int32_t from, std::int32
                 return;
             }
             ForEachLane<kLanes>([&](auto lane) {
-                const double m12 = ToDouble(Extended(sum12[lane]) / 12.0L);
-                const double m26 = ToDouble(Extended(sum26[lane]) / 26.0L);
+                const double m12 = ToDouble(Extended(sum12[lane]) / 12.0_ext);
+                const double m26 = ToDouble(Extended(sum26[lane]) / 26.0_ext);
                 out[i + lane] = ToDouble(Extended(m12) - m26);
             });
         },
@@ -70,7 +70,7 @@ void MacdValues(double* out, const double* source, std::int32_t from, std::int32
 
 void WeightedClose(double* result, const double* a, const double* b, const double* c, std::int32_t last) {
     for (std::int32_t i = 0; i <= last; ++i) {
-        result[i] = ToDouble((Extended(a[i]) + b[i] + 2.0L * c[i]) * 0.25L);
+        result[i] = ToDouble((Extended(a[i]) + b[i] + 2.0_ext * c[i]) * 0.25_ext);
     }
 }
 
@@ -116,10 +116,10 @@ void SimpleRsi14(double* result, const double* source, std::int32_t last) {
             }
             prev = cur;
         }
-        up = ToDouble(Extended(up) / 14.0L);
-        down = ToDouble(Extended(down) / 14.0L);
-        if (down == 0.0) down = ToDouble(0.0001L);
-        result[i] = ToDouble(100.0L - 100.0L / (Extended(up) / down + 1.0L));
+        up = ToDouble(Extended(up) / 14.0_ext);
+        down = ToDouble(Extended(down) / 14.0_ext);
+        if (down == 0.0) down = ToDouble(0.0001_ext);
+        result[i] = ToDouble(100.0_ext - 100.0_ext / (Extended(up) / down + 1.0_ext));
     }
 }
 
@@ -144,7 +144,7 @@ void SmoothedRsi(double* result, const double* source, std::int32_t n, std::int3
             avgDown = ToDouble((keep * avgDown + down) / period);
         }
         const double t = ToDouble(Extended(avgUp) + avgDown);
-        result[i] = t != 0.0 ? ToDouble(Extended(avgUp) / t * 100.0L) : 0.0;
+        result[i] = t != 0.0 ? ToDouble(Extended(avgUp) / t * 100.0_ext) : 0.0;
     }
 }
 
@@ -161,7 +161,7 @@ void StochasticRsi(double* result, const double* source, std::int32_t last) {
             ll = MinOfTwo(ll, rsi[i - j]);
         }
         const Extended range = Extended(hh) - ll;
-        result[i] = range == 0.0L ? 0.0 : ToDouble((Extended(rsi[i]) - ll) / range * 100.0L);
+        result[i] = range == 0.0_ext ? 0.0 : ToDouble((Extended(rsi[i]) - ll) / range * 100.0_ext);
     }
 }
 
@@ -182,9 +182,9 @@ void DirectionalIndexDx(double* result, const double* high, const double* low, c
             hasPlus = true;
         }
         double tr = ToDouble(Extended(high[i]) - low[i]);
-        const double toHigh = ToDouble(std::fabs(Extended(high[i]) - close[i - 1]));
+        const double toHigh = ToDouble(Abs(Extended(high[i]) - close[i - 1]));
         if (toHigh > tr) tr = toHigh;
-        const double toLow = ToDouble(std::fabs(Extended(low[i]) - close[i - 1]));
+        const double toLow = ToDouble(Abs(Extended(low[i]) - close[i - 1]));
         if (toLow > tr) tr = toLow;
 
         if (i < 14) {
@@ -193,16 +193,16 @@ void DirectionalIndexDx(double* result, const double* high, const double* low, c
             sTr = ToDouble(Extended(sTr) + tr);
             continue;
         }
-        sMinus = ToDouble(Extended(sMinus) - Extended(sMinus) / 14.0L);
-        sPlus = ToDouble(Extended(sPlus) - Extended(sPlus) / 14.0L);
+        sMinus = ToDouble(Extended(sMinus) - Extended(sMinus) / 14.0_ext);
+        sPlus = ToDouble(Extended(sPlus) - Extended(sPlus) / 14.0_ext);
         if (hasMinus) sMinus = ToDouble(Extended(sMinus) + minusMove);
         if (hasPlus) sPlus = ToDouble(Extended(sPlus) + plusMove);
-        sTr = ToDouble(Extended(sTr) - Extended(sTr) / 14.0L + tr);
+        sTr = ToDouble(Extended(sTr) - Extended(sTr) / 14.0_ext + tr);
         if (i < 63) continue;
-        const double minusDi = sTr == 0.0 ? 0.0 : ToDouble(Extended(sMinus) / sTr * 100.0L);
-        const double plusDi = sTr == 0.0 ? 0.0 : ToDouble(Extended(sPlus) / sTr * 100.0L);
+        const double minusDi = sTr == 0.0 ? 0.0 : ToDouble(Extended(sMinus) / sTr * 100.0_ext);
+        const double plusDi = sTr == 0.0 ? 0.0 : ToDouble(Extended(sPlus) / sTr * 100.0_ext);
         const Extended total = Extended(minusDi) + plusDi;
-        result[i] = total == 0.0L ? 0.0 : ToDouble(std::fabs(Extended(minusDi) - plusDi) / total * 100.0L);
+        result[i] = total == 0.0_ext ? 0.0 : ToDouble(Abs(Extended(minusDi) - plusDi) / total * 100.0_ext);
     }
 }
 

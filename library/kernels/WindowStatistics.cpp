@@ -114,7 +114,7 @@ void SelectLikeQuickSort(double* values, std::int32_t lo, std::int32_t hi, std::
 double MedianLikeQuickSort(double* values, std::int32_t size) {
     if (IsEven(size) == 1) {
         SelectLikeQuickSort(values, 0, size - 1, size / 2 - 1, size / 2);
-        return ToDouble((Extended(values[size / 2 - 1]) + values[size / 2]) * 0.5L);
+        return ToDouble((Extended(values[size / 2 - 1]) + values[size / 2]) * 0.5_ext);
     }
     SelectLikeQuickSort(values, 0, size - 1, size / 2, size / 2);
     return values[size / 2];
@@ -207,7 +207,7 @@ void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std
         const auto middle = static_cast<std::size_t>(size / 2);
         const bool even = IsEven(size) == 1;
         if (nanCount == 0 && !IsZero(sorted[middle]) && !(even && IsZero(sorted[middle - 1]))) {
-            out[i] = even ? ToDouble((Extended(sorted[middle - 1]) + sorted[middle]) * 0.5L) : sorted[middle];
+            out[i] = even ? ToDouble((Extended(sorted[middle - 1]) + sorted[middle]) * 0.5_ext) : sorted[middle];
         } else {
             scratch.assign(source + first, source + i);
             out[i] = MedianLikeQuickSort(scratch.data(), size);
@@ -227,7 +227,7 @@ double WindowMean(const double* source, std::int32_t n, std::int32_t i) {
 
 double SuperAverage(const double* source, std::int32_t N, std::int32_t b, std::int32_t i) {
     if (N < 4 || N > kMaxSuperAverageLength || N % 4 != 0 || i < N) return 0.0;
-    const double alpha = ToDouble(2.0L / (Extended(b) + 1.0L));
+    const double alpha = ToDouble(2.0_ext / (Extended(b) + 1.0_ext));
     double x[kMaxSuperAverageLength] = {};
     double y[kMaxSuperAverageLength] = {};
     // First pass, backwards in time from bar i - 1 to bar i - N.
@@ -278,7 +278,7 @@ void WholeWindowMeans(double* out, const double* source, std::int32_t n, std::in
 void AcceleratorOscillator(double* result, const double* priceA, const double* priceB, std::int32_t count) {
     if (count <= kFirstAcceleratorBar) return;
     Series mp = MakeSeries(count);
-    for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5L);
+    for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5_ext);
     Series fast = MakeSeries(count);
     Series slow = MakeSeries(count);
     WholeWindowMeans(fast.data(), mp.data(), 5, kFirstAcceleratorBar, count - 1);
@@ -301,7 +301,7 @@ void AverageSpreadVolatility(double* result, const double* priceA, const double*
     const std::vector<std::int32_t> periods = VolatilityPeriods(len);
     const std::int32_t m = static_cast<std::int32_t>(periods.size());
     Series mp = MakeSeries(count);
-    for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5L);
+    for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5_ext);
 
     // The simple average of period p at bar e is the sum of mp over the
     // window start .. e, start = max(0, e - p + 1), summed oldest first in a

@@ -26,7 +26,9 @@
 #include <cstring>
 #include <limits>
 
+#if defined(ZENTRIK_HARDWARE_EXTENDED)
 #include <quadmath.h>
+#endif
 
 namespace zentrik::exact {
 namespace {
@@ -34,6 +36,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Exceptions
 // ---------------------------------------------------------------------------
+#if defined(ZENTRIK_HARDWARE_EXTENDED)
 void RaiseInvalid() {
     volatile Extended zero = 0.0L;
     volatile Extended result = zero / zero;
@@ -54,6 +57,13 @@ void RaiseUnderflow() {
     volatile Extended result = tiny * tiny;
     (void)result;
 }
+#else
+// The software extended type keeps its flags per thread.
+void RaiseInvalid() { RaiseSoftExtendedFlags(soft_flags::kInvalid); }
+void RaiseDivideByZero() { RaiseSoftExtendedFlags(soft_flags::kZeroDivide); }
+void RaiseOverflow() { RaiseSoftExtendedFlags(soft_flags::kOverflow | soft_flags::kInexact); }
+void RaiseUnderflow() { RaiseSoftExtendedFlags(soft_flags::kUnderflow | soft_flags::kInexact); }
+#endif
 
 constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
 constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
@@ -71,8 +81,23 @@ private:
     std::fenv_t env_;
 };
 
-inline __float128 Quad(Extended value) { return static_cast<__float128>(value); }
-inline Extended Round(__float128 value) { return static_cast<Extended>(value); }
+// The correct path's quad type: __float128 with libquadmath on x86; where
+// long double is the IEEE quad type (64-bit ARM Linux), long double with the
+// C library's functions of it.
+#if defined(ZENTRIK_HARDWARE_EXTENDED)
+using QuadFloat = __float128;
+#else
+static_assert(LDBL_MANT_DIG == 113, "the correct path needs long double to be the IEEE quad type");
+using QuadFloat = long double;
+inline QuadFloat sinq(QuadFloat x) { return sinl(x); }
+inline QuadFloat cosq(QuadFloat x) { return cosl(x); }
+inline QuadFloat atanq(QuadFloat x) { return atanl(x); }
+inline QuadFloat logq(QuadFloat x) { return logl(x); }
+inline QuadFloat log2q(QuadFloat x) { return log2l(x); }
+inline QuadFloat powq(QuadFloat x, QuadFloat y) { return powl(x, y); }
+#endif
+inline QuadFloat Quad(Extended value) { return static_cast<QuadFloat>(value); }
+inline Extended Round(QuadFloat value) { return static_cast<Extended>(value); }
 
 // ---------------------------------------------------------------------------
 // The bits of an extended value: 64-bit mantissa with its leading bit, then
@@ -153,7 +178,7 @@ inline bool RoundingDecided(Extended hi, Extended lo, Extended err) {
     const int halfExponent = exponent - 65;
     if (halfExponent < 1) return false;
     const Extended half = FromBits(0x8000000000000000ULL, static_cast<std::uint16_t>(halfExponent + 1));
-    if (bits.mantissa != 0x8000000000000000ULL) return std::fabs(lo) + err < half;
+    if (bits.mantissa != 0x8000000000000000ULL) return Abs(lo) + err < half;
     // A power of two: the neighbour of smaller magnitude is twice as near.
     const Extended outward = hi > 0.0L ? lo : -lo;
     const Extended quarter = FromBits(0x8000000000000000ULL, static_cast<std::uint16_t>(halfExponent));
@@ -379,7 +404,7 @@ inline LogResult LogCore(Extended x, bool withExponent) {
         ++k;
     }
     const Extended m = FromBits(bits.mantissa, mExponent);
-    const Extended d = m - 1.0L;                                // exact
+    const Extended d = m - 1.0L;                                 // exact
     const int j = static_cast<int>(NearestInteger(d * 128.0L));  // -32 .. 64
     const LogEntry& entry = kLogTable[j + 32];
 
@@ -393,12 +418,10 @@ inline LogResult LogCore(Extended x, bool withExponent) {
     }
 
     // ln(1 + r) = r - r^2/2 + r^3 P(r)
-    constexpr Extended c3 = 1.0L / 3.0L, c4 = -1.0L / 4.0L, c5 = 1.0L / 5.0L, c6 = -1.0L / 6.0L,
-                       c7 = 1.0L / 7.0L, c8 = -1.0L / 8.0L, c9 = 1.0L / 9.0L, c10 = -1.0L / 10.0L,
-                       c11 = 1.0L / 11.0L;
+    constexpr Extended c3 = 1.0L / 3.0L, c4 = -1.0L / 4.0L, c5 = 1.0L / 5.0L, c6 = -1.0L / 6.0L, c7 = 1.0L / 7.0L,
+                       c8 = -1.0L / 8.0L, c9 = 1.0L / 9.0L, c10 = -1.0L / 10.0L, c11 = 1.0L / 11.0L;
     const Extended r = rHi;
-    const Extended p =
-        c3 + r * (c4 + r * (c5 + r * (c6 + r * (c7 + r * (c8 + r * (c9 + r * (c10 + r * c11)))))));
+    const Extended p = c3 + r * (c4 + r * (c5 + r * (c6 + r * (c7 + r * (c8 + r * (c9 + r * (c10 + r * c11)))))));
     const Extended cubic = r * r * r * p;
     const ExtendedPair square = TwoProduct(rHi, rHi);
     const Extended halfSquareHi = square.hi * 0.5L;  // exact
@@ -408,13 +431,12 @@ inline LogResult LogCore(Extended x, bool withExponent) {
     const ExtendedPair a = TwoSum(kf * kLn2Hi, entry.hi);  // k ln2 hi exact
     const ExtendedPair b = TwoSum(a.hi, rHi);
     const ExtendedPair c = TwoSum(b.hi, -halfSquareHi);
-    const Extended tail =
-        (((((kf * kLn2Mid + entry.lo) + a.lo) + b.lo) + c.lo) + (rLo - halfSquareLo)) + cubic;
+    const Extended tail = (((((kf * kLn2Mid + entry.lo) + a.lo) + b.lo) + c.lo) + (rLo - halfSquareLo)) + cubic;
     const ExtendedPair sum = TwoSum(c.hi, tail);
     // The constants and tables contribute nothing for k = 0 and j = 0
     // (x near 1), where the result is about r.
-    const Extended constants = std::fabs(kf) + (j != 0 ? 1.0L : 0.0L);
-    const Extended error = 0x1p-76L * std::fabs(r) + 0x1p-100L * constants + 0x1p-110L * std::fabs(sum.hi);
+    const Extended constants = Abs(kf) + (j != 0 ? 1.0L : 0.0L);
+    const Extended error = 0x1p-76L * Abs(r) + 0x1p-100L * constants + 0x1p-110L * Abs(sum.hi);
     return {sum, error, k};
 }
 
@@ -440,8 +462,8 @@ inline ExpResult ExpCore(ExtendedPair t) {
     const Extended v = t.lo - nn * kLn2By64Mid;
     const ExtendedPair s = TwoSum(u, v);
 
-    constexpr Extended e3 = 1.0L / 6.0L, e4 = 1.0L / 24.0L, e5 = 1.0L / 120.0L, e6 = 1.0L / 720.0L,
-                       e7 = 1.0L / 5040.0L, e8 = 1.0L / 40320.0L, e9 = 1.0L / 362880.0L;
+    constexpr Extended e3 = 1.0L / 6.0L, e4 = 1.0L / 24.0L, e5 = 1.0L / 120.0L, e6 = 1.0L / 720.0L, e7 = 1.0L / 5040.0L,
+                       e8 = 1.0L / 40320.0L, e9 = 1.0L / 362880.0L;
     const Extended x = s.hi;
     const Extended p = e3 + x * (e4 + x * (e5 + x * (e6 + x * (e7 + x * (e8 + x * e9)))));
     const Extended cubic = x * x * x * p;
@@ -487,7 +509,7 @@ bool FastLog2(Extended x, Extended& result) {
     const ExtendedPair a = TwoSum(static_cast<Extended>(log.k), w.hi);
     const ExtendedPair sum = TwoSum(a.hi, a.lo + w.lo);
     if (sum.hi == 0.0L) return false;
-    const Extended error = 1.5L * log.error + 0x1p-100L * std::fabs(sum.hi);
+    const Extended error = 1.5L * log.error + 0x1p-100L * Abs(sum.hi);
     if (!RoundingDecided(sum.hi, sum.lo, error)) return false;
     result = sum.hi;
     return true;
@@ -497,17 +519,17 @@ bool FastLog2(Extended x, Extended& result) {
 // result stays far inside the normal range (|y ln x| <= 11000).
 bool FastPowPositive(Extended x, Extended y, Extended& result) {
     if (!IsPositiveNormal(x)) return false;
-    const Extended absY = std::fabs(y);
+    const Extended absY = Abs(y);
     if (!(absY >= 0x1p-8000L && absY <= 0x1p+40L)) return false;
     const LogResult log = LogCore(x, true);
     // t = y ln x: the error of ln x times |y|; the roundings here < 2^-120 |t|.
     const ExtendedPair product = TwoProduct(y, log.value.hi);
     const ExtendedPair t = TwoSum(product.hi, product.lo + y * log.value.lo);
-    if (!(std::fabs(t.hi) <= 11000.0L)) return false;
+    if (!(Abs(t.hi) <= 11000.0L)) return false;
     const ExpResult e = ExpCore(t);
     // Relative error of exp(t): the absolute error of t, plus 2^-80 for the
     // exponential itself and the roundings of t (|t| 2^-120 < 2^-106).
-    const Extended error = (absY * log.error + 0x1p-80L) * std::fabs(e.value.hi) * 1.01L;
+    const Extended error = (absY * log.error + 0x1p-80L) * Abs(e.value.hi) * 1.01L;
     if (!RoundingDecided(e.value.hi, e.value.lo, error)) return false;
     result = e.value.hi * FromBits(0x8000000000000000ULL, static_cast<std::uint16_t>(kExponentBias + e.q));
     return true;
@@ -573,80 +595,337 @@ struct AtanPoint {
     Extended atanHi;        // atan c, rounded
     Extended complementHi;  // pi/2 - atan c, rounded
     Extended a2, a3;
-    double c;               // i/64
-    double atanLo;          // atan c - atanHi
-    double complementLo;    // pi/2 - atan c - complementHi
-    double a1Hi, a1Lo;      // 1/(1 + c^2): 32-bit head, tail
-    double errorScale;      // 2^-59 (|a2| + 0.0027) + 2^-68, rounded up
-    double a[8];            // a4 .. a11
+    double c;             // i/64
+    double atanLo;        // atan c - atanHi
+    double complementLo;  // pi/2 - atan c - complementHi
+    double a1Hi, a1Lo;    // 1/(1 + c^2): 32-bit head, tail
+    double errorScale;    // 2^-59 (|a2| + 0.0027) + 2^-68, rounded up
+    double a[8];          // a4 .. a11
 };
 
 constexpr AtanPoint kAtanPoints[65] = {
-    {0.0L, 0xc90fdaa22168c235p-63L, 0.0L, -0xaaaaaaaaaaaaaaabp-65L, 0.0, 0.0, -0xece675d1fc8f9000p-129, 0x8000000000000000p-63, 0.0, 0x98793dd97f62e000p-130, 0.0, 0xccccccccccccd000p-66, 0.0, -0x9249249249249000p-66, 0.0, 0xe38e38e38e38e000p-67, 0.0, -0xba2e8ba2e8ba3000p-67},
-    {0xfffaaadddb94d5bcp-70L, 0xc70fe54c65b19889p-63L, -0xffe002ffc004ffa0p-70L, -0xaa6ab4a9801dfd40p-65L, 0x8000000000000000p-69, -0xc39d4dff50450000p-137, 0x99ee93be01606000p-128, 0xfff0010000000000p-64, -0xfff000fff0010000p-100, 0xa60e50f63fdb5800p-128, 0xffb00dfe2036f800p-70, 0xcc0d04c24e589800p-66, -0xff6ad4a26bf82800p-70, -0x91499c714fd77800p-66, 0xff1062e535950800p-70, 0xe10ff03ce58a1000p-67, -0xfea0c7ebc62d1800p-70, -0xb731623764e96800p-67},
-    {0xffeaaddd4bb12542p-69L, 0xc5102feaac39fda0p-63L, -0xff802ff004fe8070p-69L, -0xa9ab4a601df503c9p-65L, 0x8000000000000000p-68, 0xef3aeedbb518c800p-134, -0x8a3026a46d1c2800p-128, 0xffc00ffc00000000p-64, 0xffc00ffc00ffc000p-104, 0x92cf3fb3326bb800p-127, 0xfec0df8836e94800p-69, 0xc9d04a2e5804f800p-66, -0xfdad489bf79fb000p-69, -0x8e509c58f8af2800p-66, 0xfc462951921fe000p-69, 0xd9a98f5ac302d000p-67, -0xfa8c716620d85000p-69, -0xae5bb11eb5f4a800p-67},
-    {0xbfdc0c2186d14fcfp-68L, 0xc310fa41153237b6p-63L, -0xbf28b5b7afdb0aefp-68L, -0xa86dd15b29104473p-65L, 0xc000000000000000p-68, 0x8838435877d5b800p-134, 0x976be4099fd8e000p-128, 0xff7050d300000000p-64, -0xecdac4f138505000p-97, 0xd237dd72dfc79800p-127, 0xbde74e82f55ca800p-68, 0xc61e670dc4ee3800p-66, -0xbc19e5fa3f04c000p-68, -0x896ebf4413f64000p-66, 0xb9c34566fbe2b000p-68, 0xcd979a3ed8514800p-67, -0xb6e6eadc156a3800p-68, -0xa010e36b921c8000p-67},
-    {0xffaaddb967ef4e37p-68L, 0xc11283b4562947c3p-63L, -0xfe02fc04fa06f809p-68L, -0xa6b4981dd43c5b10p-65L, 0x8000000000000000p-67, -0xd361b48fc747c800p-134, 0xe6d25f4a06aac800p-131, 0xff00ff0100000000p-64, -0xff00ff00ff010000p-104, 0x888911e014f9c800p-126, 0xfb0de236a58b3800p-68, 0xc1042655b1a68000p-66, -0xf6d427f582df5000p-68, -0x82bf1b34923eb000p-66, 0xf16158869b876000p-68, 0xbd3bf7a7f9fc7800p-67, -0xeac3cdf057873000p-68, -0x8cf045ed2040d000p-67},
-    {0x9facf873e2aceb59p-67L, 0xbf150b1ae33df37fp-63L, -0x9e108a6915b1a6e0p-67L, -0xa482ce26ba019741p-65L, 0xa000000000000000p-67, -0xcc75e881ee326800p-132, 0xeca8473e4136c000p-129, 0xfe726d3500000000p-64, 0xb93e8e41b94e7800p-97, 0xa7981e46ada80000p-126, 0x9b3316044b53e000p-67, 0xba930d09d4bd1000p-66, -0x97218afee8a84800p-67, -0xf4cccb7296d99000p-67, 0x91ed258538f4f800p-67, 0xa919af1de40bc000p-67, -0x8bab18e7122fa000p-67, -0xeb97da35f2fa1000p-68},
-    {0xbf70c13017887461p-67L, 0xbd18ce8f1ff03aefp-63L, -0xbcab42331ae444a7p-67L, -0xa1dc7901bdccba56p-65L, 0xc000000000000000p-67, -0xd953030f660f9000p-132, -0x88de0ab807e6d000p-128, 0xfdc504b500000000p-64, 0xcfacbb5a7479f000p-97, 0xc632d610b2daa000p-126, 0xb7c42bc806277000p-67, 0xb2e0fa204dd07000p-66, -0xb0db28e8bb706000p-67, -0xe1239c56b28a9000p-67, 0xa819fbde12360800p-67, 0x91cf4b6d985a3000p-67, -0x9db35780de530000p-67, -0xb739cfe2365a1800p-68},
-    {0xdf1cf5f3783e1befp-67L, 0xbb1e0b42e9e4e076p-63L, -0xdabc3b93acba05a1p-67L, -0x9ec666a2ddf4869bp-65L, 0xe000000000000000p-67, 0xe3ca681661cbb000p-132, -0xc95fc2d4c8c90000p-129, 0xfcf9449e00000000p-64, -0x8dcdb9f67d20c800p-98, 0xe443cf7144b06800p-126, 0xd30a027d18e93000p-67, 0xaa07b03347eb3000p-66, -0xc8496e597b747800p-67, -0xcaeb346c81039800p-67, 0xbad1f4ce29e8b000p-67, 0xf020647a3af30800p-68, -0xab0c1f0395287800p-67, -0xfdd659d7d6449000p-69},
-    {0xfeadd4d5617b6e33p-67L, 0xb924fd54cb510b52p-63L, -0xf82f04e86e08d8adp-67L, -0x9b461d53b70eb973p-65L, 0x8000000000000000p-66, -0xdda19d8305ddc800p-133, -0xcf862dfce618d800p-128, 0xfc0fc0fc00000000p-64, 0xfc0fc0fc0fc10000p-100, 0x80db4c6302ffa000p-125, 0xecd8b59c8e171800p-67, 0xa0244ca244643000p-66, -0xdd2aed4c200e4000p-67, -0xb297272893f32000p-67, 0xc9ca1a21729d7000p-67, 0xb93a9c31437ba800p-68, -0xb377366cff4b7800p-67, -0x89cc56eee214b000p-69},
-    {0x8f0fd7d821b93726p-66L, 0xb72ddfa71d319b50p-63L, -0x8a7822ce9fdbdecep-66L, -0x9761c9890cd9a118p-65L, 0x9000000000000000p-66, -0x85914dacf8bea000p-131, 0xd1f7766506807000p-131, 0xfb0921c500000000p-64, 0xa7af198e9e002000p-100, 0x8f3becbd6bd71800p-125, 0x828493439b189000p-66, 0x9556b03f652f6000p-66, -0xef4b4f0cff18e000p-67, -0x98a2aedb5c893800p-67, 0xd4d317a9eecf7000p-67, 0x807add47276f0000p-68, -0xb6e7468138a7f800p-67, -0xb5d7387fd084b000p-72},
-    {0x9eb77746331362c3p-66L, 0xb538ebb95b0655dcp-63L, -0x9876edbe8b4f7c9ap-66L, -0x932029feb159dd84p-65L, 0xa000000000000000p-66, 0x8ec33a4a06c20000p-131, 0xb7b45dcdc0dff800p-128, 0xf9e621ae00000000p-64, -0xf8ec3b8bd6065800p-97, 0x9d3ab7ad574ab800p-125, 0x8dbcaf472bf71800p-66, 0x89c0ddf49dc72800p-66, -0xfe83f9ca70dfb800p-67, -0xfb1a61bdda98a800p-68, 0xdbd987280f2bd800p-67, 0x8ed7090281bc9000p-69, -0xb57e03f642ecd800p-67, 0xae7bfeec7dbc9800p-70},
-    {0xae4c08f1f6134efbp-66L, 0xb3465983e2a65855p-63L, -0xa60b7a133c68360bp-66L, -0x8e887a7e660a976bp-65L, 0xb000000000000000p-66, -0x95658021e7a43000p-131, 0xdc39751b3eacc000p-128, 0xf8a78ce600000000p-64, 0xe28ea920f6b64000p-97, 0xaacf440208637800p-125, 0x98066ba4bcfc6000p-66, 0xfb0ca7df38104000p-67, -0x855e2a58e1337800p-66, -0xc3ad91dba742c000p-68, 0xdee5349723788800p-67, 0xf858bcef4a577800p-72, -0xaf88299225009800p-67, 0xbc72e47e3a96e000p-69},
-    {0xbdcbda5e72d81134p-66L, 0xb1565f56530dc00ep-63L, -0xb32e1136b4f75973p-66L, -0x89a25db9bf479aafp-65L, 0xc000000000000000p-66, 0xf6169f103938e800p-131, 0xd593e269f5223800p-129, 0xf74e3fc200000000p-64, 0xb1c03dd38ff08800p-98, 0xb7f1db2580f2a000p-125, 0xa156545c94d85800p-66, 0xe196c7b41cc0e000p-67, -0x89f4d6916af66000p-66, -0x8bf9f69ae4619800p-68, 0xde1771539983f000p-67, -0x9770215eee41a000p-70, -0xa5779e49e0a9a000p-67, 0x8ae934469482a800p-68},
-    {0xcd35474b643130e8p-66L, 0xaf6931b8b4e29c18p-63L, -0xbfd7b7c414aff30fp-66L, -0x8475c69fad03d921p-65L, 0xd000000000000000p-66, -0x9fe184bcb7222800p-131, -0xc4ee14a2cec70000p-129, 0xf5db254600000000p-64, 0x932d7010538d7800p-97, 0xc49b81b2e0ab3800p-125, 0xa9a3ceb40a1b9000p-66, 0xc7691ce2b16bb800p-67, -0x8d076166ec4fe800p-66, -0xa9dea7f64efc1000p-69, 0xd9a896ce9f87b000p-67, -0xaf0d5a29a667a800p-69, -0x97dc3a0f0bb19000p-67, 0xb07fdac296d1a000p-68},
-    {0xdc86ba9493051023p-66L, 0xad7f034f8f082030p-63L, -0xcc0233fbcdfeb00cp-66L, -0xfe15c3286997a36bp-66L, 0xe000000000000000p-66, -0x9de5a3e34aad1000p-134, 0xcc045ba68ee2f000p-128, 0xf44f35ae00000000p-64, 0xcf172480d5c55000p-97, 0xd0c5fdea99f9f800p-125, 0xb0e916b12f23a800p-66, 0xaccbccf2a7980000p-67, -0x8e9d81b2e15c2800p-66, -0xfb664857db5cb800p-71, 0xd1e4e1401ae09000p-67, -0x84786c198a445000p-68, -0x875ba8e2fe682000p-67, 0xce308687ff589000p-68},
-    {0xebbeaef902b9b38dp-66L, 0xab9804c301118bc3p-63L, -0xd7a8121788644889p-66L, -0xf2d3fbd8acb6c68bp-66L, 0xf000000000000000p-66, -0xdcbab2e9a0851000p-131, 0xca4836e86b91b800p-129, 0xf2ab74e400000000p-64, 0xdaf8b679ed659800p-98, 0xdc6bdc06545f9800p-125, 0xb72330b8ca4d8800p-66, 0x9204fd1eb7922000p-67, -0x8ec4c06e7565f800p-66, 0x9e1db6e38a840000p-71, 0xc728cfbc343d5800p-67, -0xabe56358928f6000p-68, -0xe951dda0b80b2000p-68, 0xe3914e883bffc800p-68},
-    {0xfadbafc96406eb15p-66L, 0xa9b464a8f4e7e4d2p-63L, -0xe2c4a6886a4c2e10p-66L, -0xe736f0129e93f2bbp-66L, 0x8000000000000000p-65, 0xdb8f3debef443000p-131, 0xb86b75660f3ed000p-130, 0xf0f0f0f100000000p-64, -0xf0f0f0f0f0f0f000p-100, 0xe788707736478000p-125, 0xbc51d046c4581000p-66, 0xeeaf9353115a2000p-68, -0x8d8fd766be270000p-66, 0x87e1f0fe45aa4800p-69, 0xb9dd392b94567800p-67, -0xcd3a9f75d028f800p-68, -0xc0f8128e38e95000p-68, 0xf097452076ee2800p-68},
-    {0x84ee2cbec31b12c6p-65L, 0xa7d44f7270a1fd83p-63L, -0xed540e32ad2cad32p-66L, -0xdb4f48cba7eb631cp-66L, 0x8800000000000000p-65, -0xdc6379a3cd50b000p-131, 0xa519344b7b625000p-128, 0xef20c06c00000000p-64, 0xb5ae623253048000p-97, 0xf217d82179280000p-125, 0xc07734ee69320800p-66, 0xba06bb258a1df000p-68, -0x8b15fa5b5b998000p-66, 0xe10a3bd106901800p-69, 0xaa734506b5b12800p-67, -0xe81e6bdb740d6800p-68, -0x971438d067b3f000p-68, 0xf58de0ff73aa2000p-68},
-    {0x8c5fad185f8bc131p-65L, 0xa5f7ef5c0985d1e9p-63L, -0xf7532cc0a65889fap-66L, -0xcf2d77bb7cfd04efp-66L, 0x9000000000000000p-65, -0xd6e2dd3901df5800p-131, -0xdb96df41de0bd800p-128, 0xed3c00ed00000000p-64, 0xf003b4f003b4f000p-98, 0xfc16f6af7253e000p-125, 0xc397fef848312000p-66, 0x86845c1ff015e000p-68, -0x8772118dcc31b800p-66, 0x990732d984f94000p-68, 0x996073aae5e21800p-67, -0xfc6e52ef50eed800p-68, -0xd9fa1bdc621ec000p-69, 0xf30acaa1ef0e1000p-68},
-    {0x93c1b902bf7a2df1p-65L, 0xa41f6c61718a36b9p-63L, -0x805fd496db7ed4f5p-65L, -0xc2e192db206d0e2ap-66L, 0x9800000000000000p-65, 0xc8b2480dfc289000p-134, -0xf996040936386800p-128, 0xeb43d57f00000000p-64, -0xa918c173470cf000p-103, 0x82c1b98e417c8000p-124, 0xc5bafd0ed1969000p-66, 0xa9256f74086b0000p-69, -0x82c1ecad34ef5000p-66, 0xbd1bc95a69ef6000p-68, 0x871add19486ff000p-67, -0x851d90cf09143800p-67, -0x87d4803c41a80000p-69, 0xe9df2e3ce581f800p-68},
-    {0x9b13b9b83f5e5e6ap-65L, 0xa24aec3411912a9ap-63L, -0x84cbf45764ec6d6ap-65L, -0xb67b3336ae07f778p-66L, 0xa000000000000000p-65, -0xe9512d9cb6143000p-131, 0xa6b6eaca987ac000p-128, 0xe939652000000000p-64, -0xe939651fe2d8d000p-99, 0x872dd94ecaea1800p-124, 0xc6e8f47930bda800p-66, 0x9241d99cb3441800p-70, -0xfa4ae9582d8b5800p-67, 0xdc84b03a7ef57800p-68, 0xe82b8ce2302e4800p-68, -0x88e1a94018c7e800p-67, -0xe75c89053925f000p-71, 0xdb07b7e8a13a6000p-68},
-    {0xa25521b615784d45p-65L, 0xa07a92349c0aaee3p-63L, -0x88ed84110d2c0c2dp-65L, -0xaa09575cf7b3068cp-66L, 0xa800000000000000p-65, 0x86f0ea931171b000p-130, 0xe7d08a723d5bd000p-128, 0xe71dd94b00000000p-64, -0xfe23526fd5918800p-99, 0x8b4f69087329b800p-124, 0xc72c65660359d000p-66, -0x92ffbe7f1f80f000p-72, -0xed7bc4ed7258e000p-67, 0xf71fdc7271f0b000p-68, 0xc17d4e16307f6800p-68, -0x89b62709aaaec800p-67, 0xe3a79ef4e8c18800p-73, 0xc79c4fe24572c000p-68},
-    {0xa9856cca8e6a4edbp-65L, 0x9eae7f6f7dce2e7ep-63L, -0x8cc46a197ac83c5fp-65L, -0x9d9a49a01f03dc95p-66L, 0xb000000000000000p-65, -0xcc901108104c3000p-130, 0xf2c32564172d1800p-130, 0xe4f25c9000000000p-64, -0xe4f25c8ffc6c3800p-102, 0x8f264f10e0c5e800p-124, 0xc6914cbe8749c000p-66, -0xd1a32617f4e6f000p-70, -0xdf59ff7db7922000p-67, 0x8672d1cf33e05800p-67, 0x9af55c9da7db9800p-68, -0x87dd77a6c37bc000p-67, 0x9dfeee9bdd358800p-70, 0xb0c08b2874ca5800p-68},
-    {0xb0a420184e7f0cb2p-65L, 0x9ce6d29c0dc8ff08p-63L, -0x9050e0300020cb6cp-65L, -0x913b8a43569640cdp-66L, 0xb800000000000000p-65, -0x95c55c47bfebe000p-130, 0xaefe1c28f1b33000p-128, 0xe2b8193d00000000p-64, 0xfd9eb13c2abb3000p-97, 0x92b2c527661e7800p-124, 0xc524e4e813c0b800p-66, -0xb9c18f555e591800p-69, -0xd028ec6237de7000p-67, 0x8ef33489974e6000p-67, 0xea934ea46aeb2800p-69, -0x83a5db891aa52000p-67, 0x877b2a8d2a81c800p-69, 0x979596d1ed5c1800p-68},
-    {0xb7b0ca0f26f78474p-65L, 0x9b23a81e57aae118p-63L, -0x93936e89ae0ba01dp-65L, -0x84f9bd9c66467b3bp-66L, 0xc000000000000000p-65, -0xeab9bdba46037800p-130, -0xef132de9b31ba000p-130, 0xe070381c00000000p-64, 0xe070381c0e070000p-100, 0x95f5538114095000p-124, 0xc2f566bed209e000p-66, -0x826b4c07e640a800p-68, -0xc02a60ef9937c800p-67, 0x9523f0415ed30000p-67, 0xa231cb848ead2000p-69, -0xfacb0f0397246000p-68, 0xb712245805dfe800p-69, 0xfa5c5f74b7fd6800p-69},
-    {0xbeab025b1d9fbad4p-65L, 0x99651a0b5a00d380p-63L, -0x968ce67deebfcc5fp-65L, -0xf1c13c37c184d453p-67L, 0xc800000000000000p-65, -0xdde8f536d97de000p-130, -0xfbe3f66d1fa13800p-130, 0xde1bdf3f00000000p-64, 0xc7a8ce0edb9d5000p-97, 0x98eecb7554bd8000p-124, 0xc011cbf36f46f000p-66, -0xa4e7ca7b6c00b800p-68, -0xaf9d9ef48bf13800p-67, 0x992104722ae61000p-67, 0xbba385cfe447f000p-70, -0xeaedee358829b000p-68, 0xdd8380a3e95ea800p-69, 0xc50a034dc4107000p-69},
-    {0xc59269ca50d92b6ep-65L, 0x97ab402f8d327759p-63L, -0x993e5ceabdc7a80ap-65L, -0xd9f5e43b0d8a9ca8p-67L, 0xd000000000000000p-65, -0xbd1722dc15ebb000p-130, 0xb8d28dce07332800p-128, 0xdbbc30ed00000000p-64, -0xc8da04b88b0d1800p-99, 0x9ba041e223c55800p-124, 0xbc8993cfb462a000p-66, -0xc44142c396b9e000p-68, -0x9ebe6ab3df3a8000p-67, 0x9b0e005127e38800p-67, 0xf25bd23554c5b000p-72, -0xd86b21dd69d3b000p-68, 0xfadf56d3a7283800p-69, 0x90eb2a6feaad3800p-69},
-    {0xcc66aa2a6b58c33dp-65L, 0x95f6301786929166p-63L, -0x9ba92466ac661e68p-65L, -0xc2a50aa6afbc23d3p-67L, 0xd800000000000000p-65, -0x9b3b817ac4992000p-131, -0xe30bcab9a5b4a000p-128, 0xd9524a9900000000p-64, 0xfada7d1bbfb1e800p-99, 0x9e0b095e1263d000p-124, 0xb86c8b3d50623000p-66, -0xe06d868332d23000p-68, -0x8dc44da147186800p-67, 0x9b14689a22458000p-67, -0xddde0b3b0ce4e000p-72, -0xc3f56a9f0fb29800p-68, 0x87bd95ee24946800p-68, 0xbedf191cf4964800p-70},
-    {0xd327761e611fe5b6p-65L, 0x9445fd1a8920c8c7p-63L, -0x9dcec755aa57c549p-65L, -0xabe04b22d3fcf3cfp-67L, 0xe000000000000000p-65, 0x84f92bd2003ce000p-130, 0xd09cf44503520000p-129, 0xd6df43fd00000000p-64, -0xb6fa1fe524178000p-97, 0xa030ac4d10557800p-124, 0xb3ca98c049c79000p-66, -0xf96c5ff875009000p-68, -0xf9c40b3639286000p-68, 0x9962264affb4a000p-67, -0x9f9f812ebffa4800p-70, -0xae368dc2470e8800p-68, 0x8df29f5e2086e000p-68, 0xc6ecb7a80743b800p-71},
-    {0xd9d488ed32e3635cp-65L, 0x929ab866d4afe95ep-63L, -0x9fb101f410c70258p-65L, -0x95b7456daf9cbf60p-67L, 0xe800000000000000p-65, 0xc3d8e5282018d000p-131, -0x8eee578e024ae000p-128, 0xd4642e4100000000p-64, -0xbbb589e0c8c6b000p-98, 0xa212e6eb76c4b800p-124, 0xaeb38cecf12fe000p-66, -0x87a350ce614d0000p-67, -0xd88a3e0d34ba8000p-68, 0x9628096413735800p-67, -0xfb54ae5e0d8c3000p-70, -0x97cb696f44c08800p-68, 0x906bb9be68215800p-68, 0x8a62faca2c1ec800p-73},
-    {0xe06da64a764f7c68p-65L, 0x90f4710f83d4e31bp-63L, -0xa151bc69c03b69b8p-65L, -0x8037a2d1b78de917p-67L, 0xf000000000000000p-65, -0xe73849a619cd2000p-131, -0xb3186368761c4800p-129, 0xd1e2134400000000p-64, 0x818987e41ff97000p-97, 0xa3b3a16126392000p-124, 0xa936f7b910d15000p-66, -0x9106933d8114d000p-67, -0xb82b6e3a68633000p-68, 0x9198687fa3971000p-67, -0xa52f4ce5ba10b000p-69, -0x81410cc95cf0f800p-68, 0x8f95427d053e4000p-68, -0xd9ff4643b27b5000p-72},
-    {0xe6f29a19609a84bap-65L, 0x8f53341bc9422106p-63L, -0xa2b304f55142e780p-65L, -0xd6da41418cd79884p-68L, 0xf800000000000000p-65, 0xc16ef9c394db8800p-130, 0xb2620d4c3902b000p-129, 0xcf59f4f700000000p-64, -0xa6a68ca162c3e800p-98, 0xa514e9ecb7409800p-124, 0xa36402e2773e1000p-66, -0x98ebe539de19f800p-67, -0x98ecc5c5398fa800p-68, 0x8be5e3cc7ba40800p-67, -0xc6679fcbbf4e5000p-69, -0xd62591b750abc000p-69, 0x8be50288cb21a000p-68, -0xe6a8e39c41a0a800p-71},
-    {0xed63382b0dda7b45p-65L, 0x8db70c975df22363p-63L, -0xa3d70a3d70a3d70ap-65L, -0xaec33e1f671529a5p-68L, 0x8000000000000000p-64, 0xdfc88bd978751800p-130, 0xd19aa220a39af000p-128, 0xcccccccd00000000p-64, -0xccccccccccccd000p-98, 0xa638ef34d6a18800p-124, 0x9d495182a9930800p-66, -0x9f623076c050c000p-67, -0xf610da8a6c46c000p-69, 0x85424fc94d419800p-67, -0xe17c5c46fdc06000p-69, -0xab524c122df84800p-69, 0x85d4c84638ca2800p-68, -0xa50d3b77f9518000p-70},
-    {0xf3bf5bf8bad1a21dp-65L, 0x8c2003a3f2b459aep-63L, -0xa4c015d48fec45cdp-65L, -0x883a6799aa36a488p-68L, 0x8400000000000000p-64, -0xb08f9032f2a41800p-130, -0xca4f56dc419ec000p-128, 0xca3b8b4800000000p-64, 0x897478ab075b4800p-98, 0xa721facbf5e9f800p-124, 0x96f4e4c911332800p-66, -0xa47ad7d018e58800p-67, -0xbd5ba5e063210000p-69, 0xfbbb943b687ba800p-68, -0xf6b147218fe4b000p-69, -0x82b3463228af6000p-69, 0xfbbb7a9406062000p-69, -0xcbe94669919f4000p-70},
-    {0xfa06e85aa0a0be5cp-65L, 0x8a8e208b7940929ep-63L, -0xa57086f9259685d9p-65L, -0xc698feb9b2f9f8c6p-69L, 0x8800000000000000p-64, 0xcda478fabb91d800p-130, -0xa9dc5927ad2c4000p-128, 0xc7a7179700000000p-64, 0xfd134d6787e57800p-97, 0xa7d26bf08b943800p-124, 0x907405bab3b32000p-66, -0xa8493926c06ee800p-67, -0x880440d828b55800p-69, 0xebcbf251ab2b3800p-68, -0x832fc70a3ac76800p-68, -0xb99c7b9e97b5d800p-70, 0xe8e914aeb119b000p-69, -0xe877dd2edf704800p-70},
-    {0x801ce39e0d205c9ap-64L, 0x890168d31ad893e8p-63L, -0xa5eacd9ad696c11bp-65L, -0x80061b6e19cf763ap-69L, 0x8c00000000000000p-64, -0xb252727564d8f800p-129, -0xea500d725eda6000p-131, 0xc5104f4a00000000p-64, -0xe032ce3470f71800p-97, 0xa84cb2923c947800p-124, 0x89d333c097716800p-66, -0xaae235acaae4e000p-67, -0xac83587e95a81800p-70, 0xdb0aeabbef16d000p-68, -0x8878551a698f6000p-68, -0xe8165f7f24568000p-71, 0xd40c9d6eb8df8800p-69, -0xfb85658d6d757000p-70},
-    {0x832bf4a6d9867e2ap-64L, 0x8779e04eb4a58320p-63L, -0xa63165ab1631250ap-65L, -0xf324ad9d25e5b563p-71L, 0x9000000000000000p-64, 0x96d41396c34a2800p-129, -0xc1dd44b45fece000p-128, 0xc278061400000000p-64, -0xff3d87f9ec3fd000p-98, 0xa8934aa27c2ed800p-124, 0x831e17bc606e2000p-66, -0xac5bc22cf5a21800p-67, -0xa0e4189c3735a000p-71, 0xc9c6b4a27fb83000p-68, -0x8b6ccb356a01b800p-68, -0xd4d8d00fe39b5000p-72, 0xbdecc9f6c9c64800p-69, -0x83049fcd9f090800p-69},
-    {0x8630a2dada1ed066p-64L, 0x85f78934b4595a02p-63L, -0xa646d2be170e5584p-65L, 0xc59a0b0e34f9e2f6p-75L, 0x9400000000000000p-64, -0xb05ec4abfb0d7000p-130, -0x94b7137bff08d000p-129, 0xbfdf05ab00000000p-64, 0xd35bac3e65469800p-101, 0xa8a8b7b57d0c0800p-124, 0xf8bef69a8f476800p-67, -0xaccc8073b91a6000p-67, 0x80377ccfaca77000p-75, 0xb845f8d3ad366000p-68, -0x8c4b398d238ea800p-68, 0xa663f2cdf8290800p-76, 0xa739cd8370f8c800p-69, -0x848aa194bf2f7800p-69},
-    {0x892aecdfde9547b5p-64L, 0x847a6432321e1e5ap-63L, -0xa62d9bff56adbd0dp-65L, 0xfe59880f264b7ca5p-71L, 0x9800000000000000p-64, 0x94478fc472b4b000p-132, 0x80484c1aba8cf000p-128, 0xbd460dae00000000p-64, -0xe005ea306d6c8000p-97, 0xa88f80f6bcab7000p-124, 0xeb4287cc1f678800p-67, -0xac4b62997a4db000p-67, 0xa19717577e7bf800p-71, 0xa6c77f0ed9c78000p-68, -0x8b5353e2e4ef7800p-68, 0xcd3a13db7f2e8000p-72, 0x908bb62fea577000p-69, -0x82e3a595c399d000p-69},
-    {0x8c1ad445f3e09b8cp-64L, 0x8302707f2778746fp-63L, -0xa5e8487b9e2597c3p-65L, 0xf1727c49023bf73cp-70L, 0x9c00000000000000p-64, 0x873b0030c040b000p-129, -0xba10bb015e682000p-128, 0xbaadd39c00000000p-64, -0xad8d9abaf3d4c800p-99, 0xa84a2d7304235000p-124, 0xddd8e29d577d0000p-67, -0xaaef589fafb0c800p-67, 0x95f8a733aba0f000p-70, 0x95821502f075f800p-68, -0x88c4c5fcae2e0800p-68, 0xb9fd7f210f728800p-71, 0xf4c3dd9228aca800p-70, -0xfd3d0c90a37e0000p-70},
-    {0x8f005d5ef7f59f9bp-64L, 0x818fabf2a56df267p-63L, -0xa5795bc10ad3b0c1p-65L, 0xae85bf4f254e7cacp-69L, 0xa000000000000000p-64, 0xb906bc2ccb887000p-129, 0xb4259c026fd00800p-130, 0xb81702e000000000p-64, 0xb81702e05c0b8000p-97, 0xa7db40b870d16800p-124, 0xd0923e5314ca1000p-67, -0xa8cf08801c2da000p-67, 0xd3ac91930b76c000p-70, 0x84a4a66d0911d000p-68, -0x84ddcd2d2e128800p-68, 0xffc8afa44ec5d000p-71, 0xca476437e9820000p-70, -0xf08a4b836b096000p-70},
-    {0x91db8f1664f350e2p-64L, 0x80221316eeef19c4p-63L, -0xa4e352d490443ac9p-65L, 0xe1067ddbf2c9844fp-69L, 0xa400000000000000p-64, 0x8727ce0893701000p-131, -0x875834aa10b5c800p-128, 0xb5823ce300000000p-64, 0x81655867df07d800p-99, 0xa74537cbf641f000p-124, 0xc37d1228e252e800p-67, -0xa600909048bed000p-67, 0x850ed35ce1fd6800p-69, 0xe8acfb842a1f2800p-69, -0xffb42b6c94de7000p-69, 0x9c560681b0d33000p-70, 0xa2427824c8d25800p-70, -0xe0b15ffd3280a000p-70},
-    {0x94ac72c9847186f6p-64L, 0xfd73427abe5ffd73p-64L, -0xa428a17b6a2ba82bp-65L, 0x8824bc9c37e8e4b1p-68L, 0xa800000000000000p-64, 0xc6279c9fbc519800p-131, 0xe18fa306145c1000p-129, 0xb2f0192a00000000p-64, -0xf1d8820272485800p-98, 0xa68a8672d0296000p-124, 0xb6a621fe360c0000p-67, -0xa29953e5267e8000p-67, 0x9cc8ec8758e98000p-69, 0xc96f4a30b1828800p-69, -0xf3e3b16f43a7f800p-69, 0xb2c037e060e59000p-70, 0xfa561d8df68cf800p-71, -0xce9de123bace2000p-70},
-    {0x97731420365e538cp-64L, 0xfaaca1240c7330dep-64L, -0xa34bafd62105e433p-65L, 0x9e2fd684c5a77154p-68L, 0xac00000000000000p-64, -0xa85803cc1ca29000p-129, -0x891ce40bbfd9f800p-130, 0xb061258200000000p-64, -0xaf2c7b8005830800p-97, 0xa5ad94cd87039800p-124, 0xaa188eabe2da9800p-67, -0x9eadd03880bf0000p-67, 0xb12dcf88d8453800p-69, 0xabc2bf12dde37800p-69, -0xe6b26b9c24c0f800p-69, 0xc39eb9ed1dc6a800p-70, 0xb6a1ab9ca3514800p-71, -0xbb213d74807f2800p-70},
-    {0x9a2f80e671bdda20p-64L, 0xf7f0345dd113aa49p-64L, -0xa24ed84a14367d44p-65L, 0xb2ae556267880f43p-68L, 0xb000000000000000p-64, 0x844df1c4409fe800p-129, 0x8ecb9869c2d08800p-129, 0xadd5e63200000000p-64, 0xff522a19cdc02800p-98, 0xa4b0bd417a343000p-124, 0x9ddde9499eece000p-67, -0x9a517cb1b57e4800p-67, 0xc26b8d12007b7800p-69, 0x8fcd67e629e55800p-69, -0xd87f84f618f78800p-69, 0xcf771d8b0ad82800p-70, 0xf38778acff1f8000p-72, -0xa6f0fb69ff0c6000p-70},
-    {0x9ce1c8e6a0b8cdbap-64L, 0xf53dec5da218b6b0p-64L, -0xa13465b5ef4c01e9p-65L, 0xc5ab1c3382ba4a32p-68L, 0xb400000000000000p-64, -0x8663b17e8b30f000p-132, -0xdc19ffa22b297000p-129, 0xab4ed63800000000p-64, -0xa5f45f8635f3b800p-100, 0xa3964aad5549b800p-124, 0x91fe48b8d43b4000p-67, -0x9596b0dc4827e800p-67, 0xd0b3be5386744000p-69, 0xeb540b14b1ac0800p-70, -0xc9a091961a9dd800p-69, 0xd6d3d6b9aa760000p-70, 0x87bdd2a6a0e0b000p-72, -0x92a659e91f265000p-70},
-    {0x9f89fdc4f4b7a1edp-64L, 0xf295b77f4e19e27dp-64L, -0x9ffe91ed02cf9f22p-65L, 0xd731fa62e9b6dc32p-68L, 0xb800000000000000p-64, -0xe96db3761f1fc800p-133, -0xde4f9a9a9a9d9000p-129, 0xa8cc678500000000p-64, 0xb6f992370eabc000p-97, 0xa26076e468cd5000p-124, 0x868060d8bc56d000p-67, -0x908e930849c94800p-67, 0xdc3a59862eeac800p-69, 0xbad28585c4cf6800p-70, -0xba615ce202489000p-69, 0xda401e9924d26800p-70, 0xa72f1f08f7d19800p-74, -0xfd7e104e72775000p-71},
-    {0xa22832dbcadaae09p-64L, 0xeff7826877f6d661p-64L, -0x9eaf8475290d3f4fp-65L, 0xe74f80ea5cdb1302p-68L, 0xbc00000000000000p-64, -0xda02c7ef390a2000p-129, -0x971d6f161c2b7800p-132, 0xa64f034a00000000p-64, -0xfff59b0fcb610000p-100, 0xa111696c8f0af000p-124, 0xf6d335aedc423800p-68, -0x8b490d492acf1800p-67, 0xe534a89d950be800p-69, 0x8e25d9aacc159800p-70, -0xab03fb2df649b000p-69, 0xda449271a4fb3800p-70, -0x9ada82e1d54b0800p-74, -0xd73d61507486d000p-71},
-    {0xa4bc7d1934f70924p-64L, 0xed63382b0dda7b45p-64L, -0x9d495182a9930be1p-65L, 0xf610da8a6c46c1cdp-68L, 0xc000000000000000p-64, 0xcd43f9522bed6800p-131, 0xdfc88bd978751800p-129, 0xa3d70a3d00000000p-64, 0xe147ae147ae14800p-97, 0x9fab367a0f90c000p-124, 0xe17c5c46fdc06000p-68, -0x85d4c84638ca2800p-67, 0xebd861ebcf89f800p-69, 0xca9c99abefe33800p-71, -0x9bc111d54bc14800p-69, 0xd7648545c86d8000p-70, -0xd4db177983f06800p-73, -0xb32232ab4fa59000p-71},
-    {0xa746f2ddb7602294p-64L, 0xead8c2668b7161d5p-64L, -0x9bcdf92d6fcbfae8p-65L, 0x81c1d3926dd80b8ap-67L, 0xc400000000000000p-64, 0xcf6facde5ae9c000p-129, 0x8753ba9f510d6800p-130, 0xa164d4ef00000000p-64, -0xe047dee6d2550800p-98, 0x9e2fde24d5c9b000p-124, 0xcd027323732ef800p-68, -0x803f2b13b8e3c800p-67, 0xf05ae1bd22aa2000p-69, 0x807e3aa4c9849000p-71, -0x8cc849ba9a612800p-69, 0xd21bf5728b995000p-70, -0xa229b4f046adc000p-72, -0x919945181d864800p-71},
-    {0xa9c7abdc4830f5c9p-64L, 0xe8580967faa08ea1p-64L, -0x9a3f66dadf171cf7p-65L, 0x87daed1d08df20ebp-67L, 0xc800000000000000p-64, -0xdd2af694830d9800p-129, -0xfbb7f3d7981f4800p-133, 0x9ef8b41600000000p-64, -0x87fec20e97d48800p-97, 0x9ca14bd24514d000p-124, 0xb969b8b3bc0b8000p-68, -0xf528bea66dea4800p-68, 0xf2f0835e30db7800p-69, 0xf7057e828ba92000p-73, -0xfc81c279763cc800p-70, 0xcade154d552dd800p-70, -0xcedaa3d19fcaf800p-72, -0xe5d3de23cbfd3000p-72},
-    {0xac3ec0fb997dd6a2p-64L, 0xe5e0f448a953adc8p-64L, -0x989f70d796310ff9p-65L, 0x8d5ace3fb41e1bd6p-67L, 0xcc00000000000000p-64, -0xb93b18b52a0ae000p-129, -0xcead74734a12a800p-131, 0x9c92f0e700000000p-64, -0xd73678deef380000p-97, 0x9b0155cefc2ec000p-124, 0xa6b49d381c8bc800p-68, -0xe9beb1c8a0059800p-68, 0xf3cc1790a451b000p-69, 0x894ab5b6fb1e5000p-77, -0xe094a7de87bf7000p-70, 0xc214545858507000p-70, -0xf182c04e855a9000p-72, -0xae772cfe7957b000p-72},
-    {0xaeac4c38b4d8c080p-64L, 0xe373690b8df8c3e9p-64L, -0x96efd81c89ed12c8p-65L, 0x9248983da3482618p-67L, 0xd000000000000000p-64, 0xa392f179f2903800p-131, 0xea34cdcf86cc6800p-129, 0x9a33cd6700000000p-64, 0x9a33cd67009a3000p-104, 0x9951bd13efeac000p-124, 0x94e3f25cb5bb9800p-68, -0xde53c0f838fa2000p-68, 0xf31e7625bdbe2000p-69, -0xca94d092f9ad8000p-73, -0xc5fa1f69b4d95800p-70, 0xb81dd64b8c2e6800p-70, -0x8596a27c795b7000p-71, -0xfa6c2687f23f2000p-73},
-    {0xb110688aebdc6f6ap-64L, 0xe10f4cb956f514ffp-64L, -0x9532483b01829c78p-65L, 0x96ab6d06562c909ap-67L, 0xd400000000000000p-64, 0x87acaf1173ed5000p-129, 0x8b6cdb1c8f832000p-129, 0x97db84c400000000p-64, -0xc9fb7a162bac8000p-97, 0x97942d3267805000p-124, 0x83f718fd29e72800p-68, -0xd2f9410f5a938800p-68, 0xf1162846fbfa7800p-69, -0xc1ee5083da947800p-72, -0xacd6605117b49800p-70, 0xad4f459ca9b5d000p-70, -0x8e72fdf204722000p-71, -0xa3fe330b680db800p-73},
-    {0xb36b31c91f043691p-64L, 0xdeb4837b23cd4dd8p-64L, -0x9368576b2ab8ee30p-65L, 0x9a8a645f099cfb92p-67L, 0xd800000000000000p-64, 0xb20282e888c5f000p-129, 0xc22e0e8af5550000p-130, 0x958a4ba500000000p-64, 0xea8865a3ff6a7800p-97, 0x95ca3c6290b6a000p-124, 0xe7d859807c7cd800p-69, -0xc7be679a58027800p-68, 0xeddf28de9def0000p-69, -0x8931bcdfbee75800p-71, -0x9542750a372d9000p-70, 0xa1f2f02f938c7000p-70, -0x93d95371eb159800p-71, -0xb27bf9e060c99800p-74},
-    {0xb5bcc49059ecc4b0p-64L, 0xdc62f0b3e8e4bfbap-64L, -0x919386b92fd0dd52p-65L, 0x9dec825f9789208dp-67L, 0xdc00000000000000p-64, -0xe186231438df0800p-133, -0xdece13a0b901a000p-129, 0x9340508700000000p-64, 0xb027b055b46ee000p-98, 0x93f56bb095ce9000p-124, 0xc9805a9f50a99800p-69, -0xbcb06a9d2729b800p-68, 0xe9a2b88faf843000p-69, -0xabbb00cdd50ed000p-71, -0xfe9b55951653f000p-71, 0x96491e3d01040800p-70, -0x9646f5e733729000p-71, -0xcc90b6c8ef414800p-76},
-    {0xb8053e2bc2319e74p-64L, 0xda1a7718809fe5f6p-64L, -0x8fb5424cf244490fp-65L, 0xa0d8af2ef658ba33p-67L, 0xe000000000000000p-64, -0xd3496ab7bd6ef000p-130, -0x8341c0761dd81800p-129, 0x90fdbc0900000000p-64, 0xfdbc090fdbc09000p-100, 0x921727445841f800p-124, 0xacde4a051ba5a800p-69, -0xb1daa20069e4d000p-68, 0xe48742bb8b919000p-69, -0xc8fbc35fd3827000p-71, -0xd5fde321ed36e800p-71, 0x8a889520c7698800p-70, -0x9631cc5faacdf800p-71, 0xde19ed070d3d6000p-76},
-    {0xba44bc7dd470782fp-64L, 0xd7daf8c66e610c3ap-64L, -0x8dcee1c8ca91fefcp-65L, 0xa355afea7d4333ecp-67L, 0xe400000000000000p-64, 0xca9859621285c800p-129, 0x91026197e1d55800p-130, 0x8ec2b14400000000p-64, -0x8ec2b143ffdc5000p-106, 0x9030c6c0308fb000p-124, 0x91e899c276d16000p-69, -0xa746a9e7f9926000p-68, 0xdeb0512d86856800p-69, -0xe15da7031e8f3000p-71, -0xb0ac4ee5aa6ea800p-71, 0xfdbe73083bdc2800p-71, -0x94070949c7e53000p-71, 0x8f2f18d6917fe000p-74},
-    {0xbc7b5deae98af281p-64L, 0xd5a45759594691e9p-64L, -0x8be1a8bbecd42a2fp-65L, 0xa56a20a27ffd70aap-67L, 0xe800000000000000p-64, -0xafbb3fe45fc13800p-130, -0x9508d5dfccaef000p-129, 0x8c8f4e1b00000000p-64, -0xbdb367e8f07d3000p-97, 0x8e438db352d1d800p-124, 0xf128b7d95aa91800p-70, -0x9cfc8550e6320800p-68, 0xd83e8c2982144800p-69, -0xf54983ab7e8c9800p-71, -0x8e9a97154d06f000p-71, 0xe6e58c437e489000p-71, -0x902a601b5ffdd000p-71, 0xd59b6570b667e800p-74},
-    {0xbea94144fd049aacp-64L, 0xd37673ff45cce9bdp-64L, -0x89eec7255284a692p-65L, 0xa71c6f56a6108a28p-67L, 0xec00000000000000p-64, 0x821e2f3aa9417000p-131, 0xf291fe5f59201800p-129, 0x8a63ab8900000000p-64, -0xaae45432239c6800p-97, 0x8c50ac1cb8825800p-124, 0xc1aaffb5ba2bb000p-70, -0x9302c06f07d55000p-68, 0xd14fc4c49b8f8000p-69, -0x8293095842ecd000p-70, -0xdf6659288e2aa800p-72, 0xd0c31c3dce999800p-71, -0x8af5a3ae87312000p-71, 0x864d4b424fbb8000p-73},
-    {0xc0ce85b8ac526641p-64L, 0xd1512f8b967f1e29p-64L, -0x87f75a044a7e6521p-65L, 0xa872d7dc892fb8acp-67L, 0xf000000000000000p-64, -0xec453a7722da0800p-129, -0xa13b5ad9b5810800p-137, 0x883fddf000000000p-64, 0x883fddf008840000p-100, 0x8a593efbb07c1000p-124, 0x953e1421dd2ad000p-70, -0x895e925a5743a800p-68, 0xc9ff079d8d8f7000p-69, -0x88ab6ea61041d800p-70, -0xa7b1d861ad54e000p-72, 0xbb86872e82317800p-71, -0x84b8b9323fa32000p-71, 0x9afbd9d57031e000p-73},
-    {0xc2eb4abb661628b6p-64L, 0xcf346a88dcbb5bb4p-64L, -0x85fc6bf4101544d0p-65L, 0xa973609b92e3975ap-67L, 0xf400000000000000p-64, -0x9918037473c89000p-129, -0xa79ce4bb118e0000p-130, 0x8623f56400000000p-64, -0xb052440d7e1df000p-97, 0x885e50eb7612f000p-124, 0xd78d1bece1388800p-71, -0x8013fdb21e88f800p-68, 0xc264b63ab5beb800p-69, -0x8d1db361e51d7000p-70, -0xeba3809a2c923000p-73, 0xa75378f386cd2000p-71, -0xfb739aef69916000p-72, 0xa9b786ba84184800p-73},
-    {0xc4ffaffabf8fbd55p-64L, 0xcd2005498341c715p-64L, -0x83fef5d008493fcep-65L, 0xaa23d809b734fa06p-67L, 0xf800000000000000p-64, -0xe69785de86c3f800p-129, -0xc9ddfe6eb9722000p-134, 0x840ffdf000000000p-64, -0xffdefc0084100000p-98, 0x8660dac76e46f000p-124, 0x8a4fe2a881ca3800p-71, -0xee4bdfdf4d177000p-69, 0xba96a58456ed4800p-69, -0x901745aa06883000p-70, -0x92ef2c2cef1f4800p-73, 0x94436257ecf90800p-71, -0xec6b78ff989de000p-72, 0xb35337e7a9600000p-73},
-    {0xc70bd54ce602ee14p-64L, 0xcb13dff75cce9656p-64L, -0x81ffdf5e801048a0p-65L, 0xaa89d2d57b6c8a94p-67L, 0xfc00000000000000p-64, -0xc1558217b06a1000p-131, -0xbc91154c10750800p-129, 0x8203ffdf00000000p-64, 0xfe0010407ffbf000p-97, 0x8461c455e60df800p-124, 0x8513fe356201c000p-72, -0xdd2cbe66b0195000p-69, 0xb2a840015dcba000p-69, -0x91c3069688345800p-70, -0x893bf333132de000p-74, 0x8266e32b5b375000p-71, -0xdcc13aac93d27800p-72, 0xb893d5d22a7e2000p-73},
-    {0xc90fdaa22168c235p-64L, 0xc90fdaa22168c235p-64L, -0x8000000000000000p-65L, 0xaaaaaaaaaaaaaaabp-67L, 0x8000000000000000p-63, -0xece675d1fc8f9000p-130, -0xece675d1fc8f9000p-130, 0x8000000000000000p-64, 0.0, 0x8261e4f765fda800p-124, 0.0, -0xccccccccccccd000p-69, 0xaaaaaaaaaaaaa800p-69, -0x9249249249249000p-70, 0.0, 0xe38e38e38e38e000p-72, -0xccccccccccccd000p-72, 0xba2e8ba2e8ba3000p-73},
+    {0.0L, 0xc90fdaa22168c235p-63L, 0.0L, -0xaaaaaaaaaaaaaaabp-65L, 0.0, 0.0, -0xece675d1fc8f9000p-129,
+     0x8000000000000000p-63, 0.0, 0x98793dd97f62e000p-130, 0.0, 0xccccccccccccd000p-66, 0.0, -0x9249249249249000p-66,
+     0.0, 0xe38e38e38e38e000p-67, 0.0, -0xba2e8ba2e8ba3000p-67},
+    {0xfffaaadddb94d5bcp-70L, 0xc70fe54c65b19889p-63L, -0xffe002ffc004ffa0p-70L, -0xaa6ab4a9801dfd40p-65L,
+     0x8000000000000000p-69, -0xc39d4dff50450000p-137, 0x99ee93be01606000p-128, 0xfff0010000000000p-64,
+     -0xfff000fff0010000p-100, 0xa60e50f63fdb5800p-128, 0xffb00dfe2036f800p-70, 0xcc0d04c24e589800p-66,
+     -0xff6ad4a26bf82800p-70, -0x91499c714fd77800p-66, 0xff1062e535950800p-70, 0xe10ff03ce58a1000p-67,
+     -0xfea0c7ebc62d1800p-70, -0xb731623764e96800p-67},
+    {0xffeaaddd4bb12542p-69L, 0xc5102feaac39fda0p-63L, -0xff802ff004fe8070p-69L, -0xa9ab4a601df503c9p-65L,
+     0x8000000000000000p-68, 0xef3aeedbb518c800p-134, -0x8a3026a46d1c2800p-128, 0xffc00ffc00000000p-64,
+     0xffc00ffc00ffc000p-104, 0x92cf3fb3326bb800p-127, 0xfec0df8836e94800p-69, 0xc9d04a2e5804f800p-66,
+     -0xfdad489bf79fb000p-69, -0x8e509c58f8af2800p-66, 0xfc462951921fe000p-69, 0xd9a98f5ac302d000p-67,
+     -0xfa8c716620d85000p-69, -0xae5bb11eb5f4a800p-67},
+    {0xbfdc0c2186d14fcfp-68L, 0xc310fa41153237b6p-63L, -0xbf28b5b7afdb0aefp-68L, -0xa86dd15b29104473p-65L,
+     0xc000000000000000p-68, 0x8838435877d5b800p-134, 0x976be4099fd8e000p-128, 0xff7050d300000000p-64,
+     -0xecdac4f138505000p-97, 0xd237dd72dfc79800p-127, 0xbde74e82f55ca800p-68, 0xc61e670dc4ee3800p-66,
+     -0xbc19e5fa3f04c000p-68, -0x896ebf4413f64000p-66, 0xb9c34566fbe2b000p-68, 0xcd979a3ed8514800p-67,
+     -0xb6e6eadc156a3800p-68, -0xa010e36b921c8000p-67},
+    {0xffaaddb967ef4e37p-68L, 0xc11283b4562947c3p-63L, -0xfe02fc04fa06f809p-68L, -0xa6b4981dd43c5b10p-65L,
+     0x8000000000000000p-67, -0xd361b48fc747c800p-134, 0xe6d25f4a06aac800p-131, 0xff00ff0100000000p-64,
+     -0xff00ff00ff010000p-104, 0x888911e014f9c800p-126, 0xfb0de236a58b3800p-68, 0xc1042655b1a68000p-66,
+     -0xf6d427f582df5000p-68, -0x82bf1b34923eb000p-66, 0xf16158869b876000p-68, 0xbd3bf7a7f9fc7800p-67,
+     -0xeac3cdf057873000p-68, -0x8cf045ed2040d000p-67},
+    {0x9facf873e2aceb59p-67L, 0xbf150b1ae33df37fp-63L, -0x9e108a6915b1a6e0p-67L, -0xa482ce26ba019741p-65L,
+     0xa000000000000000p-67, -0xcc75e881ee326800p-132, 0xeca8473e4136c000p-129, 0xfe726d3500000000p-64,
+     0xb93e8e41b94e7800p-97, 0xa7981e46ada80000p-126, 0x9b3316044b53e000p-67, 0xba930d09d4bd1000p-66,
+     -0x97218afee8a84800p-67, -0xf4cccb7296d99000p-67, 0x91ed258538f4f800p-67, 0xa919af1de40bc000p-67,
+     -0x8bab18e7122fa000p-67, -0xeb97da35f2fa1000p-68},
+    {0xbf70c13017887461p-67L, 0xbd18ce8f1ff03aefp-63L, -0xbcab42331ae444a7p-67L, -0xa1dc7901bdccba56p-65L,
+     0xc000000000000000p-67, -0xd953030f660f9000p-132, -0x88de0ab807e6d000p-128, 0xfdc504b500000000p-64,
+     0xcfacbb5a7479f000p-97, 0xc632d610b2daa000p-126, 0xb7c42bc806277000p-67, 0xb2e0fa204dd07000p-66,
+     -0xb0db28e8bb706000p-67, -0xe1239c56b28a9000p-67, 0xa819fbde12360800p-67, 0x91cf4b6d985a3000p-67,
+     -0x9db35780de530000p-67, -0xb739cfe2365a1800p-68},
+    {0xdf1cf5f3783e1befp-67L, 0xbb1e0b42e9e4e076p-63L, -0xdabc3b93acba05a1p-67L, -0x9ec666a2ddf4869bp-65L,
+     0xe000000000000000p-67, 0xe3ca681661cbb000p-132, -0xc95fc2d4c8c90000p-129, 0xfcf9449e00000000p-64,
+     -0x8dcdb9f67d20c800p-98, 0xe443cf7144b06800p-126, 0xd30a027d18e93000p-67, 0xaa07b03347eb3000p-66,
+     -0xc8496e597b747800p-67, -0xcaeb346c81039800p-67, 0xbad1f4ce29e8b000p-67, 0xf020647a3af30800p-68,
+     -0xab0c1f0395287800p-67, -0xfdd659d7d6449000p-69},
+    {0xfeadd4d5617b6e33p-67L, 0xb924fd54cb510b52p-63L, -0xf82f04e86e08d8adp-67L, -0x9b461d53b70eb973p-65L,
+     0x8000000000000000p-66, -0xdda19d8305ddc800p-133, -0xcf862dfce618d800p-128, 0xfc0fc0fc00000000p-64,
+     0xfc0fc0fc0fc10000p-100, 0x80db4c6302ffa000p-125, 0xecd8b59c8e171800p-67, 0xa0244ca244643000p-66,
+     -0xdd2aed4c200e4000p-67, -0xb297272893f32000p-67, 0xc9ca1a21729d7000p-67, 0xb93a9c31437ba800p-68,
+     -0xb377366cff4b7800p-67, -0x89cc56eee214b000p-69},
+    {0x8f0fd7d821b93726p-66L, 0xb72ddfa71d319b50p-63L, -0x8a7822ce9fdbdecep-66L, -0x9761c9890cd9a118p-65L,
+     0x9000000000000000p-66, -0x85914dacf8bea000p-131, 0xd1f7766506807000p-131, 0xfb0921c500000000p-64,
+     0xa7af198e9e002000p-100, 0x8f3becbd6bd71800p-125, 0x828493439b189000p-66, 0x9556b03f652f6000p-66,
+     -0xef4b4f0cff18e000p-67, -0x98a2aedb5c893800p-67, 0xd4d317a9eecf7000p-67, 0x807add47276f0000p-68,
+     -0xb6e7468138a7f800p-67, -0xb5d7387fd084b000p-72},
+    {0x9eb77746331362c3p-66L, 0xb538ebb95b0655dcp-63L, -0x9876edbe8b4f7c9ap-66L, -0x932029feb159dd84p-65L,
+     0xa000000000000000p-66, 0x8ec33a4a06c20000p-131, 0xb7b45dcdc0dff800p-128, 0xf9e621ae00000000p-64,
+     -0xf8ec3b8bd6065800p-97, 0x9d3ab7ad574ab800p-125, 0x8dbcaf472bf71800p-66, 0x89c0ddf49dc72800p-66,
+     -0xfe83f9ca70dfb800p-67, -0xfb1a61bdda98a800p-68, 0xdbd987280f2bd800p-67, 0x8ed7090281bc9000p-69,
+     -0xb57e03f642ecd800p-67, 0xae7bfeec7dbc9800p-70},
+    {0xae4c08f1f6134efbp-66L, 0xb3465983e2a65855p-63L, -0xa60b7a133c68360bp-66L, -0x8e887a7e660a976bp-65L,
+     0xb000000000000000p-66, -0x95658021e7a43000p-131, 0xdc39751b3eacc000p-128, 0xf8a78ce600000000p-64,
+     0xe28ea920f6b64000p-97, 0xaacf440208637800p-125, 0x98066ba4bcfc6000p-66, 0xfb0ca7df38104000p-67,
+     -0x855e2a58e1337800p-66, -0xc3ad91dba742c000p-68, 0xdee5349723788800p-67, 0xf858bcef4a577800p-72,
+     -0xaf88299225009800p-67, 0xbc72e47e3a96e000p-69},
+    {0xbdcbda5e72d81134p-66L, 0xb1565f56530dc00ep-63L, -0xb32e1136b4f75973p-66L, -0x89a25db9bf479aafp-65L,
+     0xc000000000000000p-66, 0xf6169f103938e800p-131, 0xd593e269f5223800p-129, 0xf74e3fc200000000p-64,
+     0xb1c03dd38ff08800p-98, 0xb7f1db2580f2a000p-125, 0xa156545c94d85800p-66, 0xe196c7b41cc0e000p-67,
+     -0x89f4d6916af66000p-66, -0x8bf9f69ae4619800p-68, 0xde1771539983f000p-67, -0x9770215eee41a000p-70,
+     -0xa5779e49e0a9a000p-67, 0x8ae934469482a800p-68},
+    {0xcd35474b643130e8p-66L, 0xaf6931b8b4e29c18p-63L, -0xbfd7b7c414aff30fp-66L, -0x8475c69fad03d921p-65L,
+     0xd000000000000000p-66, -0x9fe184bcb7222800p-131, -0xc4ee14a2cec70000p-129, 0xf5db254600000000p-64,
+     0x932d7010538d7800p-97, 0xc49b81b2e0ab3800p-125, 0xa9a3ceb40a1b9000p-66, 0xc7691ce2b16bb800p-67,
+     -0x8d076166ec4fe800p-66, -0xa9dea7f64efc1000p-69, 0xd9a896ce9f87b000p-67, -0xaf0d5a29a667a800p-69,
+     -0x97dc3a0f0bb19000p-67, 0xb07fdac296d1a000p-68},
+    {0xdc86ba9493051023p-66L, 0xad7f034f8f082030p-63L, -0xcc0233fbcdfeb00cp-66L, -0xfe15c3286997a36bp-66L,
+     0xe000000000000000p-66, -0x9de5a3e34aad1000p-134, 0xcc045ba68ee2f000p-128, 0xf44f35ae00000000p-64,
+     0xcf172480d5c55000p-97, 0xd0c5fdea99f9f800p-125, 0xb0e916b12f23a800p-66, 0xaccbccf2a7980000p-67,
+     -0x8e9d81b2e15c2800p-66, -0xfb664857db5cb800p-71, 0xd1e4e1401ae09000p-67, -0x84786c198a445000p-68,
+     -0x875ba8e2fe682000p-67, 0xce308687ff589000p-68},
+    {0xebbeaef902b9b38dp-66L, 0xab9804c301118bc3p-63L, -0xd7a8121788644889p-66L, -0xf2d3fbd8acb6c68bp-66L,
+     0xf000000000000000p-66, -0xdcbab2e9a0851000p-131, 0xca4836e86b91b800p-129, 0xf2ab74e400000000p-64,
+     0xdaf8b679ed659800p-98, 0xdc6bdc06545f9800p-125, 0xb72330b8ca4d8800p-66, 0x9204fd1eb7922000p-67,
+     -0x8ec4c06e7565f800p-66, 0x9e1db6e38a840000p-71, 0xc728cfbc343d5800p-67, -0xabe56358928f6000p-68,
+     -0xe951dda0b80b2000p-68, 0xe3914e883bffc800p-68},
+    {0xfadbafc96406eb15p-66L, 0xa9b464a8f4e7e4d2p-63L, -0xe2c4a6886a4c2e10p-66L, -0xe736f0129e93f2bbp-66L,
+     0x8000000000000000p-65, 0xdb8f3debef443000p-131, 0xb86b75660f3ed000p-130, 0xf0f0f0f100000000p-64,
+     -0xf0f0f0f0f0f0f000p-100, 0xe788707736478000p-125, 0xbc51d046c4581000p-66, 0xeeaf9353115a2000p-68,
+     -0x8d8fd766be270000p-66, 0x87e1f0fe45aa4800p-69, 0xb9dd392b94567800p-67, -0xcd3a9f75d028f800p-68,
+     -0xc0f8128e38e95000p-68, 0xf097452076ee2800p-68},
+    {0x84ee2cbec31b12c6p-65L, 0xa7d44f7270a1fd83p-63L, -0xed540e32ad2cad32p-66L, -0xdb4f48cba7eb631cp-66L,
+     0x8800000000000000p-65, -0xdc6379a3cd50b000p-131, 0xa519344b7b625000p-128, 0xef20c06c00000000p-64,
+     0xb5ae623253048000p-97, 0xf217d82179280000p-125, 0xc07734ee69320800p-66, 0xba06bb258a1df000p-68,
+     -0x8b15fa5b5b998000p-66, 0xe10a3bd106901800p-69, 0xaa734506b5b12800p-67, -0xe81e6bdb740d6800p-68,
+     -0x971438d067b3f000p-68, 0xf58de0ff73aa2000p-68},
+    {0x8c5fad185f8bc131p-65L, 0xa5f7ef5c0985d1e9p-63L, -0xf7532cc0a65889fap-66L, -0xcf2d77bb7cfd04efp-66L,
+     0x9000000000000000p-65, -0xd6e2dd3901df5800p-131, -0xdb96df41de0bd800p-128, 0xed3c00ed00000000p-64,
+     0xf003b4f003b4f000p-98, 0xfc16f6af7253e000p-125, 0xc397fef848312000p-66, 0x86845c1ff015e000p-68,
+     -0x8772118dcc31b800p-66, 0x990732d984f94000p-68, 0x996073aae5e21800p-67, -0xfc6e52ef50eed800p-68,
+     -0xd9fa1bdc621ec000p-69, 0xf30acaa1ef0e1000p-68},
+    {0x93c1b902bf7a2df1p-65L, 0xa41f6c61718a36b9p-63L, -0x805fd496db7ed4f5p-65L, -0xc2e192db206d0e2ap-66L,
+     0x9800000000000000p-65, 0xc8b2480dfc289000p-134, -0xf996040936386800p-128, 0xeb43d57f00000000p-64,
+     -0xa918c173470cf000p-103, 0x82c1b98e417c8000p-124, 0xc5bafd0ed1969000p-66, 0xa9256f74086b0000p-69,
+     -0x82c1ecad34ef5000p-66, 0xbd1bc95a69ef6000p-68, 0x871add19486ff000p-67, -0x851d90cf09143800p-67,
+     -0x87d4803c41a80000p-69, 0xe9df2e3ce581f800p-68},
+    {0x9b13b9b83f5e5e6ap-65L, 0xa24aec3411912a9ap-63L, -0x84cbf45764ec6d6ap-65L, -0xb67b3336ae07f778p-66L,
+     0xa000000000000000p-65, -0xe9512d9cb6143000p-131, 0xa6b6eaca987ac000p-128, 0xe939652000000000p-64,
+     -0xe939651fe2d8d000p-99, 0x872dd94ecaea1800p-124, 0xc6e8f47930bda800p-66, 0x9241d99cb3441800p-70,
+     -0xfa4ae9582d8b5800p-67, 0xdc84b03a7ef57800p-68, 0xe82b8ce2302e4800p-68, -0x88e1a94018c7e800p-67,
+     -0xe75c89053925f000p-71, 0xdb07b7e8a13a6000p-68},
+    {0xa25521b615784d45p-65L, 0xa07a92349c0aaee3p-63L, -0x88ed84110d2c0c2dp-65L, -0xaa09575cf7b3068cp-66L,
+     0xa800000000000000p-65, 0x86f0ea931171b000p-130, 0xe7d08a723d5bd000p-128, 0xe71dd94b00000000p-64,
+     -0xfe23526fd5918800p-99, 0x8b4f69087329b800p-124, 0xc72c65660359d000p-66, -0x92ffbe7f1f80f000p-72,
+     -0xed7bc4ed7258e000p-67, 0xf71fdc7271f0b000p-68, 0xc17d4e16307f6800p-68, -0x89b62709aaaec800p-67,
+     0xe3a79ef4e8c18800p-73, 0xc79c4fe24572c000p-68},
+    {0xa9856cca8e6a4edbp-65L, 0x9eae7f6f7dce2e7ep-63L, -0x8cc46a197ac83c5fp-65L, -0x9d9a49a01f03dc95p-66L,
+     0xb000000000000000p-65, -0xcc901108104c3000p-130, 0xf2c32564172d1800p-130, 0xe4f25c9000000000p-64,
+     -0xe4f25c8ffc6c3800p-102, 0x8f264f10e0c5e800p-124, 0xc6914cbe8749c000p-66, -0xd1a32617f4e6f000p-70,
+     -0xdf59ff7db7922000p-67, 0x8672d1cf33e05800p-67, 0x9af55c9da7db9800p-68, -0x87dd77a6c37bc000p-67,
+     0x9dfeee9bdd358800p-70, 0xb0c08b2874ca5800p-68},
+    {0xb0a420184e7f0cb2p-65L, 0x9ce6d29c0dc8ff08p-63L, -0x9050e0300020cb6cp-65L, -0x913b8a43569640cdp-66L,
+     0xb800000000000000p-65, -0x95c55c47bfebe000p-130, 0xaefe1c28f1b33000p-128, 0xe2b8193d00000000p-64,
+     0xfd9eb13c2abb3000p-97, 0x92b2c527661e7800p-124, 0xc524e4e813c0b800p-66, -0xb9c18f555e591800p-69,
+     -0xd028ec6237de7000p-67, 0x8ef33489974e6000p-67, 0xea934ea46aeb2800p-69, -0x83a5db891aa52000p-67,
+     0x877b2a8d2a81c800p-69, 0x979596d1ed5c1800p-68},
+    {0xb7b0ca0f26f78474p-65L, 0x9b23a81e57aae118p-63L, -0x93936e89ae0ba01dp-65L, -0x84f9bd9c66467b3bp-66L,
+     0xc000000000000000p-65, -0xeab9bdba46037800p-130, -0xef132de9b31ba000p-130, 0xe070381c00000000p-64,
+     0xe070381c0e070000p-100, 0x95f5538114095000p-124, 0xc2f566bed209e000p-66, -0x826b4c07e640a800p-68,
+     -0xc02a60ef9937c800p-67, 0x9523f0415ed30000p-67, 0xa231cb848ead2000p-69, -0xfacb0f0397246000p-68,
+     0xb712245805dfe800p-69, 0xfa5c5f74b7fd6800p-69},
+    {0xbeab025b1d9fbad4p-65L, 0x99651a0b5a00d380p-63L, -0x968ce67deebfcc5fp-65L, -0xf1c13c37c184d453p-67L,
+     0xc800000000000000p-65, -0xdde8f536d97de000p-130, -0xfbe3f66d1fa13800p-130, 0xde1bdf3f00000000p-64,
+     0xc7a8ce0edb9d5000p-97, 0x98eecb7554bd8000p-124, 0xc011cbf36f46f000p-66, -0xa4e7ca7b6c00b800p-68,
+     -0xaf9d9ef48bf13800p-67, 0x992104722ae61000p-67, 0xbba385cfe447f000p-70, -0xeaedee358829b000p-68,
+     0xdd8380a3e95ea800p-69, 0xc50a034dc4107000p-69},
+    {0xc59269ca50d92b6ep-65L, 0x97ab402f8d327759p-63L, -0x993e5ceabdc7a80ap-65L, -0xd9f5e43b0d8a9ca8p-67L,
+     0xd000000000000000p-65, -0xbd1722dc15ebb000p-130, 0xb8d28dce07332800p-128, 0xdbbc30ed00000000p-64,
+     -0xc8da04b88b0d1800p-99, 0x9ba041e223c55800p-124, 0xbc8993cfb462a000p-66, -0xc44142c396b9e000p-68,
+     -0x9ebe6ab3df3a8000p-67, 0x9b0e005127e38800p-67, 0xf25bd23554c5b000p-72, -0xd86b21dd69d3b000p-68,
+     0xfadf56d3a7283800p-69, 0x90eb2a6feaad3800p-69},
+    {0xcc66aa2a6b58c33dp-65L, 0x95f6301786929166p-63L, -0x9ba92466ac661e68p-65L, -0xc2a50aa6afbc23d3p-67L,
+     0xd800000000000000p-65, -0x9b3b817ac4992000p-131, -0xe30bcab9a5b4a000p-128, 0xd9524a9900000000p-64,
+     0xfada7d1bbfb1e800p-99, 0x9e0b095e1263d000p-124, 0xb86c8b3d50623000p-66, -0xe06d868332d23000p-68,
+     -0x8dc44da147186800p-67, 0x9b14689a22458000p-67, -0xddde0b3b0ce4e000p-72, -0xc3f56a9f0fb29800p-68,
+     0x87bd95ee24946800p-68, 0xbedf191cf4964800p-70},
+    {0xd327761e611fe5b6p-65L, 0x9445fd1a8920c8c7p-63L, -0x9dcec755aa57c549p-65L, -0xabe04b22d3fcf3cfp-67L,
+     0xe000000000000000p-65, 0x84f92bd2003ce000p-130, 0xd09cf44503520000p-129, 0xd6df43fd00000000p-64,
+     -0xb6fa1fe524178000p-97, 0xa030ac4d10557800p-124, 0xb3ca98c049c79000p-66, -0xf96c5ff875009000p-68,
+     -0xf9c40b3639286000p-68, 0x9962264affb4a000p-67, -0x9f9f812ebffa4800p-70, -0xae368dc2470e8800p-68,
+     0x8df29f5e2086e000p-68, 0xc6ecb7a80743b800p-71},
+    {0xd9d488ed32e3635cp-65L, 0x929ab866d4afe95ep-63L, -0x9fb101f410c70258p-65L, -0x95b7456daf9cbf60p-67L,
+     0xe800000000000000p-65, 0xc3d8e5282018d000p-131, -0x8eee578e024ae000p-128, 0xd4642e4100000000p-64,
+     -0xbbb589e0c8c6b000p-98, 0xa212e6eb76c4b800p-124, 0xaeb38cecf12fe000p-66, -0x87a350ce614d0000p-67,
+     -0xd88a3e0d34ba8000p-68, 0x9628096413735800p-67, -0xfb54ae5e0d8c3000p-70, -0x97cb696f44c08800p-68,
+     0x906bb9be68215800p-68, 0x8a62faca2c1ec800p-73},
+    {0xe06da64a764f7c68p-65L, 0x90f4710f83d4e31bp-63L, -0xa151bc69c03b69b8p-65L, -0x8037a2d1b78de917p-67L,
+     0xf000000000000000p-65, -0xe73849a619cd2000p-131, -0xb3186368761c4800p-129, 0xd1e2134400000000p-64,
+     0x818987e41ff97000p-97, 0xa3b3a16126392000p-124, 0xa936f7b910d15000p-66, -0x9106933d8114d000p-67,
+     -0xb82b6e3a68633000p-68, 0x9198687fa3971000p-67, -0xa52f4ce5ba10b000p-69, -0x81410cc95cf0f800p-68,
+     0x8f95427d053e4000p-68, -0xd9ff4643b27b5000p-72},
+    {0xe6f29a19609a84bap-65L, 0x8f53341bc9422106p-63L, -0xa2b304f55142e780p-65L, -0xd6da41418cd79884p-68L,
+     0xf800000000000000p-65, 0xc16ef9c394db8800p-130, 0xb2620d4c3902b000p-129, 0xcf59f4f700000000p-64,
+     -0xa6a68ca162c3e800p-98, 0xa514e9ecb7409800p-124, 0xa36402e2773e1000p-66, -0x98ebe539de19f800p-67,
+     -0x98ecc5c5398fa800p-68, 0x8be5e3cc7ba40800p-67, -0xc6679fcbbf4e5000p-69, -0xd62591b750abc000p-69,
+     0x8be50288cb21a000p-68, -0xe6a8e39c41a0a800p-71},
+    {0xed63382b0dda7b45p-65L, 0x8db70c975df22363p-63L, -0xa3d70a3d70a3d70ap-65L, -0xaec33e1f671529a5p-68L,
+     0x8000000000000000p-64, 0xdfc88bd978751800p-130, 0xd19aa220a39af000p-128, 0xcccccccd00000000p-64,
+     -0xccccccccccccd000p-98, 0xa638ef34d6a18800p-124, 0x9d495182a9930800p-66, -0x9f623076c050c000p-67,
+     -0xf610da8a6c46c000p-69, 0x85424fc94d419800p-67, -0xe17c5c46fdc06000p-69, -0xab524c122df84800p-69,
+     0x85d4c84638ca2800p-68, -0xa50d3b77f9518000p-70},
+    {0xf3bf5bf8bad1a21dp-65L, 0x8c2003a3f2b459aep-63L, -0xa4c015d48fec45cdp-65L, -0x883a6799aa36a488p-68L,
+     0x8400000000000000p-64, -0xb08f9032f2a41800p-130, -0xca4f56dc419ec000p-128, 0xca3b8b4800000000p-64,
+     0x897478ab075b4800p-98, 0xa721facbf5e9f800p-124, 0x96f4e4c911332800p-66, -0xa47ad7d018e58800p-67,
+     -0xbd5ba5e063210000p-69, 0xfbbb943b687ba800p-68, -0xf6b147218fe4b000p-69, -0x82b3463228af6000p-69,
+     0xfbbb7a9406062000p-69, -0xcbe94669919f4000p-70},
+    {0xfa06e85aa0a0be5cp-65L, 0x8a8e208b7940929ep-63L, -0xa57086f9259685d9p-65L, -0xc698feb9b2f9f8c6p-69L,
+     0x8800000000000000p-64, 0xcda478fabb91d800p-130, -0xa9dc5927ad2c4000p-128, 0xc7a7179700000000p-64,
+     0xfd134d6787e57800p-97, 0xa7d26bf08b943800p-124, 0x907405bab3b32000p-66, -0xa8493926c06ee800p-67,
+     -0x880440d828b55800p-69, 0xebcbf251ab2b3800p-68, -0x832fc70a3ac76800p-68, -0xb99c7b9e97b5d800p-70,
+     0xe8e914aeb119b000p-69, -0xe877dd2edf704800p-70},
+    {0x801ce39e0d205c9ap-64L, 0x890168d31ad893e8p-63L, -0xa5eacd9ad696c11bp-65L, -0x80061b6e19cf763ap-69L,
+     0x8c00000000000000p-64, -0xb252727564d8f800p-129, -0xea500d725eda6000p-131, 0xc5104f4a00000000p-64,
+     -0xe032ce3470f71800p-97, 0xa84cb2923c947800p-124, 0x89d333c097716800p-66, -0xaae235acaae4e000p-67,
+     -0xac83587e95a81800p-70, 0xdb0aeabbef16d000p-68, -0x8878551a698f6000p-68, -0xe8165f7f24568000p-71,
+     0xd40c9d6eb8df8800p-69, -0xfb85658d6d757000p-70},
+    {0x832bf4a6d9867e2ap-64L, 0x8779e04eb4a58320p-63L, -0xa63165ab1631250ap-65L, -0xf324ad9d25e5b563p-71L,
+     0x9000000000000000p-64, 0x96d41396c34a2800p-129, -0xc1dd44b45fece000p-128, 0xc278061400000000p-64,
+     -0xff3d87f9ec3fd000p-98, 0xa8934aa27c2ed800p-124, 0x831e17bc606e2000p-66, -0xac5bc22cf5a21800p-67,
+     -0xa0e4189c3735a000p-71, 0xc9c6b4a27fb83000p-68, -0x8b6ccb356a01b800p-68, -0xd4d8d00fe39b5000p-72,
+     0xbdecc9f6c9c64800p-69, -0x83049fcd9f090800p-69},
+    {0x8630a2dada1ed066p-64L, 0x85f78934b4595a02p-63L, -0xa646d2be170e5584p-65L, 0xc59a0b0e34f9e2f6p-75L,
+     0x9400000000000000p-64, -0xb05ec4abfb0d7000p-130, -0x94b7137bff08d000p-129, 0xbfdf05ab00000000p-64,
+     0xd35bac3e65469800p-101, 0xa8a8b7b57d0c0800p-124, 0xf8bef69a8f476800p-67, -0xaccc8073b91a6000p-67,
+     0x80377ccfaca77000p-75, 0xb845f8d3ad366000p-68, -0x8c4b398d238ea800p-68, 0xa663f2cdf8290800p-76,
+     0xa739cd8370f8c800p-69, -0x848aa194bf2f7800p-69},
+    {0x892aecdfde9547b5p-64L, 0x847a6432321e1e5ap-63L, -0xa62d9bff56adbd0dp-65L, 0xfe59880f264b7ca5p-71L,
+     0x9800000000000000p-64, 0x94478fc472b4b000p-132, 0x80484c1aba8cf000p-128, 0xbd460dae00000000p-64,
+     -0xe005ea306d6c8000p-97, 0xa88f80f6bcab7000p-124, 0xeb4287cc1f678800p-67, -0xac4b62997a4db000p-67,
+     0xa19717577e7bf800p-71, 0xa6c77f0ed9c78000p-68, -0x8b5353e2e4ef7800p-68, 0xcd3a13db7f2e8000p-72,
+     0x908bb62fea577000p-69, -0x82e3a595c399d000p-69},
+    {0x8c1ad445f3e09b8cp-64L, 0x8302707f2778746fp-63L, -0xa5e8487b9e2597c3p-65L, 0xf1727c49023bf73cp-70L,
+     0x9c00000000000000p-64, 0x873b0030c040b000p-129, -0xba10bb015e682000p-128, 0xbaadd39c00000000p-64,
+     -0xad8d9abaf3d4c800p-99, 0xa84a2d7304235000p-124, 0xddd8e29d577d0000p-67, -0xaaef589fafb0c800p-67,
+     0x95f8a733aba0f000p-70, 0x95821502f075f800p-68, -0x88c4c5fcae2e0800p-68, 0xb9fd7f210f728800p-71,
+     0xf4c3dd9228aca800p-70, -0xfd3d0c90a37e0000p-70},
+    {0x8f005d5ef7f59f9bp-64L, 0x818fabf2a56df267p-63L, -0xa5795bc10ad3b0c1p-65L, 0xae85bf4f254e7cacp-69L,
+     0xa000000000000000p-64, 0xb906bc2ccb887000p-129, 0xb4259c026fd00800p-130, 0xb81702e000000000p-64,
+     0xb81702e05c0b8000p-97, 0xa7db40b870d16800p-124, 0xd0923e5314ca1000p-67, -0xa8cf08801c2da000p-67,
+     0xd3ac91930b76c000p-70, 0x84a4a66d0911d000p-68, -0x84ddcd2d2e128800p-68, 0xffc8afa44ec5d000p-71,
+     0xca476437e9820000p-70, -0xf08a4b836b096000p-70},
+    {0x91db8f1664f350e2p-64L, 0x80221316eeef19c4p-63L, -0xa4e352d490443ac9p-65L, 0xe1067ddbf2c9844fp-69L,
+     0xa400000000000000p-64, 0x8727ce0893701000p-131, -0x875834aa10b5c800p-128, 0xb5823ce300000000p-64,
+     0x81655867df07d800p-99, 0xa74537cbf641f000p-124, 0xc37d1228e252e800p-67, -0xa600909048bed000p-67,
+     0x850ed35ce1fd6800p-69, 0xe8acfb842a1f2800p-69, -0xffb42b6c94de7000p-69, 0x9c560681b0d33000p-70,
+     0xa2427824c8d25800p-70, -0xe0b15ffd3280a000p-70},
+    {0x94ac72c9847186f6p-64L, 0xfd73427abe5ffd73p-64L, -0xa428a17b6a2ba82bp-65L, 0x8824bc9c37e8e4b1p-68L,
+     0xa800000000000000p-64, 0xc6279c9fbc519800p-131, 0xe18fa306145c1000p-129, 0xb2f0192a00000000p-64,
+     -0xf1d8820272485800p-98, 0xa68a8672d0296000p-124, 0xb6a621fe360c0000p-67, -0xa29953e5267e8000p-67,
+     0x9cc8ec8758e98000p-69, 0xc96f4a30b1828800p-69, -0xf3e3b16f43a7f800p-69, 0xb2c037e060e59000p-70,
+     0xfa561d8df68cf800p-71, -0xce9de123bace2000p-70},
+    {0x97731420365e538cp-64L, 0xfaaca1240c7330dep-64L, -0xa34bafd62105e433p-65L, 0x9e2fd684c5a77154p-68L,
+     0xac00000000000000p-64, -0xa85803cc1ca29000p-129, -0x891ce40bbfd9f800p-130, 0xb061258200000000p-64,
+     -0xaf2c7b8005830800p-97, 0xa5ad94cd87039800p-124, 0xaa188eabe2da9800p-67, -0x9eadd03880bf0000p-67,
+     0xb12dcf88d8453800p-69, 0xabc2bf12dde37800p-69, -0xe6b26b9c24c0f800p-69, 0xc39eb9ed1dc6a800p-70,
+     0xb6a1ab9ca3514800p-71, -0xbb213d74807f2800p-70},
+    {0x9a2f80e671bdda20p-64L, 0xf7f0345dd113aa49p-64L, -0xa24ed84a14367d44p-65L, 0xb2ae556267880f43p-68L,
+     0xb000000000000000p-64, 0x844df1c4409fe800p-129, 0x8ecb9869c2d08800p-129, 0xadd5e63200000000p-64,
+     0xff522a19cdc02800p-98, 0xa4b0bd417a343000p-124, 0x9ddde9499eece000p-67, -0x9a517cb1b57e4800p-67,
+     0xc26b8d12007b7800p-69, 0x8fcd67e629e55800p-69, -0xd87f84f618f78800p-69, 0xcf771d8b0ad82800p-70,
+     0xf38778acff1f8000p-72, -0xa6f0fb69ff0c6000p-70},
+    {0x9ce1c8e6a0b8cdbap-64L, 0xf53dec5da218b6b0p-64L, -0xa13465b5ef4c01e9p-65L, 0xc5ab1c3382ba4a32p-68L,
+     0xb400000000000000p-64, -0x8663b17e8b30f000p-132, -0xdc19ffa22b297000p-129, 0xab4ed63800000000p-64,
+     -0xa5f45f8635f3b800p-100, 0xa3964aad5549b800p-124, 0x91fe48b8d43b4000p-67, -0x9596b0dc4827e800p-67,
+     0xd0b3be5386744000p-69, 0xeb540b14b1ac0800p-70, -0xc9a091961a9dd800p-69, 0xd6d3d6b9aa760000p-70,
+     0x87bdd2a6a0e0b000p-72, -0x92a659e91f265000p-70},
+    {0x9f89fdc4f4b7a1edp-64L, 0xf295b77f4e19e27dp-64L, -0x9ffe91ed02cf9f22p-65L, 0xd731fa62e9b6dc32p-68L,
+     0xb800000000000000p-64, -0xe96db3761f1fc800p-133, -0xde4f9a9a9a9d9000p-129, 0xa8cc678500000000p-64,
+     0xb6f992370eabc000p-97, 0xa26076e468cd5000p-124, 0x868060d8bc56d000p-67, -0x908e930849c94800p-67,
+     0xdc3a59862eeac800p-69, 0xbad28585c4cf6800p-70, -0xba615ce202489000p-69, 0xda401e9924d26800p-70,
+     0xa72f1f08f7d19800p-74, -0xfd7e104e72775000p-71},
+    {0xa22832dbcadaae09p-64L, 0xeff7826877f6d661p-64L, -0x9eaf8475290d3f4fp-65L, 0xe74f80ea5cdb1302p-68L,
+     0xbc00000000000000p-64, -0xda02c7ef390a2000p-129, -0x971d6f161c2b7800p-132, 0xa64f034a00000000p-64,
+     -0xfff59b0fcb610000p-100, 0xa111696c8f0af000p-124, 0xf6d335aedc423800p-68, -0x8b490d492acf1800p-67,
+     0xe534a89d950be800p-69, 0x8e25d9aacc159800p-70, -0xab03fb2df649b000p-69, 0xda449271a4fb3800p-70,
+     -0x9ada82e1d54b0800p-74, -0xd73d61507486d000p-71},
+    {0xa4bc7d1934f70924p-64L, 0xed63382b0dda7b45p-64L, -0x9d495182a9930be1p-65L, 0xf610da8a6c46c1cdp-68L,
+     0xc000000000000000p-64, 0xcd43f9522bed6800p-131, 0xdfc88bd978751800p-129, 0xa3d70a3d00000000p-64,
+     0xe147ae147ae14800p-97, 0x9fab367a0f90c000p-124, 0xe17c5c46fdc06000p-68, -0x85d4c84638ca2800p-67,
+     0xebd861ebcf89f800p-69, 0xca9c99abefe33800p-71, -0x9bc111d54bc14800p-69, 0xd7648545c86d8000p-70,
+     -0xd4db177983f06800p-73, -0xb32232ab4fa59000p-71},
+    {0xa746f2ddb7602294p-64L, 0xead8c2668b7161d5p-64L, -0x9bcdf92d6fcbfae8p-65L, 0x81c1d3926dd80b8ap-67L,
+     0xc400000000000000p-64, 0xcf6facde5ae9c000p-129, 0x8753ba9f510d6800p-130, 0xa164d4ef00000000p-64,
+     -0xe047dee6d2550800p-98, 0x9e2fde24d5c9b000p-124, 0xcd027323732ef800p-68, -0x803f2b13b8e3c800p-67,
+     0xf05ae1bd22aa2000p-69, 0x807e3aa4c9849000p-71, -0x8cc849ba9a612800p-69, 0xd21bf5728b995000p-70,
+     -0xa229b4f046adc000p-72, -0x919945181d864800p-71},
+    {0xa9c7abdc4830f5c9p-64L, 0xe8580967faa08ea1p-64L, -0x9a3f66dadf171cf7p-65L, 0x87daed1d08df20ebp-67L,
+     0xc800000000000000p-64, -0xdd2af694830d9800p-129, -0xfbb7f3d7981f4800p-133, 0x9ef8b41600000000p-64,
+     -0x87fec20e97d48800p-97, 0x9ca14bd24514d000p-124, 0xb969b8b3bc0b8000p-68, -0xf528bea66dea4800p-68,
+     0xf2f0835e30db7800p-69, 0xf7057e828ba92000p-73, -0xfc81c279763cc800p-70, 0xcade154d552dd800p-70,
+     -0xcedaa3d19fcaf800p-72, -0xe5d3de23cbfd3000p-72},
+    {0xac3ec0fb997dd6a2p-64L, 0xe5e0f448a953adc8p-64L, -0x989f70d796310ff9p-65L, 0x8d5ace3fb41e1bd6p-67L,
+     0xcc00000000000000p-64, -0xb93b18b52a0ae000p-129, -0xcead74734a12a800p-131, 0x9c92f0e700000000p-64,
+     -0xd73678deef380000p-97, 0x9b0155cefc2ec000p-124, 0xa6b49d381c8bc800p-68, -0xe9beb1c8a0059800p-68,
+     0xf3cc1790a451b000p-69, 0x894ab5b6fb1e5000p-77, -0xe094a7de87bf7000p-70, 0xc214545858507000p-70,
+     -0xf182c04e855a9000p-72, -0xae772cfe7957b000p-72},
+    {0xaeac4c38b4d8c080p-64L, 0xe373690b8df8c3e9p-64L, -0x96efd81c89ed12c8p-65L, 0x9248983da3482618p-67L,
+     0xd000000000000000p-64, 0xa392f179f2903800p-131, 0xea34cdcf86cc6800p-129, 0x9a33cd6700000000p-64,
+     0x9a33cd67009a3000p-104, 0x9951bd13efeac000p-124, 0x94e3f25cb5bb9800p-68, -0xde53c0f838fa2000p-68,
+     0xf31e7625bdbe2000p-69, -0xca94d092f9ad8000p-73, -0xc5fa1f69b4d95800p-70, 0xb81dd64b8c2e6800p-70,
+     -0x8596a27c795b7000p-71, -0xfa6c2687f23f2000p-73},
+    {0xb110688aebdc6f6ap-64L, 0xe10f4cb956f514ffp-64L, -0x9532483b01829c78p-65L, 0x96ab6d06562c909ap-67L,
+     0xd400000000000000p-64, 0x87acaf1173ed5000p-129, 0x8b6cdb1c8f832000p-129, 0x97db84c400000000p-64,
+     -0xc9fb7a162bac8000p-97, 0x97942d3267805000p-124, 0x83f718fd29e72800p-68, -0xd2f9410f5a938800p-68,
+     0xf1162846fbfa7800p-69, -0xc1ee5083da947800p-72, -0xacd6605117b49800p-70, 0xad4f459ca9b5d000p-70,
+     -0x8e72fdf204722000p-71, -0xa3fe330b680db800p-73},
+    {0xb36b31c91f043691p-64L, 0xdeb4837b23cd4dd8p-64L, -0x9368576b2ab8ee30p-65L, 0x9a8a645f099cfb92p-67L,
+     0xd800000000000000p-64, 0xb20282e888c5f000p-129, 0xc22e0e8af5550000p-130, 0x958a4ba500000000p-64,
+     0xea8865a3ff6a7800p-97, 0x95ca3c6290b6a000p-124, 0xe7d859807c7cd800p-69, -0xc7be679a58027800p-68,
+     0xeddf28de9def0000p-69, -0x8931bcdfbee75800p-71, -0x9542750a372d9000p-70, 0xa1f2f02f938c7000p-70,
+     -0x93d95371eb159800p-71, -0xb27bf9e060c99800p-74},
+    {0xb5bcc49059ecc4b0p-64L, 0xdc62f0b3e8e4bfbap-64L, -0x919386b92fd0dd52p-65L, 0x9dec825f9789208dp-67L,
+     0xdc00000000000000p-64, -0xe186231438df0800p-133, -0xdece13a0b901a000p-129, 0x9340508700000000p-64,
+     0xb027b055b46ee000p-98, 0x93f56bb095ce9000p-124, 0xc9805a9f50a99800p-69, -0xbcb06a9d2729b800p-68,
+     0xe9a2b88faf843000p-69, -0xabbb00cdd50ed000p-71, -0xfe9b55951653f000p-71, 0x96491e3d01040800p-70,
+     -0x9646f5e733729000p-71, -0xcc90b6c8ef414800p-76},
+    {0xb8053e2bc2319e74p-64L, 0xda1a7718809fe5f6p-64L, -0x8fb5424cf244490fp-65L, 0xa0d8af2ef658ba33p-67L,
+     0xe000000000000000p-64, -0xd3496ab7bd6ef000p-130, -0x8341c0761dd81800p-129, 0x90fdbc0900000000p-64,
+     0xfdbc090fdbc09000p-100, 0x921727445841f800p-124, 0xacde4a051ba5a800p-69, -0xb1daa20069e4d000p-68,
+     0xe48742bb8b919000p-69, -0xc8fbc35fd3827000p-71, -0xd5fde321ed36e800p-71, 0x8a889520c7698800p-70,
+     -0x9631cc5faacdf800p-71, 0xde19ed070d3d6000p-76},
+    {0xba44bc7dd470782fp-64L, 0xd7daf8c66e610c3ap-64L, -0x8dcee1c8ca91fefcp-65L, 0xa355afea7d4333ecp-67L,
+     0xe400000000000000p-64, 0xca9859621285c800p-129, 0x91026197e1d55800p-130, 0x8ec2b14400000000p-64,
+     -0x8ec2b143ffdc5000p-106, 0x9030c6c0308fb000p-124, 0x91e899c276d16000p-69, -0xa746a9e7f9926000p-68,
+     0xdeb0512d86856800p-69, -0xe15da7031e8f3000p-71, -0xb0ac4ee5aa6ea800p-71, 0xfdbe73083bdc2800p-71,
+     -0x94070949c7e53000p-71, 0x8f2f18d6917fe000p-74},
+    {0xbc7b5deae98af281p-64L, 0xd5a45759594691e9p-64L, -0x8be1a8bbecd42a2fp-65L, 0xa56a20a27ffd70aap-67L,
+     0xe800000000000000p-64, -0xafbb3fe45fc13800p-130, -0x9508d5dfccaef000p-129, 0x8c8f4e1b00000000p-64,
+     -0xbdb367e8f07d3000p-97, 0x8e438db352d1d800p-124, 0xf128b7d95aa91800p-70, -0x9cfc8550e6320800p-68,
+     0xd83e8c2982144800p-69, -0xf54983ab7e8c9800p-71, -0x8e9a97154d06f000p-71, 0xe6e58c437e489000p-71,
+     -0x902a601b5ffdd000p-71, 0xd59b6570b667e800p-74},
+    {0xbea94144fd049aacp-64L, 0xd37673ff45cce9bdp-64L, -0x89eec7255284a692p-65L, 0xa71c6f56a6108a28p-67L,
+     0xec00000000000000p-64, 0x821e2f3aa9417000p-131, 0xf291fe5f59201800p-129, 0x8a63ab8900000000p-64,
+     -0xaae45432239c6800p-97, 0x8c50ac1cb8825800p-124, 0xc1aaffb5ba2bb000p-70, -0x9302c06f07d55000p-68,
+     0xd14fc4c49b8f8000p-69, -0x8293095842ecd000p-70, -0xdf6659288e2aa800p-72, 0xd0c31c3dce999800p-71,
+     -0x8af5a3ae87312000p-71, 0x864d4b424fbb8000p-73},
+    {0xc0ce85b8ac526641p-64L, 0xd1512f8b967f1e29p-64L, -0x87f75a044a7e6521p-65L, 0xa872d7dc892fb8acp-67L,
+     0xf000000000000000p-64, -0xec453a7722da0800p-129, -0xa13b5ad9b5810800p-137, 0x883fddf000000000p-64,
+     0x883fddf008840000p-100, 0x8a593efbb07c1000p-124, 0x953e1421dd2ad000p-70, -0x895e925a5743a800p-68,
+     0xc9ff079d8d8f7000p-69, -0x88ab6ea61041d800p-70, -0xa7b1d861ad54e000p-72, 0xbb86872e82317800p-71,
+     -0x84b8b9323fa32000p-71, 0x9afbd9d57031e000p-73},
+    {0xc2eb4abb661628b6p-64L, 0xcf346a88dcbb5bb4p-64L, -0x85fc6bf4101544d0p-65L, 0xa973609b92e3975ap-67L,
+     0xf400000000000000p-64, -0x9918037473c89000p-129, -0xa79ce4bb118e0000p-130, 0x8623f56400000000p-64,
+     -0xb052440d7e1df000p-97, 0x885e50eb7612f000p-124, 0xd78d1bece1388800p-71, -0x8013fdb21e88f800p-68,
+     0xc264b63ab5beb800p-69, -0x8d1db361e51d7000p-70, -0xeba3809a2c923000p-73, 0xa75378f386cd2000p-71,
+     -0xfb739aef69916000p-72, 0xa9b786ba84184800p-73},
+    {0xc4ffaffabf8fbd55p-64L, 0xcd2005498341c715p-64L, -0x83fef5d008493fcep-65L, 0xaa23d809b734fa06p-67L,
+     0xf800000000000000p-64, -0xe69785de86c3f800p-129, -0xc9ddfe6eb9722000p-134, 0x840ffdf000000000p-64,
+     -0xffdefc0084100000p-98, 0x8660dac76e46f000p-124, 0x8a4fe2a881ca3800p-71, -0xee4bdfdf4d177000p-69,
+     0xba96a58456ed4800p-69, -0x901745aa06883000p-70, -0x92ef2c2cef1f4800p-73, 0x94436257ecf90800p-71,
+     -0xec6b78ff989de000p-72, 0xb35337e7a9600000p-73},
+    {0xc70bd54ce602ee14p-64L, 0xcb13dff75cce9656p-64L, -0x81ffdf5e801048a0p-65L, 0xaa89d2d57b6c8a94p-67L,
+     0xfc00000000000000p-64, -0xc1558217b06a1000p-131, -0xbc91154c10750800p-129, 0x8203ffdf00000000p-64,
+     0xfe0010407ffbf000p-97, 0x8461c455e60df800p-124, 0x8513fe356201c000p-72, -0xdd2cbe66b0195000p-69,
+     0xb2a840015dcba000p-69, -0x91c3069688345800p-70, -0x893bf333132de000p-74, 0x8266e32b5b375000p-71,
+     -0xdcc13aac93d27800p-72, 0xb893d5d22a7e2000p-73},
+    {0xc90fdaa22168c235p-64L, 0xc90fdaa22168c235p-64L, -0x8000000000000000p-65L, 0xaaaaaaaaaaaaaaabp-67L,
+     0x8000000000000000p-63, -0xece675d1fc8f9000p-130, -0xece675d1fc8f9000p-130, 0x8000000000000000p-64, 0.0,
+     0x8261e4f765fda800p-124, 0.0, -0xccccccccccccd000p-69, 0xaaaaaaaaaaaaa800p-69, -0x9249249249249000p-70, 0.0,
+     0xe38e38e38e38e000p-72, -0xccccccccccccd000p-72, 0xba2e8ba2e8ba3000p-73},
 };
 
 // hi + lo = a + b exactly for |a| >= |b| (or a = 0), hi = a + b rounded.
@@ -684,8 +963,8 @@ inline bool AtanNearPoint(Extended y, Extended yh, Extended yl, Extended yLo, Ex
     const double* a = point.a;
     const Extended t2 = t * t;
     const Extended t4 = t2 * t2;
-    const Extended high = ((a[0] + a[1] * t) + (a[2] + a[3] * t) * t2) +
-                          ((a[4] + a[5] * t) + (a[6] + a[7] * t) * t2) * t4;
+    const Extended high =
+        ((a[0] + a[1] * t) + (a[2] + a[3] * t) * t2) + ((a[4] + a[5] * t) + (a[6] + a[7] * t) * t2) * t4;
     const Extended poly = t2 * ((point.a2 + point.a3 * t) + high * t2);
 
     Extended err = t2 * point.errorScale;
@@ -888,7 +1167,7 @@ constexpr Extended kQuadrantSign[4] = {1.0L, 1.0L, -1.0L, -1.0L};
 [[gnu::always_inline]] inline bool FastSinShifted(Extended x, unsigned shift, Extended& result) {
     constexpr Extended kShifter = 0x1.8p63L;  // adding it rounds to an integer below 2^62
     const Extended nf = (x * kInvPiBy256 + kShifter) - kShifter;
-    const int n = static_cast<int>(static_cast<double>(nf));  // exact; no switch of the x87 rounding
+    const int n = static_cast<int>(static_cast<double>(nf));                  // exact; no switch of the x87 rounding
     const ExtendedPair r0 = TwoSum(x - nf * kPiBy256P1, -(nf * kPiBy256P2));  // both products exact
     const Extended rHi = r0.hi;
     const Extended rLo = r0.lo - nf * kPiBy256P3;
@@ -918,8 +1197,7 @@ constexpr Extended kQuadrantSign[4] = {1.0L, 1.0L, -1.0L, -1.0L};
     const Extended tail = ((((sLo + b.lo) + product.lo) + cross) + small);
     // Ziv's test on b.hi + tail: the room of the bound (2^-60 against
     // 2^-61) holds the roundings of tail +- error, below 2^-64 |tail|.
-    const Extended error =
-        0x1p-60L * (std::fabs(sHi) * z + std::fabs(rHi) * z) + 0x1p-118L + 0x1p-109L * std::fabs(b.hi);
+    const Extended error = 0x1p-60L * (Abs(sHi) * z + Abs(rHi) * z) + 0x1p-118L + 0x1p-109L * Abs(b.hi);
     return SumDecided(b.hi, tail, error, result);
 }
 
@@ -953,9 +1231,9 @@ Extended QuadPowPositive(Extended x, Extended y) {
         QuietFlags quiet;
         result = Round(powq(Quad(x), Quad(y)));
     }
-    if (std::isinf(result)) {
+    if (IsInf(result)) {
         RaiseOverflow();
-    } else if (std::fabs(result) < LDBL_MIN) {
+    } else if (Abs(result) < LDBL_MIN) {
         RaiseUnderflow();
     }
     return result;
@@ -963,13 +1241,13 @@ Extended QuadPowPositive(Extended x, Extended y) {
 
 // Whether a finite y is an integer, and whether an odd one.
 inline bool IsInteger(Extended y) {
-    const Extended absY = std::fabs(y);
+    const Extended absY = Abs(y);
     if (absY >= 0x1p63L) return true;
     if (absY >= 0x1p62L) return static_cast<Extended>(static_cast<std::int64_t>(y)) == y;
     return static_cast<Extended>(NearestInteger(y)) == y;
 }
 inline bool IsOddInteger(Extended y) {
-    const Extended absY = std::fabs(y);
+    const Extended absY = Abs(y);
     if (absY >= 0x1p63L) return false;
     const std::int64_t n = absY >= 0x1p62L ? static_cast<std::int64_t>(y) : NearestInteger(y);
     return static_cast<Extended>(n) == y && (n & 1) != 0;
@@ -979,7 +1257,7 @@ inline bool IsOddInteger(Extended y) {
 // infinities and larger values are left to the caller.
 [[gnu::always_inline]] inline bool FastSin(Extended x, Extended& result) {
     if (x != x) return false;  // a NaN, by a comparison that raises nothing
-    const Extended absX = std::fabs(x);
+    const Extended absX = Abs(x);
     if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
     // Below 2^-33 the cubic term x^3/6 lies below half the spacing of the
     // extended numbers under x (a quarter of it at a power of two), so
@@ -992,7 +1270,7 @@ inline bool IsOddInteger(Extended y) {
 }
 [[gnu::always_inline]] inline bool FastCos(Extended x, Extended& result) {
     if (x != x) return false;
-    const Extended absX = std::fabs(x);
+    const Extended absX = Abs(x);
     if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
     // Below 2^-33, x^2/2 lies below a quarter of the spacing of the extended
     // numbers under 1, so cos x rounds to 1.
@@ -1043,7 +1321,7 @@ bool Atan(Extended x, Extended& result) { return FastAtan(x, result); }
 bool Sin(Extended x, Extended& result) { return FastSin(x, result); }
 bool Cos(Extended x, Extended& result) { return FastCos(x, result); }
 bool Pow(Extended x, Extended y, Extended& result) {
-    if (!IsPositiveNormal(x) || x == 1.0L || !std::isfinite(y) || y == 0.0L) return false;
+    if (!IsPositiveNormal(x) || x == 1.0L || !IsFinite(y) || y == 0.0L) return false;
     return FastPowPositive(x, y, result);
 }
 }  // namespace fast
@@ -1057,8 +1335,8 @@ template <bool kFast>
 Extended SinOf(Extended x) {
     Extended result;
     if (kFast && FastSin(x, result)) return result;
-    if (std::isnan(x)) return x;
-    if (std::isinf(x)) {
+    if (IsNaN(x)) return x;
+    if (IsInf(x)) {
         RaiseInvalid();
         return kNaN;
     }
@@ -1070,8 +1348,8 @@ template <bool kFast>
 Extended CosOf(Extended x) {
     Extended result;
     if (kFast && FastCos(x, result)) return result;
-    if (std::isnan(x)) return x;
-    if (std::isinf(x)) {
+    if (IsNaN(x)) return x;
+    if (IsInf(x)) {
         RaiseInvalid();
         return kNaN;
     }
@@ -1083,14 +1361,14 @@ template <bool kFast>
 Extended AtanOf(Extended x) {
     Extended result;
     if (kFast && FastAtan(x, result)) return result;
-    if (std::isnan(x)) return x;
+    if (IsNaN(x)) return x;
     if (x == 0.0L) return x;
     return QuadAtan(x);
 }
 
 // The special values shared by ln and log2; true when they decide.
 inline bool LogSpecial(Extended x, Extended& result) {
-    if (std::isnan(x)) {
+    if (IsNaN(x)) {
         result = x;
         return true;
     }
@@ -1104,7 +1382,7 @@ inline bool LogSpecial(Extended x, Extended& result) {
         result = kNaN;
         return true;
     }
-    if (std::isinf(x)) {
+    if (IsInf(x)) {
         result = x;
         return true;
     }
@@ -1135,14 +1413,14 @@ template <bool kFast>
 Extended PowOf(Extended x, Extended y) {
     if (y == 0.0L) return 1.0L;
     if (x == 1.0L) return 1.0L;
-    if (std::isnan(x)) return x;
-    if (std::isnan(y)) return y;
-    if (std::isinf(y)) {
-        const Extended absX = std::fabs(x);
+    if (IsNaN(x)) return x;
+    if (IsNaN(y)) return y;
+    if (IsInf(y)) {
+        const Extended absX = Abs(x);
         if (absX == 1.0L) return 1.0L;
         return ((absX < 1.0L) == (y < 0.0L)) ? kInfinity : 0.0L;
     }
-    if (x > 0.0L && !std::isinf(x)) {
+    if (x > 0.0L && !IsInf(x)) {
         Extended result;
         if (kFast && fast::Pow(x, y, result)) return result;
         return QuadPowPositive(x, y);
@@ -1151,11 +1429,11 @@ Extended PowOf(Extended x, Extended y) {
     if (x == 0.0L) {
         if (y < 0.0L) {
             RaiseDivideByZero();
-            return odd ? std::copysign(kInfinity, x) : kInfinity;
+            return odd ? CopySign(kInfinity, x) : kInfinity;
         }
         return odd ? x : 0.0L;
     }
-    if (std::isinf(x)) {
+    if (IsInf(x)) {
         if (x > 0.0L) return y < 0.0L ? 0.0L : kInfinity;
         if (y < 0.0L) return odd ? -0.0L : 0.0L;
         return odd ? -kInfinity : kInfinity;

@@ -240,7 +240,7 @@ bool ParseBarTime(const std::string& date, const std::string& time, QuoteForm fo
     if (year < 1 || year > 9999 || month < 1 || month > 12) return false;
     if (day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59) return false;
     // The time of day is a double of its own before it is added to the date.
-    const double timeOfDay = ToDouble(Extended(hour * 3600000 + minute * 60000) / 86400000.0L);
+    const double timeOfDay = ToDouble(Extended(hour * 3600000 + minute * 60000) / 86400000.0_ext);
     barTime = ToDouble(Extended(DaySerial(year, month, day)) + timeOfDay);
     return true;
 }

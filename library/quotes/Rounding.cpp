@@ -12,14 +12,14 @@ namespace {
 
 // 10^d and 10^-d for d = 0 .. 5; the inverses are extended constants, not
 // the quotients 1 / 10^d.
-constexpr Extended kFactor[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L, 100000.0L};
-constexpr Extended kInverse[] = {1.0L, 0.1L, 0.01L, 0.001L, 0.0001L, 0.00001L};
+constexpr Extended kFactor[] = {1.0_ext, 10.0_ext, 100.0_ext, 1000.0_ext, 10000.0_ext, 100000.0_ext};
+constexpr Extended kInverse[] = {1.0_ext, 0.1_ext, 0.01_ext, 0.001_ext, 0.0001_ext, 0.00001_ext};
 
 // floor(magnitude * f + 0.5) * (1 / f) for a positive magnitude.
 double RoundMagnitude(double magnitude, std::int32_t digits) {
-    if (digits == 0) return std::floor(ToDouble(Extended(magnitude) + 0.5L));
-    const double shifted = ToDouble(Extended(magnitude) * kFactor[digits] + 0.5L);
-    return ToDouble(Extended(std::floor(shifted)) * kInverse[digits]);
+    if (digits == 0) return Floor(ToDouble(Extended(magnitude) + 0.5_ext));
+    const double shifted = ToDouble(Extended(magnitude) * kFactor[digits] + 0.5_ext);
+    return ToDouble(Extended(Floor(shifted)) * kInverse[digits]);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace zentrik {
 //   - digits 0 to 5: floor(value * 10^d + 0.5) * 10^-d on the magnitude,
 //     the sign put back afterwards; value * 10^d + 0.5 is formed in extended
 //     and rounded once to double before the floor, 10^-d is the extended
-//     constant 0.1L .. 0.00001L and the product is rounded to double;
+//     constant 0.1_ext .. 0.00001_ext and the product is rounded to double;
 //   - any other digits returns the value unchanged.
 double RoundPrice(double value, std::int32_t digits);
 
