@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frame/Frame.h"
+#include "frame/Platform.h"
 #include "kernels/Extended.h"
 
 namespace zentrik::catalogue {
@@ -113,7 +114,16 @@ void RunStage(const Stage& stage, const std::int32_t* params, const Frame& frame
     double* out = Writable(frame, stage.into);
     const bool cacheable = cache != nullptr && out != nullptr && stage.close == Slot::C && stage.aux == Slot::None &&
                            stage.second == Slot::None && (stage.kernel->outputs & kWritesSignals) == 0;
-    if (cacheable && cache->CopyInto(stage.kernel, params, out, frame.n)) return;
+    unsigned before = 0;
+    if (cacheable) {
+        unsigned flags = 0;
+        if (cache->CopyInto(stage.kernel, params, out, frame.n, flags)) {
+            platform::RaiseFlags(flags);
+            return;
+        }
+        // The flags of this run alone go with its output.
+        before = platform::TakeRaisedFlags();
+    }
     KernelRun run;
     run.out = Writable(frame, stage.into);
     run.second = Writable(frame, stage.second);
@@ -130,7 +140,11 @@ void RunStage(const Stage& stage, const std::int32_t* params, const Frame& frame
     run.p[0] = params[0];
     run.p[1] = params[1];
     stage.kernel->run(run);
-    if (cacheable) cache->Keep(stage.kernel, params, out, frame.n);
+    if (cacheable) {
+        const unsigned raised = platform::TakeRaisedFlags();
+        platform::RaiseFlags(before | raised);
+        cache->Keep(stage.kernel, params, out, frame.n, raised);
+    }
 }
 
 // The first bar a form writes: the forms that look one bar back never start
