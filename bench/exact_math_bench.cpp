@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "kernels/ExactMath.h"
-#include "kernels/Extended.h"
+#include "numeric/ExactMath.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -75,7 +75,7 @@ check_imports "$dll"
 check_imports "$digest_exe"
 
 # --- Import library: stdcall-decorated names of the objects --------------------
-find "$win/CMakeFiles/zentrik_objects.dir" -name '*.obj' -print0 |
+find "$win/CMakeFiles" -path '*/zentrik_*.dir/*' -name '*.obj' -print0 |
     xargs -0 $triplet-nm --defined-only | awk '$2 == "T" { print $3 }' |
     sed -n 's/^_\([A-Za-z_][A-Za-z0-9_]*@[0-9]*\)$/\1/p' | sort -u >"$tmp/decorated-all"
 awk -F@ 'NR == FNR { want[$1] = 1; next } ($1 in want)' "$tmp/expected" "$tmp/decorated-all" >"$tmp/decorated"

@@ -7,7 +7,7 @@
 
 #include "Histories.h"
 #include "kernels/AdaptiveAverages.h"
-#include "kernels/Extended.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

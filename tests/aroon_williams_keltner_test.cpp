@@ -8,7 +8,7 @@
 
 #include "Histories.h"
 #include "kernels/AroonWilliamsKeltner.h"
-#include "kernels/Extended.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

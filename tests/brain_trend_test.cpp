@@ -6,7 +6,7 @@
 
 #include "Histories.h"
 #include "kernels/BrainTrend.h"
-#include "kernels/Extended.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Histories.h"
-#include "kernels/Extended.h"
 #include "kernels/WindowStatistics.h"
+#include "numeric/Extended.h"
 #include "zentrik/zentrik.h"
 
 namespace zentrik {

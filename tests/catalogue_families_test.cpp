@@ -10,7 +10,6 @@
 #include "kernels/AdaptiveAverages.h"
 #include "kernels/CandlePatterns.h"
 #include "kernels/DirectionalMovement.h"
-#include "kernels/Extended.h"
 #include "kernels/MomentumOscillators.h"
 #include "kernels/MovingAverages.h"
 #include "kernels/PriceHelpers.h"
@@ -18,6 +17,7 @@
 #include "kernels/RegressionForecast.h"
 #include "kernels/StopLines.h"
 #include "kernels/TrendLines.h"
+#include "numeric/Extended.h"
 #include "zentrik/zentrik.h"
 
 namespace zentrik {

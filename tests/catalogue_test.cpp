@@ -6,8 +6,8 @@
 
 #include "Histories.h"
 #include "catalogue/Catalogue.h"
-#include "kernels/Extended.h"
 #include "kernels/MovingAverages.h"
+#include "numeric/Extended.h"
 #include "zentrik/zentrik.h"
 
 namespace zentrik {

@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "kernels/ExactMath.h"
-#include "kernels/Extended.h"
+#include "numeric/ExactMath.h"
+#include "numeric/Extended.h"
 
 #if defined(ZENTRIK_HAVE_MPFR)
 #include <mpfr.h>

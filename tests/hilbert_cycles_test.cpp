@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Histories.h"
-#include "kernels/ExactMath.h"
-#include "kernels/Extended.h"
 #include "kernels/HilbertCycles.h"
 #include "kernels/HilbertPipeline.h"
+#include "numeric/ExactMath.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

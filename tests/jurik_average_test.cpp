@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Histories.h"
-#include "kernels/ExactMath.h"
-#include "kernels/Extended.h"
 #include "kernels/JurikAverage.h"
+#include "numeric/ExactMath.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Histories.h"
-#include "kernels/Extended.h"
 #include "kernels/MomentumOscillators.h"
 #include "kernels/MovingAverages.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "kernels/Extended.h"
 #include "kernels/MovingAverages.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

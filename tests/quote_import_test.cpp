@@ -14,7 +14,7 @@
 
 #include "frame/Frame.h"
 #include "frame/Platform.h"
-#include "kernels/Extended.h"
+#include "numeric/Extended.h"
 #include "quotes/QuoteImport.h"
 #include "quotes/Rounding.h"
 #include "zentrik/zentrik.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Histories.h"
-#include "kernels/Extended.h"
 #include "kernels/RegressionForecast.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "kernels/Extended.h"
+#include "numeric/Extended.h"
 #include "quotes/Rounding.h"
 #include "zentrik/zentrik.h"
 

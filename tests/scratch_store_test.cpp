@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Histories.h"
-#include "kernels/Scratch.h"
+#include "numeric/Scratch.h"
 #include "zentrik/zentrik.h"
 
 namespace zentrik {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Histories.h"
-#include "kernels/Extended.h"
 #include "kernels/PriceHelpers.h"
 #include "kernels/StopLines.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

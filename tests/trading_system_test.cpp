@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "evaluation/TradingSystem.h"
-#include "kernels/Extended.h"
+#include "numeric/Extended.h"
 #include "zentrik/zentrik.h"
 
 namespace zentrik::evaluation {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Histories.h"
-#include "kernels/Extended.h"
 #include "kernels/WeightedCloseOscillators.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Histories.h"
-#include "kernels/Extended.h"
 #include "kernels/MovingAverages.h"
 #include "kernels/WindowStatistics.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -24,7 +24,7 @@
 #include "Catalogue.h"
 #include "StageCache.h"
 #include "frame/Frame.h"
-#include "kernels/Scratch.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik::catalogue {
 namespace {

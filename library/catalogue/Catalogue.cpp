@@ -6,7 +6,7 @@
 
 #include "frame/Frame.h"
 #include "frame/Platform.h"
-#include "kernels/Extended.h"
+#include "numeric/Extended.h"
 
 namespace zentrik::catalogue {
 namespace {

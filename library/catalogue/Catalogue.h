@@ -16,7 +16,7 @@
 #include <span>
 
 #include "Captions.h"
-#include "kernels/Descriptors.h"
+#include "registry/Descriptors.h"
 
 namespace zentrik::catalogue {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "frame/Platform.h"
-#include "kernels/ExactMath.h"
-#include "kernels/Extended.h"
+#include "numeric/ExactMath.h"
+#include "numeric/Extended.h"
 
 namespace zentrik::evaluation {
 

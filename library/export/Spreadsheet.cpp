@@ -21,8 +21,8 @@
 #include <string>
 
 #include "NumberText.h"
-#include "frame/Frame.h"
 #include "frame/Platform.h"
+#include "frame/WorkingDirectory.h"
 #include "zentrik/zentrik.h"
 
 #if defined(_WIN32)

@@ -1,6 +1,5 @@
-// The named indicator entries. Each is one line: its name, the descriptor of
-// its kernel and where a second output goes; the kernel's header says what
-// the parameters mean, the descriptor which values are accepted.
+// The named indicator entries: the exported functions, one per row of the
+// entry table, and the frame that runs any of them.
 #include "Entries.h"
 
 #include <algorithm>
@@ -8,77 +7,6 @@
 #include "Frame.h"
 
 namespace zentrik {
-namespace d = descriptors;
-
-// One row per entry; the exported functions below index it by name.
-#define ZENTRIK_NAMED_ENTRIES(X0, X1, X2)                                   \
-    /* Moving averages of the close */                                      \
-    X1(Srednee, d::SimpleAverage, None)                                     \
-    X1(SredneeX, d::ExponentialAverage, None)                               \
-    X1(SredneeW, d::WeightedAverage, None)                                  \
-    /* Price helpers, range and momentum oscillators */                     \
-    X0(TypPrice, d::TypicalPrice, None)                                     \
-    X0(Rasmax, d::MeanTrueRange, None)                                      \
-    X2(StochOsc, d::SlowStochastic, None)                                   \
-    X1(PCR, d::PriceChannelRange, None)                                     \
-    X0(WILL, d::WilliamsR14, None)                                          \
-    X0(Osnovn, d::TripleStochastic, None)                                   \
-    X1(Momentum, d::MomentumPerMille, None)                                 \
-    X2(MACD, d::MacdLine, None)                                             \
-    X1(RSI, d::RelativeStrength, None)                                      \
-    X2(CCI, d::CommodityChannel, None)                                      \
-    X1(CG, d::CenterOfGravity, None)                                        \
-    X1(CGO, d::CenterOfGravityOscillator, None)                             \
-    /* Directional movement and stop lines */                               \
-    X1(AvgDirMov, d::AverageDirectionalMovement, None)                      \
-    X1(DMI, d::DirectionalMovementIndex, None)                              \
-    X0(ADX, d::DirectionalSpread, None)                                     \
-    X1(PlusDM, d::SmoothedPlusDm, None)                                     \
-    X1(MinusDM, d::SmoothedMinusDm, None)                                   \
-    X1(Parabolic, d::RegressionParabolic, None)                             \
-    X0(SAR, d::ParabolicSar, None)                                          \
-    /* Adaptive averages, regression and forecast */                        \
-    X0(KAMA, d::KaufmanAdaptiveAverage, None)                               \
-    X0(MAMA, d::MesaAdaptiveAverage, None)                                  \
-    X0(Regress, d::LinRegLine14, None)                                      \
-    X0(TSF, d::TimeSeriesForecast14, None)                                  \
-    X1(Prognoz, d::PriceForecast, None)                                     \
-    X0(UgolLog, d::LogTrendAngle, None)                                     \
-    /* Candle patterns and trend lines */                                   \
-    X1(Svecha, d::CandlePattern, None)                                      \
-    X1(Trend, d::TrendSlopeAngles, None)                                    \
-    X0(TrendMode, d::HilbertTrendline, None)                                \
-    /* Window statistics and normalising transforms */                      \
-    X1(Mediana, d::WindowMedians, None)                                     \
-    X1(FishTrans, d::FisherTransform, None)                                 \
-    X2(TSI, d::TrueStrengthIndex, None)                                     \
-    X1(Volatil, d::AverageSpreadVolatility, None)                           \
-    X0(IAC, d::AcceleratorOscillator, None)                                 \
-    /* BrainTrend-1: its first line, or its second */                       \
-    X0(BrainTrend1, d::BrainTrend1Lines, Work)                              \
-    X0(BrainTrend2, d::BrainTrend1Lines, Swapped) \
-    /* Jurik-style average, support/resistance, Aroon, Williams, Keltner */ \
-    X2(JMA, d::JurikAverage, None)                                          \
-    X0(WSO, d::SupportResistanceOscillator, Result)                         \
-    X1(ARoondMin, d::AroonDown, None)                                       \
-    X1(ARoondMax, d::AroonUp, None)                                         \
-    X1(Keltner, d::KeltnerLine, None)                                       \
-    X0(Ultima, d::UltimateOscillator, None)                                 \
-    X0(WPR, d::WilliamsR96, None)                                           \
-    /* Weighted close and DX */                                             \
-    X0(WCLPrice, d::WeightedClose, None)                                    \
-    X0(DX, d::DirectionalIndexDx, None)                                     \
-    /* Signal systems: codes 0.0, 1.0, 2.0 */                               \
-    X0(Fractal, d::FractalSignalReal, None)                                 \
-    X0(TrendTrigger, d::TrendTriggerSignalReal, None)                       \
-    X0(Murash, d::MurashSignalReal, None)                                   \
-    X1(ASCTrend, d::AscTrendSignalReal, None)
-
-#define ZENTRIK_ENTRY_ROW(name, descriptor, second) {#name, &descriptor, SecondOutput::second},
-const NamedEntry kNamedEntries[] = {
-    ZENTRIK_NAMED_ENTRIES(ZENTRIK_ENTRY_ROW, ZENTRIK_ENTRY_ROW, ZENTRIK_ENTRY_ROW)};
-#undef ZENTRIK_ENTRY_ROW
-const std::int32_t kNamedEntryCount = static_cast<std::int32_t>(sizeof kNamedEntries / sizeof kNamedEntries[0]);
 
 // Each entry's row, by name, for the exported functions.
 namespace {

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "Platform.h"
-#include "kernels/Descriptors.h"
-#include "kernels/Scratch.h"
+#include "WorkingDirectory.h"
+#include "numeric/Scratch.h"
 #include "zentrik/zentrik.h"
 
 namespace zentrik {
@@ -27,21 +27,6 @@ namespace zentrik {
 // order: the value of whichever call stored last.
 extern std::atomic<double> PointSize;
 
-// Records the process's current directory as the library's working
-// directory (read later by the journal). Safe from several threads at once
-// and free of allocation: the directory is read into a buffer on the stack
-// and published into a fixed process-wide buffer under a sequence counter;
-// the call that publishes last wins. A directory longer than
-// kMaxRecordedDirectory characters (or one that cannot be read) records
-// nothing, and the earlier recording stays.
-void RecordWorkingDirectory();
-
-// Longest directory that RecordWorkingDirectory keeps.
-inline constexpr std::size_t kMaxRecordedDirectory = 4095;
-
-// The directory recorded last; empty before any call recorded one.
-std::string RecordedDirectory();
-
 // The point size rule: 0.01 when the close of bar count / 3 is at least 30,
 // else 0.0001. count >= 1.
 double PointSizeOf(std::int32_t count, const Bar* bars);
@@ -53,11 +38,11 @@ double ApplyPointSizeRule(std::int32_t count, const Bar* bars);
 // bits of the fields a kernel's descriptor reads; and the zero-filled series
 // it works in besides.
 enum ColumnMask : unsigned {
-    kOpenColumn = kInputOpen,
-    kHighColumn = kInputHigh,
-    kLowColumn = kInputLow,
-    kCloseColumn = kInputClose,
-    kTimeColumn = kInputTime,
+    kOpenColumn = ZENTRIK_INPUT_OPEN,
+    kHighColumn = ZENTRIK_INPUT_HIGH,
+    kLowColumn = ZENTRIK_INPUT_LOW,
+    kCloseColumn = ZENTRIK_INPUT_CLOSE,
+    kTimeColumn = ZENTRIK_INPUT_TIME,
     kPriceColumns = kOpenColumn | kHighColumn | kLowColumn | kCloseColumn | kTimeColumn,
     kWorkColumn = 1u << 5,     // count + 5 doubles, zero-filled: a kernel's second output
     kSecondWorkColumn = 1u << 6,  // another such series

@@ -1,6 +1,6 @@
 // ZentrikReleaseMemory: gives back the working memory the calling thread
 // keeps for reuse.
-#include "kernels/Scratch.h"
+#include "numeric/Scratch.h"
 #include "zentrik/zentrik.h"
 
 extern "C" ZENTRIK_API void ZENTRIK_CALL ZentrikReleaseMemory(void) { zentrik::scratch::ReleaseThread(); }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Extended.h"
 #include "PriceHelpers.h"
-#include "Scratch.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "Extended.h"
 #include "MovingAverages.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

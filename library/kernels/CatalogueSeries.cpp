@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "AdaptiveAverages.h"
-#include "Extended.h"
 #include "MovingAverages.h"
 #include "PriceHelpers.h"
-#include "Scratch.h"
 #include "WindowStatistics.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ExactMath.h"
-#include "Extended.h"
 #include "HilbertPipeline.h"
+#include "numeric/ExactMath.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ExactMath.h"
-#include "Extended.h"
+#include "numeric/ExactMath.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "ExactMath.h"
-#include "Extended.h"
+#include "numeric/ExactMath.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Extended.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

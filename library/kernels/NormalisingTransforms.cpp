@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ExactMath.h"
-#include "Extended.h"
 #include "MovingAverages.h"
-#include "Scratch.h"
+#include "numeric/ExactMath.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {

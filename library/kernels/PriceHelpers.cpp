@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Extended.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 

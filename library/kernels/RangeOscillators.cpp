@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Extended.h"
 #include "MovingAverages.h"
 #include "PriceHelpers.h"
-#include "Scratch.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {

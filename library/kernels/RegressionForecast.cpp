@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "ExactMath.h"
-#include "Extended.h"
-#include "Scratch.h"
+#include "numeric/ExactMath.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {

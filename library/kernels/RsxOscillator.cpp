@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Extended.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "AroonWilliamsKeltner.h"
-#include "Extended.h"
 #include "MovingAverages.h"
-#include "Scratch.h"
 #include "StopLines.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {

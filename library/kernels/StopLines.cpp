@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Extended.h"
 #include "MovingAverages.h"
 #include "PriceHelpers.h"
-#include "Scratch.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {

@@ -1,6 +1,6 @@
 #include "SupportResistanceOscillator.h"
 
-#include "Extended.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

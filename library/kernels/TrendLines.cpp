@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ExactMath.h"
-#include "Extended.h"
 #include "HilbertPipeline.h"
 #include "MovingAverages.h"
-#include "Scratch.h"
+#include "numeric/ExactMath.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Extended.h"
 #include "PriceHelpers.h"
-#include "Scratch.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {

@@ -1,7 +1,7 @@
 #include "WindowComparisons.h"
 
-#include "Extended.h"
 #include "MovingAverages.h"
+#include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "Extended.h"
-#include "Scratch.h"
+#include "numeric/Extended.h"
+#include "numeric/Scratch.h"
 
 namespace zentrik {
 namespace {

@@ -17,8 +17,8 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/Frame.h"
 #include "frame/Platform.h"
+#include "frame/WorkingDirectory.h"
 #include "zentrik/zentrik.h"
 
 #if defined(_WIN32)

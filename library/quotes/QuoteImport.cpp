@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Rounding.h"
-#include "frame/Frame.h"
 #include "frame/Platform.h"
-#include "kernels/Extended.h"
+#include "frame/WorkingDirectory.h"
+#include "numeric/Extended.h"
 
 namespace zentrik::quotes {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frame/Platform.h"
-#include "kernels/Extended.h"
+#include "numeric/Extended.h"
 #include "zentrik/zentrik.h"
 
 namespace zentrik {

@@ -1,0 +1,17 @@
+// What the metadata entries say of a descriptor's parameters, shared by the
+// named entries' metadata and the catalogue's.
+#pragma once
+
+#include <cstdint>
+
+#include "Descriptors.h"
+#include "zentrik/zentrik.h"
+
+namespace zentrik {
+
+// Fills info.parameterCount and info.parameters from the descriptor's specs:
+// name and accepted range of each parameter, with values[k] as its value
+// (the spec's suggested value where values is null); unused slots cleared.
+void FillParameterInfo(const KernelDescriptor& kernel, const std::int32_t* values, ZentrikIndicatorInfo& info);
+
+}  // namespace zentrik
