@@ -262,14 +262,16 @@ enum ZentrikStatus {
  * ZENTRIK_ERangeError before anything is computed (EntryInfo below gives
  * every entry's accepted ranges). PCR, Momentum, CG, CGO and Prognoz leave
  * the result array untouched then; the others clear it to 0.0.
- *   PCR, Momentum, CG, CGO    a negative period
- *   Prognoz                   a period below 0 or above 2147483637
- *   Mediana, FishTrans        a period below 1
- *   Volatil                   a length below 0 or above 299
- *   JMA                       a length or a window below 1
- *   ARoondMin, ARoondMax      a period below 1
- *   Keltner                   a period below 1 or above count
- *   ASCTrend                  a risk below 0 or above 32
+ * Accepted values of those (a build test checks this table against the
+ * library's own):
+ *   PCR, Momentum, CG, CGO    period >= 0
+ *   Prognoz                   0 <= period <= 2147483637
+ *   Mediana, FishTrans        period >= 1
+ *   Volatil                   0 <= length <= 299
+ *   JMA                       length >= 1, window >= 1
+ *   ARoondMin, ARoondMax      period >= 1
+ *   Keltner                   1 <= period <= count
+ *   ASCTrend                  0 <= risk <= 32
  * Large periods are safe but cost count x period operations where the
  * indicator sums each window afresh.
  * ------------------------------------------------------------------------ */
@@ -284,8 +286,8 @@ ZENTRIK_API int32_t ZENTRIK_CALL Indikator(int32_t number, double *result, int32
  * statuses is not NULL) receives its status. The history's columns are
  * filled once, a kernel run that several numbers share runs once, and the
  * numbers are spread over `threads` threads (values below 1 count as 1, at
- * most 64). Returns 0 when every number succeeded, else the first failing
- * number's status; 3 for a null numbers, results or bars and 34 for a count
+ * most ZENTRIK_BATCH_MAX_THREADS). Returns 0 when every number succeeded,
+ * else the first failing number's status; 3 for a null numbers, results or bars and 34 for a count
  * or k below 1, both before anything is touched. Working memory besides the
  * caller's arrays: the history's columns, at most 64 MiB of kernel runs kept
  * for sharing (all threads together; past that they are computed again),

@@ -29,7 +29,7 @@
 namespace zentrik::catalogue {
 namespace {
 
-constexpr std::int32_t kMostThreads = 64;
+constexpr std::int32_t kMostThreads = ZENTRIK_BATCH_MAX_THREADS;
 // The kept kernel outputs of one call, all workers together.
 constexpr std::size_t kCacheBudgetBytes = std::size_t{64} << 20;
 // Numbers that share no kernel run are handed out this many at a time.

@@ -237,9 +237,10 @@ py::object ReadQuotes(const std::string& path, std::int32_t digits, bool prn) {
 // 1970-01-01 00:00, as the quote import forms them: the time of day as a
 // double of its own (an extended quotient rounded to double), added to the
 // whole day count in extended precision and rounded to double.
+constexpr std::int64_t kNanosecondsPerDay = 86400LL * 1000000000LL;
+constexpr std::int64_t kEpochSerial = 25569;  // 1970-01-01 as a day count since 1899-12-30
+
 py::array_t<double> DaysFromNanoseconds(const py::array_t<std::int64_t, py::array::c_style | py::array::forcecast>& ns) {
-    constexpr std::int64_t kNanosecondsPerDay = 86400LL * 1000000000LL;
-    constexpr std::int64_t kEpochSerial = 25569;  // 1970-01-01 as a day count since 1899-12-30
     const auto n = ns.size();
     py::array_t<double> days(n);
     const std::int64_t* in = ns.data();
@@ -362,8 +363,14 @@ PYBIND11_MODULE(_zentrik, m) {
     PYBIND11_NUMPY_DTYPE(Bar, time, open, low, high, close, volume, reserved);
 
     m.attr("BAR_DTYPE") = py::dtype::of<Bar>();
+    PYBIND11_NUMPY_DTYPE(Trade, openTime, closeTime, closed, openPrice, closePrice, direction, spread, point);
+    m.attr("TRADE_DTYPE") = py::dtype::of<Trade>();
     m.attr("TRADE_SIZE") = static_cast<int>(sizeof(Trade));
     m.attr("CATALOGUE_SIZE") = ZENTRIK_CATALOGUE_SIZE;
+    m.attr("HISTORY_CAPACITY") = ZENTRIK_HISTORY_CAPACITY;
+    m.attr("BATCH_MAX_THREADS") = ZENTRIK_BATCH_MAX_THREADS;
+    m.attr("EPOCH_SERIAL") = kEpochSerial;
+    m.attr("NS_PER_DAY") = kNanosecondsPerDay;
 
     py::dict names;
     for (const StatusName& s : kStatusNames) names[py::int_(s.code)] = py::str(s.name);

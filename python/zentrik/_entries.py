@@ -1,0 +1,100 @@
+"""The named indicator functions (zentrik.Srednee, zentrik.RSI, ...),
+generated from the library's metadata: their parameters, ranges, defaults and
+docstrings are what EntryInfo says."""
+
+from __future__ import annotations
+
+import inspect
+import numbers as _numbers
+
+import numpy as np
+
+from . import _zentrik as _lib
+from ._bars import ARRAY_KEYWORDS, prepare
+from ._catalogue import HISTORY_CAPACITY, check_time, check_warmup, inputs_text
+from ._errors import raise_status, range_error
+
+_RESERVED = {"data", "warmup"} | set(ARRAY_KEYWORDS)
+NAMED_ENTRIES: dict = {}
+
+
+def _entry_doc(info: dict) -> str:
+    parameters = info["parameters"]
+    lines = [
+        f"{info['name']}(data, {', '.join(p['name'] + '=' + str(p['value']) for p in parameters)}"
+        f"{', ' if parameters else ''}*, warmup=\"zero\") -> Series or ndarray",
+        "",
+        info["caption"],
+        "",
+        f"Library entry {info['name']}; kernel {info['kernel']}; reads {inputs_text(info['inputs'])}.",
+        "",
+        "Parameters",
+        "----------",
+        "data : DataFrame, zentrik.Bars or BAR_DTYPE array (or open=, high=, low=, close= arrays)",
+    ]
+    for p in parameters:
+        lines.append(f"{p['name']} : int in {p['minimum']} .. {p['maximum']}, default {p['value']}")
+    lines += [
+        'warmup : "zero" (bars before the first defined one read 0.0) or "nan"',
+        "",
+        "Raises zentrik.ERangeError for a parameter outside its range, and the",
+        "ZentrikError subclass of any failure status the library returns.",
+    ]
+    return "\n".join(lines)
+
+
+def _make_entry_function(index: int, info: dict):
+    name = info["name"]
+    parameters = info["parameters"]
+    for p in parameters:
+        if p["name"] in _RESERVED or not p["name"].isidentifier():
+            raise RuntimeError(f"entry {name}: parameter name {p['name']!r} cannot be a keyword")
+    signature = inspect.Signature(
+        [inspect.Parameter("data", inspect.Parameter.POSITIONAL_OR_KEYWORD, default=None)]
+        + [inspect.Parameter(p["name"], inspect.Parameter.POSITIONAL_OR_KEYWORD, default=p["value"])
+           for p in parameters]
+        + [inspect.Parameter("warmup", inspect.Parameter.KEYWORD_ONLY, default="zero")]
+        + [inspect.Parameter(k, inspect.Parameter.KEYWORD_ONLY, default=None) for k in ARRAY_KEYWORDS])
+
+    def entry(*args, **kwargs):
+        bound = signature.bind(*args, **kwargs)
+        bound.apply_defaults()
+        given = bound.arguments
+        warmup = given["warmup"]
+        check_warmup(warmup)
+        values = []
+        for p in parameters:
+            value = given[p["name"]]
+            if isinstance(value, bool) or not isinstance(value, _numbers.Integral):
+                raise TypeError(f"{name}: {p['name']} must be an integer, not {type(value).__name__}")
+            value = int(value)
+            if not p["minimum"] <= value <= p["maximum"]:
+                raise range_error(f"{name}: {p['name']}={value} outside {p['minimum']} .. {p['maximum']}")
+            values.append(value)
+        bar_data = prepare(given["data"], {k: given[k] for k in ARRAY_KEYWORDS})
+        meta = _lib.entry_info(index, max(len(bar_data), 1), values)
+        check_time(meta, bar_data, name)
+        result = np.empty(len(bar_data), dtype=np.float64)
+        status = _lib.call_entry(name, bar_data.array, result, values)
+        if status:
+            raise_status(status, f"{name}{tuple(values)}", result)
+        if warmup == "nan":
+            result[:meta["firstBar"]] = np.nan
+        return bar_data.wrap(result, name)
+
+    entry.__name__ = name
+    entry.__qualname__ = name
+    entry.__module__ = "zentrik"
+    entry.__signature__ = signature
+    entry.__doc__ = _entry_doc(info)
+    return entry
+
+
+def _make_entry_functions() -> None:
+    for index in range(_lib.entry_count()):
+        # A history long enough for every default (some periods must fit it).
+        info = _lib.entry_info(index, HISTORY_CAPACITY)
+        NAMED_ENTRIES[info["name"]] = _make_entry_function(index, info)
+
+
+_make_entry_functions()
