@@ -293,6 +293,7 @@ ZENTRIK_API int32_t ZENTRIK_CALL Indikator(int32_t number, double *result, int32
  * for sharing (all threads together; past that they are computed again),
  * and per thread its working series and the scratch blocks any thread keeps
  * (up to 64 MiB). */
+#define ZENTRIK_BATCH_MAX_THREADS 64
 ZENTRIK_API int32_t ZENTRIK_CALL IndikatorBatch(const int32_t *numbers, int32_t k, double *results, int32_t count, const Bar *bars, int32_t threads, int32_t *statuses);
 
 /* Simple, exponential and weighted moving averages of the closes. */
