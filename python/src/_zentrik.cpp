@@ -214,6 +214,11 @@ std::vector<std::int32_t> CallIndikatorSet(const std::vector<std::int32_t>& numb
 // capacity doubles until the import stops short of it. None when the file
 // cannot be read.
 py::object ReadQuotes(const std::string& path, std::int32_t digits, bool prn) {
+    // The library takes a zero-terminated name: one holding a NUL would be
+    // read only up to it, a different file.
+    if (const auto at = path.find('\0'); at != std::string::npos) {
+        throw py::value_error("quote file path holds a NUL character (at position " + std::to_string(at) + ")");
+    }
     std::int32_t capacity = 4096;
     for (;;) {
         BarArray bars(capacity);
@@ -342,7 +347,8 @@ py::dict IndicatorInfo(std::int32_t number, std::int32_t count) {
     return InfoDict(info);
 }
 
-py::dict NamedEntryInfo(std::int32_t index, std::int32_t count, const std::optional<std::vector<std::int32_t>>& parameters) {
+py::dict NamedEntryInfo(std::int32_t index, std::int32_t count, const std::optional<std::vector<std::int32_t>>& parameters,
+                        bool check) {
     ZentrikIndicatorInfo info{};
     std::int32_t values[2] = {0, 0};
     const std::int32_t* pointer = nullptr;
@@ -351,8 +357,13 @@ py::dict NamedEntryInfo(std::int32_t index, std::int32_t count, const std::optio
         for (std::size_t k = 0; k < parameters->size(); ++k) values[k] = (*parameters)[k];
         pointer = values;
     }
-    RaiseStatus(WithoutGil([&] { return EntryInfo(index, count, pointer, &info); }), "EntryInfo");
-    return InfoDict(info);
+    const std::int32_t status = WithoutGil([&] { return EntryInfo(index, count, pointer, &info); });
+    // Unchecked, a refusal of the parameters still gives the ranges for this
+    // count (EntryInfo fills them), with the status beside them.
+    if (check || status != ZENTRIK_ERangeError || info.name == nullptr) RaiseStatus(status, "EntryInfo");
+    py::dict d = InfoDict(info);
+    d["status"] = status;
+    return d;
 }
 
 }  // namespace
@@ -398,6 +409,7 @@ PYBIND11_MODULE(_zentrik, m) {
     m.def("indikator_count", [] { return IndikatorCount(); });
     m.def("indikator_info", &IndicatorInfo, py::arg("number"), py::arg("count"));
     m.def("entry_count", [] { return EntryCount(); });
-    m.def("entry_info", &NamedEntryInfo, py::arg("index"), py::arg("count"), py::arg("parameters") = py::none());
+    m.def("entry_info", &NamedEntryInfo, py::arg("index"), py::arg("count"), py::arg("parameters") = py::none(),
+          py::arg("check") = true);
     m.def("entry_index", [](const std::string& name) { return EntryIndex(name.c_str()); }, py::arg("name"));
 }

@@ -3,6 +3,7 @@
 from __future__ import annotations
 
 import numbers as _numbers
+import os
 
 import numpy as np
 import pandas as pd
@@ -15,12 +16,15 @@ def read_quotes(path, digits: int = 4, form: str = "csv") -> pd.DataFrame:
     ``20090102,0800,...``) quote file as a DataFrame: DatetimeIndex "time",
     columns open, high, low, close (float64) and volume (int32), prices
     rounded to ``digits`` decimals (0 .. 5; other values leave them as read).
-    Raises FileNotFoundError when the file cannot be read."""
+    Raises FileNotFoundError when the file cannot be read, ValueError for a
+    path that holds a NUL character."""
     if form not in ("csv", "prn"):
         raise ValueError(f'form must be "csv" or "prn", not {form!r}')
     if isinstance(digits, bool) or not isinstance(digits, _numbers.Integral):
         raise TypeError("digits must be an integer")
-    path = str(path)
+    path = os.fsdecode(os.fspath(path)) if isinstance(path, (str, bytes, os.PathLike)) else str(path)
+    if "\x00" in path:
+        raise ValueError(f"quote file path holds a NUL character (at position {path.index(chr(0))}): {path!r}")
     records = _lib.read_quotes(path, int(digits), form == "prn")
     if records is None:
         raise FileNotFoundError(f"cannot read the quote file {path!r}")
