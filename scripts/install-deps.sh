@@ -16,6 +16,7 @@ for group in "${groups[@]}"; do
         export) packages+=(libxlsxwriter-dev python3-openpyxl) ;;
         python) packages+=(python3-dev python3-pybind11 python3-numpy python3-pandas python3-dask python3-distributed python3-pytest) ;;
         fuzz) packages+=(clang libclang-rt-14-dev) ;;
+        format) packages+=(clang-format) ;;
         windows) packages+=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386) ;;
         *) echo "unknown package group: $group" >&2; exit 2 ;;
     esac

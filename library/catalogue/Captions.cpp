@@ -6,7 +6,7 @@
 
 namespace zentrik::catalogue {
 
-const char* const kCaptions[kCaptionCount] = {
+const char* const kCaptions[] = {
     "0 - Простая средняя с периодом 3 ",
     "1 - Простая средняя с периодом 5",
     "2 - Простая средняя с периодом 8",
@@ -469,5 +469,6 @@ const char* const kCaptions[kCaptionCount] = {
     "459 - Разница взвешенных средних с периодами 8 и 39",
     "460 - Разница взвешенных средних с периодами 8 и 46",
 };
+static_assert(sizeof kCaptions / sizeof kCaptions[0] == kCaptionCount, "one caption per catalogue number");
 
 }  // namespace zentrik::catalogue

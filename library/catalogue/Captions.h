@@ -4,9 +4,11 @@
 
 namespace zentrik::catalogue {
 
+// As many as the catalogue has numbers (ZENTRIK_CATALOGUE_SIZE, which the
+// catalogue checks this against); Captions.cpp checks its list against it.
 inline constexpr int kCaptionCount = 461;
 
 // Item k is the caption of catalogue number k.
-extern const char* const kCaptions[kCaptionCount];
+extern const char* const kCaptions[];
 
 }  // namespace zentrik::catalogue

@@ -13,7 +13,7 @@ namespace {
 namespace d = descriptors;
 constexpr Slot None = Slot::None, R = Slot::R, C = Slot::C, H = Slot::H, L = Slot::L, S1 = Slot::S1, S2 = Slot::S2;
 
-const Row kTable[] = {
+constexpr Row kTable[] = {
     // 0 .. 26: simple, exponential and weighted averages of the close
     // (the exponential one carries the closes on bars 0 .. 50).
     {0, 8, {Run(d::SimpleAverage, Periods(3, 127))}},
@@ -153,7 +153,7 @@ const Row kTable[] = {
     // 283: fractal signal codes.
     {283, 283, {Run(d::FractalSignal).Into(None)}, SignalCopy(15)},
     // 284: RSX of 21 bars.
-    {284, 284, {Run(d::RsxOscillator, Fixed(21), Fixed(100))}},
+    {284, 284, {Run(d::RsxOscillator, Fixed(21))}},
     // 285 .. 288: as 196, 198, 199 and 201.
     {285, 285, {Run(d::TypicalPrice).Into(S1)}, Change(S1, 15)},
     {286, 286, {Run(d::WatrTrailingStop, Fixed(21), Fixed(3)).Into(S1)}, Spread(S1, C, 100)},
@@ -241,6 +241,19 @@ const Row kTable[] = {
 };
 
 }  // namespace
+
+// The rows claim every catalogue number once, in order: each row begins
+// where the one before ended, the first at 0 and the last at the end of the
+// catalogue.
+constexpr bool CoversTheCatalogue() {
+    std::int32_t next = 0;
+    for (const Row& row : kTable) {
+        if (row.first != next || row.last < row.first) return false;
+        next = row.last + 1;
+    }
+    return next == ZENTRIK_CATALOGUE_SIZE;
+}
+static_assert(CoversTheCatalogue(), "the recipe rows cover 0 .. ZENTRIK_CATALOGUE_SIZE - 1 once, in order");
 
 const std::span<const Row> kRows{kTable};
 

@@ -85,9 +85,8 @@ void DisplacedAverageState(double* result, const double* series, std::int32_t la
     }
 }
 
-void EfficiencyRatios(double* result, const double* series, const double* time, std::int32_t n,
-                      std::int32_t last) {
-    for (std::int32_t i = 100; i <= last; ++i) result[i] = EfficiencyRatio(series, time, n, i);
+void EfficiencyRatios(double* result, const double* series, std::int32_t n, std::int32_t last) {
+    for (std::int32_t i = 100; i <= last; ++i) result[i] = EfficiencyRatio(series, nullptr, n, i);
 }
 
 void CloseAgainstMedians(double* result, const double* series, std::int32_t n, std::int32_t last) {

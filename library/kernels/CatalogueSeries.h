@@ -37,9 +37,9 @@ void MedianPrice(double* result, const double* high, const double* low, std::int
 // 15 .. last (0 .. 7).
 void DisplacedAverageState(double* result, const double* series, std::int32_t last);
 
-// EfficiencyRatio(series, time, n, i) for every bar i from 100 on.
-void EfficiencyRatios(double* result, const double* series, const double* time, std::int32_t n,
-                      std::int32_t last);
+// EfficiencyRatio(series, n, i) for every bar i from 100 on (its second
+// argument is not read and gets null).
+void EfficiencyRatios(double* result, const double* series, std::int32_t n, std::int32_t last);
 
 // series[i] minus WindowMedian(series, n, i) for every bar i from 200 on.
 void CloseAgainstMedians(double* result, const double* series, std::int32_t n, std::int32_t last);

@@ -147,16 +147,15 @@ void TrendSlopeAngles(double* result, const double* series, std::int32_t period,
     }
 }
 
-void AlligatorState(double* result, const double* high, const double* low, const double* close,
-                    std::int32_t last) {
+void AlligatorState(double* result, const double* close, std::int32_t last) {
     constexpr std::int32_t kFirstStateBar = 15;
     if (last < 0) return;
     const std::size_t size = static_cast<std::size_t>(last) + 4;
     std::vector<std::uint8_t> rising(size, 0), falling(size, 0), above(size, 0), below(size, 0);
-    AlligatorRisingFlags(rising.data(), high, low, close, last);
-    AlligatorFallingFlags(falling.data(), high, low, close, last);
-    PriceAboveAlligatorFlags(above.data(), high, low, close, last);
-    PriceBelowAlligatorFlags(below.data(), high, low, close, last);
+    AlligatorRisingFlags(rising.data(), nullptr, nullptr, close, last);
+    AlligatorFallingFlags(falling.data(), nullptr, nullptr, close, last);
+    PriceAboveAlligatorFlags(above.data(), nullptr, nullptr, close, last);
+    PriceBelowAlligatorFlags(below.data(), nullptr, nullptr, close, last);
     for (std::int32_t i = kFirstStateBar; i <= last; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
         result[i] = (rising[k] ? 1 : 0) + 2 * (falling[k] ? 1 : 0) + 4 * (above[k] ? 1 : 0) + 8 * (below[k] ? 1 : 0);

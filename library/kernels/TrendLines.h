@@ -45,8 +45,8 @@ void TrendSlopeAngles(double* result, const double* series, std::int32_t period,
 
 // The alligator state as a 4-bit number per bar from 15: rising lines (1),
 // falling lines (2), close above all lines (4), close below all lines (8),
-// from the four flag kernels above. Writes result[15 .. last].
-void AlligatorState(double* result, const double* high, const double* low, const double* close,
-                    std::int32_t last);
+// from the four flag kernels above (which read the close alone). Writes
+// result[15 .. last].
+void AlligatorState(double* result, const double* close, std::int32_t last);
 
 }  // namespace zentrik

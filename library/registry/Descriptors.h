@@ -1,7 +1,7 @@
-// One descriptor per kernel: what it is called, which bar fields it reads,
-// which integer parameters it takes (with the range it accepts and the value
-// a caller would start from), the first bar whose value it defines, and one
-// uniform way to run it.
+// One descriptor per kernel that an entry or a catalogue row runs: what it
+// is called, which bar fields it reads, which integer parameters it takes
+// (with the range it accepts and the value a caller would start from), the
+// first bar whose value it defines, and one uniform way to run it.
 //
 // The named entries and the catalogue's rows are thin data over these
 // descriptors: a new indicator is a kernel, a descriptor here, and an entry
@@ -29,9 +29,9 @@ enum InputField : unsigned {
 // kernel that smooths the weighted close is the weighted close). `aux` is a
 // second input series for kernels that compare a price with another series.
 struct KernelRun {
-    double* out = nullptr;              // the output series
-    double* second = nullptr;           // a second output, or working space
-    std::int32_t* signals = nullptr;    // an integer signal series
+    double* out = nullptr;            // the output series
+    double* second = nullptr;         // a second output, or working space
+    std::int32_t* signals = nullptr;  // an integer signal series
     const double* open = nullptr;
     const double* high = nullptr;
     const double* low = nullptr;
@@ -39,9 +39,9 @@ struct KernelRun {
     const double* time = nullptr;
     const double* aux = nullptr;
     std::int32_t count = 0;
-    std::int32_t last = -1;             // count - 1
-    double pointSize = 0.0;             // the price step of this call
-    std::int32_t p[2] = {0, 0};         // the parameters, in descriptor order
+    std::int32_t last = -1;      // count - 1
+    double pointSize = 0.0;      // the price step of this call
+    std::int32_t p[2] = {0, 0};  // the parameters, in descriptor order
 };
 
 // One integer parameter: accepted range (inclusive) and a suggested value.
@@ -55,8 +55,8 @@ struct ParameterSpec {
 // What a kernel needs besides its inputs.
 enum KernelOutputs : unsigned {
     kWritesOut = 1u << 0,
-    kUsesSecond = 1u << 1,   // writes or works in KernelRun::second
-    kWritesSignals = 1u << 2, // writes KernelRun::signals instead of out
+    kUsesSecond = 1u << 1,     // writes or works in KernelRun::second
+    kWritesSignals = 1u << 2,  // writes KernelRun::signals instead of out
     kReadsAux = 1u << 3,
     // A named entry that refuses this kernel's parameters clears its result
     // to 0.0 before it returns the range-error status (the older entries
@@ -68,21 +68,36 @@ enum KernelOutputs : unsigned {
     kWritesEveryBar = 1u << 5,
 };
 
+// The parameters of a kernel: how many, and their specs in order. Written
+// Parameters(), Parameters(a) or Parameters(a, b), so that the count is
+// that of the specs given.
+struct ParameterList {
+    std::int32_t count = 0;
+    ParameterSpec specs[2] = {};
+};
+constexpr ParameterList Parameters() { return {}; }
+constexpr ParameterList Parameters(ParameterSpec first) { return {1, {first, {}}}; }
+constexpr ParameterList Parameters(ParameterSpec first, ParameterSpec second) { return {2, {first, second}}; }
+
+// The first bar whose value a kernel defines for parameters p and `count`
+// bars, before clipping to count (bars before it read 0.0 or a lead-in the
+// kernel documents).
+using FirstBarRule = std::int32_t (*)(const std::int32_t* p, std::int32_t count);
+// For a kernel whose accepted values depend on the bar count as well (a
+// window that must fit in the history): true when p suits `count` bars.
+using CountRule = bool (*)(const std::int32_t* p, std::int32_t count);
+using KernelRunner = void (*)(const KernelRun& run);
+
 struct KernelDescriptor {
     const char* name;
-    unsigned inputs;           // InputField bits
-    unsigned outputs;          // KernelOutputs bits
+    unsigned inputs;   // InputField bits
+    unsigned outputs;  // KernelOutputs bits
     std::int32_t parameterCount;
     ParameterSpec parameters[2];
-    // The first bar whose value the kernel defines for these parameters and
-    // this count, before clipping to count (bars before it read 0.0 or a
-    // lead-in the kernel documents).
-    std::int32_t (*firstBar)(const std::int32_t* p, std::int32_t count);
-    void (*run)(const KernelRun& run);
-    // For a kernel whose accepted values depend on the bar count as well (a
-    // window that must fit in the history): true when p suits `count` bars.
+    FirstBarRule firstBar;
+    KernelRunner run;
     // Null when the ranges above say everything.
-    bool (*fitsCount)(const std::int32_t* p, std::int32_t count) = nullptr;
+    CountRule fitsCount = nullptr;
 
     // True when every parameter lies in its accepted range.
     bool Accepts(const std::int32_t* p) const {
@@ -167,14 +182,12 @@ extern const KernelDescriptor CloseAgainstMedians;
 extern const KernelDescriptor CloseAgainstSuperAverages;
 // Window statistics and normalising transforms.
 extern const KernelDescriptor WindowMedians;
-extern const KernelDescriptor SuperAverages;
 extern const KernelDescriptor AcceleratorOscillator;
 extern const KernelDescriptor AverageSpreadVolatility;
 extern const KernelDescriptor FisherTransform;
 extern const KernelDescriptor TrueStrengthIndex;
 extern const KernelDescriptor FractalDimension;
 // BrainTrend family, RSX and the Hilbert cycle kernels.
-extern const KernelDescriptor WeightedTrueRange;
 extern const KernelDescriptor BrainTrend1Lines;
 extern const KernelDescriptor BrainTrend2Lines;
 extern const KernelDescriptor BrainTrendSig2Lines;
