@@ -111,9 +111,18 @@ std::vector<HostileHistory> HostileHistories() {
             case 3: bar.close = NaNWithPayload(i); break;
             case 11: bar.high = kInf; break;
             case 19: bar.low = -kInf; break;
-            case 29: bar.open = -0.0; bar.close = 0.0; break;
-            case 41: bar.close = 4.9e-324; bar.low = -4.9e-324; break;
-            case 53: bar.high = NaNWithPayload(i * 31 + 1); bar.low = NaNWithPayload(i * 7 + 2); break;
+            case 29:
+                bar.open = -0.0;
+                bar.close = 0.0;
+                break;
+            case 41:
+                bar.close = 4.9e-324;
+                bar.low = -4.9e-324;
+                break;
+            case 53:
+                bar.high = NaNWithPayload(i * 31 + 1);
+                bar.low = NaNWithPayload(i * 7 + 2);
+                break;
             default: break;
         }
     }

@@ -56,8 +56,7 @@ GroupKey KeyOf(std::int32_t number) {
 
 class Worker {
 public:
-    Worker(const PriceColumns& columns, std::int32_t count, const Bar* bars, CacheBudget& budget,
-           std::size_t share)
+    Worker(const PriceColumns& columns, std::int32_t count, const Bar* bars, CacheBudget& budget, std::size_t share)
         : columns_(columns), count_(count), bars_(bars), cache_(budget, share) {}
 
     // Starts a group of numbers: outputs kept for earlier groups beyond this
@@ -74,9 +73,8 @@ public:
             if (number < 0 || number >= kNumbers) return;
             const Recipe& recipe = RecipeTable()[static_cast<std::size_t>(number)];
             Prepare(FrameColumns(recipe));
-            const Frame frame{result,         columns_.close, columns_.high, columns_.low,
-                              columns_.open,  columns_.time,  s1_.data(),    s2_.data(),
-                              signals_.data(), count_,        count_ - 1,    pointSize};
+            const Frame frame{result,     columns_.close, columns_.high,   columns_.low, columns_.open, columns_.time,
+                              s1_.data(), s2_.data(),     signals_.data(), count_,       count_ - 1,    pointSize};
             RunRecipe(recipe, frame, &cache_);
         });
     }
@@ -113,8 +111,8 @@ using namespace zentrik;
 using namespace zentrik::catalogue;
 
 extern "C" ZENTRIK_API int32_t ZENTRIK_CALL IndikatorBatch(const int32_t* numbers, int32_t k, double* results,
-                                                            int32_t count, const Bar* bars, int32_t threads,
-                                                            int32_t* statuses) {
+                                                           int32_t count, const Bar* bars, int32_t threads,
+                                                           int32_t* statuses) {
     if (numbers == nullptr || results == nullptr || bars == nullptr) return ZENTRIK_EAccessViolation;
     if (count < 1 || k < 1) return ZENTRIK_ERangeError;
     platform::FloatingPointScope floatingPoint;
@@ -145,7 +143,7 @@ extern "C" ZENTRIK_API int32_t ZENTRIK_CALL IndikatorBatch(const int32_t* number
         std::vector<std::int32_t> order;  // the positions, group after group
         order.reserve(static_cast<std::size_t>(k));
         struct Group {
-            std::int32_t first;       // its first position in the call
+            std::int32_t first;      // its first position in the call
             std::size_t begin, end;  // its stretch of `order`
         };
         std::vector<Group> groups;
@@ -158,7 +156,8 @@ extern "C" ZENTRIK_API int32_t ZENTRIK_CALL IndikatorBatch(const int32_t* number
             return a.key < b.key;
         });
         for (std::size_t i = 0; i < keyed.size(); ++i) {
-            if (i == 0 || !(keyed[i].key == keyed[i - 1].key)) groups.push_back({keyed[i].j, order.size(), order.size()});
+            if (i == 0 || !(keyed[i].key == keyed[i - 1].key))
+                groups.push_back({keyed[i].j, order.size(), order.size()});
             order.push_back(keyed[i].j);
             groups.back().end = order.size();
         }

@@ -87,7 +87,7 @@ void HilbertCyclePeriod(double* result, const double* source, std::int32_t last)
 void HilbertTrendMode(double* result, const double* source, std::int32_t last) {
     if (last < kTrendModeFirstBar) return;
     const double degreesPerRadian = ToDouble(45.0L / exact::Atan(1.0L));  // R
-    const double radiansPerDegree = ToDouble(1.0L / degreesPerRadian);   // r
+    const double radiansPerDegree = ToDouble(1.0L / degreesPerRadian);    // r
     const PhaseTable& phases = Phases();
     HilbertPipeline pipeline(source, last, 0, kTrendModeWarmUp, degreesPerRadian);
 

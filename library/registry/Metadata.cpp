@@ -71,7 +71,7 @@ extern "C" {
 ZENTRIK_API int32_t ZENTRIK_CALL EntryCount(void) { return kNamedEntryCount; }
 
 ZENTRIK_API int32_t ZENTRIK_CALL EntryInfo(int32_t index, int32_t count, const int32_t* parameters,
-                                          ZentrikIndicatorInfo* info) {
+                                           ZentrikIndicatorInfo* info) {
     if (info == nullptr) return ZENTRIK_EAccessViolation;
     if (index < 0 || index >= kNamedEntryCount || count < 1) return ZENTRIK_ERangeError;
     const NamedEntry& entry = kNamedEntries[index];

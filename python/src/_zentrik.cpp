@@ -347,8 +347,8 @@ py::dict IndicatorInfo(std::int32_t number, std::int32_t count) {
     return InfoDict(info);
 }
 
-py::dict NamedEntryInfo(std::int32_t index, std::int32_t count, const std::optional<std::vector<std::int32_t>>& parameters,
-                        bool check) {
+py::dict NamedEntryInfo(std::int32_t index, std::int32_t count,
+                        const std::optional<std::vector<std::int32_t>>& parameters, bool check) {
     ZentrikIndicatorInfo info{};
     std::int32_t values[2] = {0, 0};
     const std::int32_t* pointer = nullptr;
