@@ -1,11 +1,14 @@
-// Every named indicator entry of the public header behind one call shape,
-// for tests and fuzz targets that drive all of them. A new entry is one
-// more line in its list.
+// Every named indicator entry behind one call shape, for tests and fuzz
+// targets that drive all of them: expanded from the library's entry table
+// (registry/EntryTable.h), in its order, each row calling the exported
+// function of its name with as many parameters as the row declares. A test
+// checks the rows against EntryCount and EntryInfo.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
+#include "registry/EntryTable.h"
 #include "zentrik/zentrik.h"
 
 namespace zentrik::testing {
@@ -19,39 +22,25 @@ struct NamedEntry {
     UniformEntryFn call;
 };
 
-#define ZENTRIK_ENTRY_0(name)                                                                         \
+#define ZENTRIK_TEST_ENTRY_0(name, descriptor, second)                                               \
     NamedEntry{#name, 0, +[](double* r, std::int32_t n, const Bar* b, std::int32_t, std::int32_t) { \
-                   return name(r, n, b);                                                             \
-               }}
-#define ZENTRIK_ENTRY_1(name)                                                                          \
+                   return ::name(r, n, b);                                                           \
+               }},
+#define ZENTRIK_TEST_ENTRY_1(name, descriptor, second)                                                \
     NamedEntry{#name, 1, +[](double* r, std::int32_t n, const Bar* b, std::int32_t p, std::int32_t) { \
-                   return name(r, n, b, p);                                                           \
-               }}
-#define ZENTRIK_ENTRY_2(name)                                                                            \
+                   return ::name(r, n, b, p);                                                         \
+               }},
+#define ZENTRIK_TEST_ENTRY_2(name, descriptor, second)                                                  \
     NamedEntry{#name, 2, +[](double* r, std::int32_t n, const Bar* b, std::int32_t p, std::int32_t q) { \
-                   return name(r, n, b, p, q);                                                          \
-               }}
+                   return ::name(r, n, b, p, q);                                                        \
+               }},
 
 inline const NamedEntry kNamedEntries[] = {
-    ZENTRIK_ENTRY_0(TypPrice), ZENTRIK_ENTRY_0(Rasmax),    ZENTRIK_ENTRY_0(WILL),     ZENTRIK_ENTRY_0(Osnovn),
-    ZENTRIK_ENTRY_0(ADX),      ZENTRIK_ENTRY_0(SAR),       ZENTRIK_ENTRY_0(KAMA),     ZENTRIK_ENTRY_0(MAMA),
-    ZENTRIK_ENTRY_0(Regress),  ZENTRIK_ENTRY_0(TSF),       ZENTRIK_ENTRY_0(UgolLog),  ZENTRIK_ENTRY_0(TrendMode),
-    ZENTRIK_ENTRY_1(Srednee),  ZENTRIK_ENTRY_1(SredneeX),  ZENTRIK_ENTRY_1(SredneeW), ZENTRIK_ENTRY_1(PCR),
-    ZENTRIK_ENTRY_1(Momentum), ZENTRIK_ENTRY_1(RSI),       ZENTRIK_ENTRY_1(CG),       ZENTRIK_ENTRY_1(CGO),
-    ZENTRIK_ENTRY_1(AvgDirMov), ZENTRIK_ENTRY_1(DMI),      ZENTRIK_ENTRY_1(PlusDM),   ZENTRIK_ENTRY_1(MinusDM),
-    ZENTRIK_ENTRY_1(Parabolic), ZENTRIK_ENTRY_1(Prognoz),  ZENTRIK_ENTRY_1(Trend),    ZENTRIK_ENTRY_1(Svecha),
-    ZENTRIK_ENTRY_2(StochOsc), ZENTRIK_ENTRY_2(MACD),      ZENTRIK_ENTRY_2(CCI),
-    ZENTRIK_ENTRY_1(Mediana),  ZENTRIK_ENTRY_1(FishTrans), ZENTRIK_ENTRY_2(TSI),      ZENTRIK_ENTRY_1(Volatil),
-    ZENTRIK_ENTRY_0(IAC),      ZENTRIK_ENTRY_0(BrainTrend1), ZENTRIK_ENTRY_0(BrainTrend2),
-    ZENTRIK_ENTRY_2(JMA),      ZENTRIK_ENTRY_0(WSO),       ZENTRIK_ENTRY_1(ARoondMin), ZENTRIK_ENTRY_1(ARoondMax),
-    ZENTRIK_ENTRY_1(Keltner),  ZENTRIK_ENTRY_0(Ultima),    ZENTRIK_ENTRY_0(WPR),      ZENTRIK_ENTRY_0(WCLPrice),
-    ZENTRIK_ENTRY_0(DX),       ZENTRIK_ENTRY_0(Fractal),   ZENTRIK_ENTRY_0(TrendTrigger), ZENTRIK_ENTRY_0(Murash),
-    ZENTRIK_ENTRY_1(ASCTrend),
-};
+    ZENTRIK_NAMED_ENTRIES(ZENTRIK_TEST_ENTRY_0, ZENTRIK_TEST_ENTRY_1, ZENTRIK_TEST_ENTRY_2)};
 
-#undef ZENTRIK_ENTRY_0
-#undef ZENTRIK_ENTRY_1
-#undef ZENTRIK_ENTRY_2
+#undef ZENTRIK_TEST_ENTRY_0
+#undef ZENTRIK_TEST_ENTRY_1
+#undef ZENTRIK_TEST_ENTRY_2
 
 inline std::span<const NamedEntry> NamedEntries() { return kNamedEntries; }
 

@@ -73,23 +73,31 @@ inline std::vector<double> Closes(const std::vector<Bar>& bars) {
     return closes;
 }
 
-// High, low and close columns of a history, each exactly as long as the
-// history (so that a sanitizer sees any access beyond it).
+// The price columns of a history: open, high, low and close, each as long
+// as the history (so that a sanitizer sees any access beyond it) plus
+// `slack` zeros, the elements after the last bar that the library's own
+// columns carry. The one helper for tests that call kernels directly.
 struct PriceColumnsOf {
-    std::vector<double> high, low, close;
-    std::int32_t count() const { return static_cast<std::int32_t>(high.size()); }
+    std::vector<double> open, high, low, close;
+    std::size_t slack = 0;
+    std::int32_t count() const { return static_cast<std::int32_t>(high.size() - slack); }
     std::int32_t last() const { return count() - 1; }
     // A result array of count() entries preset to `fill`.
-    std::vector<double> Result(double fill) const { return std::vector<double>(high.size(), fill); }
+    std::vector<double> Result(double fill) const {
+        return std::vector<double>(static_cast<std::size_t>(count()), fill);
+    }
 };
 
-inline PriceColumnsOf ColumnsOf(const std::vector<Bar>& bars) {
+inline PriceColumnsOf ColumnsOf(const std::vector<Bar>& bars, std::size_t slack = 0) {
     PriceColumnsOf c;
+    c.slack = slack;
     for (const Bar& bar : bars) {
+        c.open.push_back(bar.open);
         c.high.push_back(bar.high);
         c.low.push_back(bar.low);
         c.close.push_back(bar.close);
     }
+    for (auto* column : {&c.open, &c.high, &c.low, &c.close}) column->resize(bars.size() + slack, 0.0);
     return c;
 }
 

@@ -120,17 +120,5 @@ TEST(AdaptiveEntries, UgolLogSkipsAZeroCloseWithoutAFault) {
     for (int i = 50; i < 120; ++i) EXPECT_TRUE(std::isfinite(result[i])) << i;
 }
 
-TEST(AdaptiveEntries, RefusedCallsTouchNothing) {
-    const auto bars = MakeHistory(10, kYenPair);
-    std::vector<double> result(10, 5.0);
-    for (const EntryCase& e : Entries()) {
-        EXPECT_EQ(e.entry(result.data(), 0, bars.data()), ZENTRIK_ERangeError) << e.name;
-        EXPECT_EQ(e.entry(result.data(), -3, bars.data()), ZENTRIK_ERangeError) << e.name;
-        EXPECT_EQ(e.entry(nullptr, 10, bars.data()), ZENTRIK_EAccessViolation) << e.name;
-        EXPECT_EQ(e.entry(result.data(), 10, nullptr), ZENTRIK_EAccessViolation) << e.name;
-    }
-    for (double v : result) EXPECT_EQ(v, 5.0);
-}
-
 }  // namespace
 }  // namespace zentrik

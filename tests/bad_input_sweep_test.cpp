@@ -11,11 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -225,23 +221,19 @@ TEST(BadInputSweep, RefusedCallsTouchNothing) {
 }
 
 // The table of named entries that the sweep, the thread test and the fuzz
-// target drive holds every indicator entry of the header.
-TEST(BadInputSweep, EntryTableCoversTheHeader) {
-    std::ifstream header(ZENTRIK_SOURCE_DIR "/include/zentrik/zentrik.h");
-    std::stringstream text;
-    text << header.rdbuf();
-    const std::string source = text.str();
-    const std::regex declaration(
-        R"(ZENTRIK_API int32_t ZENTRIK_CALL (\w+)\(double \*result, int32_t count, const Bar \*bars)");
-    std::set<std::string> declared;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), declaration); it != std::sregex_iterator();
-         ++it) {
-        declared.insert((*it)[1]);
+// target drive is the library's: every entry EntryInfo names, in its order,
+// with its number of parameters (the public header test checks the header
+// against the same metadata).
+TEST(BadInputSweep, EntryTableIsTheLibrarys) {
+    const auto entries = NamedEntries();
+    ASSERT_EQ(static_cast<std::int32_t>(entries.size()), EntryCount());
+    for (std::int32_t index = 0; index < EntryCount(); ++index) {
+        ZentrikIndicatorInfo info{};
+        ASSERT_EQ(EntryInfo(index, ZENTRIK_HISTORY_CAPACITY, nullptr, &info), ZENTRIK_OK);
+        const testing::NamedEntry& entry = entries[static_cast<std::size_t>(index)];
+        EXPECT_STREQ(entry.name, info.name);
+        EXPECT_EQ(entry.parameters, info.parameterCount) << entry.name;
     }
-    std::set<std::string> tabled;
-    for (const testing::NamedEntry& entry : NamedEntries()) tabled.insert(entry.name);
-    ASSERT_FALSE(declared.empty());
-    EXPECT_EQ(declared, tabled);
 }
 
 }  // namespace

@@ -27,19 +27,11 @@ using testing::kEuroPair;
 using testing::kYenPair;
 using testing::MakeHistory;
 
-struct Columns {
-    explicit Columns(const std::vector<Bar>& bars) : n(static_cast<std::int32_t>(bars.size())), last(n - 1) {
-        for (const Bar& b : bars) {
-            O.push_back(b.open);
-            H.push_back(b.high);
-            L.push_back(b.low);
-            C.push_back(b.close);
-        }
-        for (auto* column : {&O, &H, &L, &C}) column->resize(column->size() + 5, 0.0);
-    }
-    std::vector<double> O, H, L, C;
-    std::int32_t n, last;
-    std::vector<double> Series() const { return std::vector<double>(static_cast<std::size_t>(n) + 5, 0.0); }
+// The price columns with the five zeros after the last bar that the
+// catalogue's own columns carry, and scratch series of the same length.
+struct Columns : testing::PriceColumnsOf {
+    explicit Columns(const std::vector<Bar>& bars) : PriceColumnsOf(testing::ColumnsOf(bars, 5)) {}
+    std::vector<double> Series() const { return std::vector<double>(static_cast<std::size_t>(count()) + 5, 0.0); }
 };
 
 std::vector<double> Catalogue(int number, const std::vector<Bar>& bars) {
@@ -51,24 +43,24 @@ std::vector<double> Catalogue(int number, const std::vector<Bar>& bars) {
 
 // Expected results built from the kernels directly.
 std::vector<double> Change(const Columns& c, const std::vector<double>& x, int from) {
-    std::vector<double> r(static_cast<std::size_t>(c.n), 0.0);
-    for (int i = from; i < c.n; ++i) r[i] = ToDouble(Extended(x[i]) - x[i - 1]);
+    std::vector<double> r(static_cast<std::size_t>(c.count()), 0.0);
+    for (int i = from; i < c.count(); ++i) r[i] = ToDouble(Extended(x[i]) - x[i - 1]);
     return r;
 }
 std::vector<double> Spread(const Columns& c, const std::vector<double>& x, const std::vector<double>& y, int from) {
-    std::vector<double> r(static_cast<std::size_t>(c.n), 0.0);
-    for (int i = from; i < c.n; ++i) r[i] = ToDouble(Extended(x[i]) - y[i]);
+    std::vector<double> r(static_cast<std::size_t>(c.count()), 0.0);
+    for (int i = from; i < c.count(); ++i) r[i] = ToDouble(Extended(x[i]) - y[i]);
     return r;
 }
 std::vector<double> Crossing(const Columns& c, const std::vector<double>& x, const std::vector<double>& y) {
-    std::vector<double> r(static_cast<std::size_t>(c.n), 0.0);
-    for (int i = 15; i < c.n; ++i) r[i] = ToDouble((Extended(x[i]) - y[i]) * (Extended(x[i - 1]) - y[i - 1]));
+    std::vector<double> r(static_cast<std::size_t>(c.count()), 0.0);
+    for (int i = 15; i < c.count(); ++i) r[i] = ToDouble((Extended(x[i]) - y[i]) * (Extended(x[i - 1]) - y[i - 1]));
     return r;
 }
 std::vector<double> Direct(const Columns& c, const std::function<void(double*)>& kernel) {
     std::vector<double> r = c.Series();
     kernel(r.data());
-    r.resize(static_cast<std::size_t>(c.n));
+    r.resize(static_cast<std::size_t>(c.count()));
     return r;
 }
 
@@ -78,41 +70,41 @@ struct FamilyCase {
 };
 
 const FamilyCase kCases[] = {
-    {27, [](const Columns& c) { auto s = c.Series(); AverageDirectionalMovement(c.H.data(), c.L.data(), c.C.data(), c.last, 3, s.data()); return Change(c, s, 15); }},
-    {36, [](const Columns& c) { auto s = c.Series(); AverageDirectionalMovement(c.H.data(), c.L.data(), c.C.data(), c.last, 216, s.data()); return Change(c, s, 15); }},
-    {37, [](const Columns& c) { auto s = c.Series(); SlowStochastic(s.data(), c.H.data(), c.L.data(), c.C.data(), 3, 8, c.last); return Change(c, s, 15); }},
-    {43, [](const Columns& c) { auto s = c.Series(); SlowStochastic(s.data(), c.H.data(), c.L.data(), c.C.data(), 3, 127, c.last); return Change(c, s, 15); }},
-    {44, [](const Columns& c) { return Direct(c, [&](double* r) { MomentumPerMille(r, c.C.data(), 5, c.last); }); }},
-    {50, [](const Columns& c) { return Direct(c, [&](double* r) { MomentumPerMille(r, c.C.data(), 89, c.last); }); }},
-    {51, [](const Columns& c) { return Direct(c, [&](double* r) { RelativeStrength(r, c.C.data(), 8, c.last); }); }},
-    {53, [](const Columns& c) { return Direct(c, [&](double* r) { RelativeStrength(r, c.C.data(), 21, c.last); }); }},
-    {54, [](const Columns& c) { auto s = c.Series(); RegressionParabolic(s.data(), c.H.data(), c.L.data(), c.C.data(), 8, c.last); return Spread(c, s, c.H, 15); }},
-    {57, [](const Columns& c) { auto s = c.Series(); RegressionParabolic(s.data(), c.H.data(), c.L.data(), c.C.data(), 5, c.last); return Spread(c, c.L, s, 15); }},
-    {59, [](const Columns& c) { auto s = c.Series(); RegressionParabolic(s.data(), c.H.data(), c.L.data(), c.C.data(), 13, c.last); return Spread(c, c.L, s, 15); }},
-    {60, [](const Columns& c) { auto s = c.Series(); MacdLine(s.data(), c.C.data(), 3, 8, c.last); return Change(c, s, 15); }},
-    {63, [](const Columns& c) { auto a = c.Series(), b = c.Series(); KaufmanAdaptiveAverage(a.data(), c.C.data(), c.last); LinRegLine14Late(b.data(), c.C.data(), c.last); return Spread(c, a, b, 100); }},
-    {64, [](const Columns& c) { auto a = c.Series(), b = c.Series(); MesaAdaptiveAverage(a.data(), c.C.data(), c.last); LinRegLine14Late(b.data(), c.C.data(), c.last); return Spread(c, a, b, 100); }},
-    {65, [](const Columns& c) { return Direct(c, [&](double* r) { SlowStochastic(r, c.H.data(), c.L.data(), c.C.data(), 3, 8, c.last); }); }},
-    {78, [](const Columns& c) { std::vector<double> r(c.n, 0.0); for (int i = 15; i < c.n; ++i) r[i] = ToDouble(Extended(c.H[i]) - WindowMax(c.H.data(), 55, i - 1)); return r; }},
-    {85, [](const Columns& c) { return Direct(c, [&](double* r) { MacdLine(r, c.C.data(), 3, 127, c.last); }); }},
-    {100, [](const Columns& c) { std::vector<double> r(c.n, 0.0); for (int i = 15; i < c.n; ++i) r[i] = TrendSlopeAngle(c.C.data(), i - 13, i + 1); return r; }},
-    {111, [](const Columns& c) { std::vector<double> r(c.n, 0.0); for (int i = 15; i < c.n; ++i) r[i] = ToDouble(Extended(c.L[i]) - WindowMin(c.L.data(), 34, i - 1)); return r; }},
-    {117, [](const Columns& c) { return Direct(c, [&](double* r) { TripleStochastic(r, c.H.data(), c.L.data(), c.C.data(), c.last); }); }},
-    {118, [](const Columns& c) { auto s = c.Series(); FastStochastic(s.data(), c.H.data(), c.L.data(), c.C.data(), 3, 5, c.last); return Change(c, s, 15); }},
-    {124, [](const Columns& c) { return Direct(c, [&](double* r) { CommodityChannel(r, c.C.data(), c.H.data(), c.L.data(), 3, 8, c.last); }); }},
-    {136, [](const Columns& c) { return Direct(c, [&](double* r) { CommodityChannel(r, c.C.data(), c.H.data(), c.L.data(), 8, 127, c.last); }); }},
-    {137, [](const Columns& c) { auto a = c.Series(), b = c.Series(); SimpleAverage(a.data(), c.C.data(), 8, c.last); SimpleAverage(b.data(), c.C.data(), 13, c.last); return Crossing(c, a, b); }},
-    {147, [](const Columns& c) { auto a = c.Series(), b = c.Series(); SimpleAverage(a.data(), c.C.data(), 13, c.last); SimpleAverage(b.data(), c.C.data(), 127, c.last); return Crossing(c, a, b); }},
-    {148, [](const Columns& c) { auto a = c.Series(), b = c.Series(); ExponentialAverage(a.data(), c.C.data(), 8, c.last); ExponentialAverage(b.data(), c.C.data(), 13, c.last); return Crossing(c, a, b); }},
-    {158, [](const Columns& c) { auto a = c.Series(), b = c.Series(); ExponentialAverage(a.data(), c.C.data(), 13, c.last); ExponentialAverage(b.data(), c.C.data(), 127, c.last); return Crossing(c, a, b); }},
-    {167, [](const Columns& c) { return Direct(c, [&](double* r) { AverageDirectionalMovement(c.H.data(), c.L.data(), c.C.data(), c.last, 127, r); }); }},
-    {168, [](const Columns& c) { return Direct(c, [&](double* r) { PriceChannelRange(r, c.H.data(), c.L.data(), c.C.data(), 3, c.last); }); }},
-    {181, [](const Columns& c) { return Direct(c, [&](double* r) { CandlePattern(r, c.O.data(), c.H.data(), c.L.data(), c.C.data(), 5, c.last); }); }},
-    {194, [](const Columns& c) { return Direct(c, [&](double* r) { DirectionalMovementIndex(r, c.H.data(), c.L.data(), 127, c.last); }); }},
-    {195, [](const Columns& c) { return Direct(c, [&](double* r) { HilbertTrendline(r, c.C.data(), c.last); }); }},
-    {196, [](const Columns& c) { auto s = c.Series(); TypicalPrice(s.data(), c.H.data(), c.L.data(), c.C.data(), c.last); return Change(c, s, 15); }},
-    {198, [](const Columns& c) { auto s = c.Series(); WatrTrailingStop(s.data(), c.H.data(), c.L.data(), c.C.data(), c.last, 21, 3.0); return Spread(c, s, c.C, 100); }},
-    {199, [](const Columns& c) { auto s = c.Series(); PercentTrailingStop(s.data(), c.C.data(), 15.0, c.last); return Spread(c, s, c.C, 100); }},
+    {27, [](const Columns& c) { auto s = c.Series(); AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), 3, s.data()); return Change(c, s, 15); }},
+    {36, [](const Columns& c) { auto s = c.Series(); AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), 216, s.data()); return Change(c, s, 15); }},
+    {37, [](const Columns& c) { auto s = c.Series(); SlowStochastic(s.data(), c.high.data(), c.low.data(), c.close.data(), 3, 8, c.last()); return Change(c, s, 15); }},
+    {43, [](const Columns& c) { auto s = c.Series(); SlowStochastic(s.data(), c.high.data(), c.low.data(), c.close.data(), 3, 127, c.last()); return Change(c, s, 15); }},
+    {44, [](const Columns& c) { return Direct(c, [&](double* r) { MomentumPerMille(r, c.close.data(), 5, c.last()); }); }},
+    {50, [](const Columns& c) { return Direct(c, [&](double* r) { MomentumPerMille(r, c.close.data(), 89, c.last()); }); }},
+    {51, [](const Columns& c) { return Direct(c, [&](double* r) { RelativeStrength(r, c.close.data(), 8, c.last()); }); }},
+    {53, [](const Columns& c) { return Direct(c, [&](double* r) { RelativeStrength(r, c.close.data(), 21, c.last()); }); }},
+    {54, [](const Columns& c) { auto s = c.Series(); RegressionParabolic(s.data(), c.high.data(), c.low.data(), c.close.data(), 8, c.last()); return Spread(c, s, c.high, 15); }},
+    {57, [](const Columns& c) { auto s = c.Series(); RegressionParabolic(s.data(), c.high.data(), c.low.data(), c.close.data(), 5, c.last()); return Spread(c, c.low, s, 15); }},
+    {59, [](const Columns& c) { auto s = c.Series(); RegressionParabolic(s.data(), c.high.data(), c.low.data(), c.close.data(), 13, c.last()); return Spread(c, c.low, s, 15); }},
+    {60, [](const Columns& c) { auto s = c.Series(); MacdLine(s.data(), c.close.data(), 3, 8, c.last()); return Change(c, s, 15); }},
+    {63, [](const Columns& c) { auto a = c.Series(), b = c.Series(); KaufmanAdaptiveAverage(a.data(), c.close.data(), c.last()); LinRegLine14Late(b.data(), c.close.data(), c.last()); return Spread(c, a, b, 100); }},
+    {64, [](const Columns& c) { auto a = c.Series(), b = c.Series(); MesaAdaptiveAverage(a.data(), c.close.data(), c.last()); LinRegLine14Late(b.data(), c.close.data(), c.last()); return Spread(c, a, b, 100); }},
+    {65, [](const Columns& c) { return Direct(c, [&](double* r) { SlowStochastic(r, c.high.data(), c.low.data(), c.close.data(), 3, 8, c.last()); }); }},
+    {78, [](const Columns& c) { std::vector<double> r(c.count(), 0.0); for (int i = 15; i < c.count(); ++i) r[i] = ToDouble(Extended(c.high[i]) - WindowMax(c.high.data(), 55, i - 1)); return r; }},
+    {85, [](const Columns& c) { return Direct(c, [&](double* r) { MacdLine(r, c.close.data(), 3, 127, c.last()); }); }},
+    {100, [](const Columns& c) { std::vector<double> r(c.count(), 0.0); for (int i = 15; i < c.count(); ++i) r[i] = TrendSlopeAngle(c.close.data(), i - 13, i + 1); return r; }},
+    {111, [](const Columns& c) { std::vector<double> r(c.count(), 0.0); for (int i = 15; i < c.count(); ++i) r[i] = ToDouble(Extended(c.low[i]) - WindowMin(c.low.data(), 34, i - 1)); return r; }},
+    {117, [](const Columns& c) { return Direct(c, [&](double* r) { TripleStochastic(r, c.high.data(), c.low.data(), c.close.data(), c.last()); }); }},
+    {118, [](const Columns& c) { auto s = c.Series(); FastStochastic(s.data(), c.high.data(), c.low.data(), c.close.data(), 3, 5, c.last()); return Change(c, s, 15); }},
+    {124, [](const Columns& c) { return Direct(c, [&](double* r) { CommodityChannel(r, c.close.data(), c.high.data(), c.low.data(), 3, 8, c.last()); }); }},
+    {136, [](const Columns& c) { return Direct(c, [&](double* r) { CommodityChannel(r, c.close.data(), c.high.data(), c.low.data(), 8, 127, c.last()); }); }},
+    {137, [](const Columns& c) { auto a = c.Series(), b = c.Series(); SimpleAverage(a.data(), c.close.data(), 8, c.last()); SimpleAverage(b.data(), c.close.data(), 13, c.last()); return Crossing(c, a, b); }},
+    {147, [](const Columns& c) { auto a = c.Series(), b = c.Series(); SimpleAverage(a.data(), c.close.data(), 13, c.last()); SimpleAverage(b.data(), c.close.data(), 127, c.last()); return Crossing(c, a, b); }},
+    {148, [](const Columns& c) { auto a = c.Series(), b = c.Series(); ExponentialAverage(a.data(), c.close.data(), 8, c.last()); ExponentialAverage(b.data(), c.close.data(), 13, c.last()); return Crossing(c, a, b); }},
+    {158, [](const Columns& c) { auto a = c.Series(), b = c.Series(); ExponentialAverage(a.data(), c.close.data(), 13, c.last()); ExponentialAverage(b.data(), c.close.data(), 127, c.last()); return Crossing(c, a, b); }},
+    {167, [](const Columns& c) { return Direct(c, [&](double* r) { AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), 127, r); }); }},
+    {168, [](const Columns& c) { return Direct(c, [&](double* r) { PriceChannelRange(r, c.high.data(), c.low.data(), c.close.data(), 3, c.last()); }); }},
+    {181, [](const Columns& c) { return Direct(c, [&](double* r) { CandlePattern(r, c.open.data(), c.high.data(), c.low.data(), c.close.data(), 5, c.last()); }); }},
+    {194, [](const Columns& c) { return Direct(c, [&](double* r) { DirectionalMovementIndex(r, c.high.data(), c.low.data(), 127, c.last()); }); }},
+    {195, [](const Columns& c) { return Direct(c, [&](double* r) { HilbertTrendline(r, c.close.data(), c.last()); }); }},
+    {196, [](const Columns& c) { auto s = c.Series(); TypicalPrice(s.data(), c.high.data(), c.low.data(), c.close.data(), c.last()); return Change(c, s, 15); }},
+    {198, [](const Columns& c) { auto s = c.Series(); WatrTrailingStop(s.data(), c.high.data(), c.low.data(), c.close.data(), c.last(), 21, 3.0); return Spread(c, s, c.close, 100); }},
+    {199, [](const Columns& c) { auto s = c.Series(); PercentTrailingStop(s.data(), c.close.data(), 15.0, c.last()); return Spread(c, s, c.close, 100); }},
 };
 
 TEST(CatalogueFamilies, NumbersRunTheirKernelsWithTheTablePeriods) {

@@ -19,19 +19,7 @@ using testing::kYenPair;
 using testing::MakeHistory;
 
 // Price columns of count + 5 doubles, as the frame prepares them.
-struct Columns {
-    std::vector<double> high, low, close;
-    std::int32_t count, last;
-    explicit Columns(const std::vector<Bar>& bars)
-        : high(bars.size() + 5, 0.0), low(bars.size() + 5, 0.0), close(bars.size() + 5, 0.0),
-          count(static_cast<std::int32_t>(bars.size())), last(count - 1) {
-        for (std::size_t i = 0; i < bars.size(); ++i) {
-            high[i] = bars[i].high;
-            low[i] = bars[i].low;
-            close[i] = bars[i].close;
-        }
-    }
-};
+using Columns = testing::PriceColumnsOf;
 
 using Entry0 = std::int32_t (*)(double*, std::int32_t, const Bar*);
 using Entry1 = std::int32_t (*)(double*, std::int32_t, const Bar*, std::int32_t);
@@ -46,19 +34,19 @@ const std::vector<WithPeriod>& EntriesWithPeriod() {
     static const std::vector<WithPeriod> entries = {
         {"AvgDirMov", AvgDirMov,
          [](double* r, const Columns& c, std::int32_t p) {
-             AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last, p, r);
+             AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), p, r);
          }},
         {"DMI", DMI,
          [](double* r, const Columns& c, std::int32_t p) {
-             DirectionalMovementIndex(r, c.high.data(), c.low.data(), p, c.last);
+             DirectionalMovementIndex(r, c.high.data(), c.low.data(), p, c.last());
          }},
         {"PlusDM", PlusDM,
-         [](double* r, const Columns& c, std::int32_t p) { SmoothedPlusDm(r, c.high.data(), c.low.data(), p, c.count); }},
+         [](double* r, const Columns& c, std::int32_t p) { SmoothedPlusDm(r, c.high.data(), c.low.data(), p, c.count()); }},
         {"MinusDM", MinusDM,
-         [](double* r, const Columns& c, std::int32_t p) { SmoothedMinusDm(r, c.high.data(), c.low.data(), p, c.count); }},
+         [](double* r, const Columns& c, std::int32_t p) { SmoothedMinusDm(r, c.high.data(), c.low.data(), p, c.count()); }},
         {"Parabolic", Parabolic,
          [](double* r, const Columns& c, std::int32_t p) {
-             RegressionParabolic(r, c.high.data(), c.low.data(), c.close.data(), p, c.last);
+             RegressionParabolic(r, c.high.data(), c.low.data(), c.close.data(), p, c.last());
          }},
     };
     return entries;
@@ -72,9 +60,9 @@ struct WithoutPeriod {
 
 const std::vector<WithoutPeriod>& EntriesWithoutPeriod() {
     static const std::vector<WithoutPeriod> entries = {
-        {"ADX", ADX, [](double* r, const Columns& c) { DirectionalSpread(r, c.high.data(), c.low.data(), c.last); }},
+        {"ADX", ADX, [](double* r, const Columns& c) { DirectionalSpread(r, c.high.data(), c.low.data(), c.last()); }},
         {"SAR", SAR,
-         [](double* r, const Columns& c) { ParabolicSar(r, c.high.data(), c.low.data(), c.close.data(), c.last); }},
+         [](double* r, const Columns& c) { ParabolicSar(r, c.high.data(), c.low.data(), c.close.data(), c.last()); }},
     };
     return entries;
 }
@@ -91,7 +79,7 @@ TEST(DirectionalEntries, EntriesEqualTheirKernelsOnYenAndEuroHistories) {
     for (const auto& shape : {kYenPair, kEuroPair}) {
         for (int count : {1001, 260}) {
             const std::vector<Bar> bars = MakeHistory(count, shape);
-            const Columns columns(bars);
+            const Columns columns = testing::ColumnsOf(bars, 5);
             for (const WithPeriod& e : EntriesWithPeriod()) {
                 for (std::int32_t period : {3, 14, 55}) {
                     std::vector<double> result(bars.size(), 99.0);
@@ -173,22 +161,6 @@ TEST(DirectionalEntries, PeriodsWithoutMeaning) {
         }
     }
     EXPECT_GT(low[200], bars[200].close);
-}
-
-TEST(DirectionalEntries, RefusedCallsTouchNothing) {
-    const std::vector<Bar> bars = MakeHistory(10, kYenPair);
-    std::vector<double> result(10, 5.0);
-    for (const WithPeriod& e : EntriesWithPeriod()) {
-        EXPECT_EQ(e.entry(result.data(), 0, bars.data(), 14), ZENTRIK_ERangeError) << e.name;
-        EXPECT_EQ(e.entry(result.data(), -3, bars.data(), 14), ZENTRIK_ERangeError) << e.name;
-        EXPECT_EQ(e.entry(nullptr, 10, bars.data(), 14), ZENTRIK_EAccessViolation) << e.name;
-        EXPECT_EQ(e.entry(result.data(), 10, nullptr, 14), ZENTRIK_EAccessViolation) << e.name;
-    }
-    for (const WithoutPeriod& e : EntriesWithoutPeriod()) {
-        EXPECT_EQ(e.entry(result.data(), 0, bars.data()), ZENTRIK_ERangeError) << e.name;
-        EXPECT_EQ(e.entry(nullptr, 10, bars.data()), ZENTRIK_EAccessViolation) << e.name;
-    }
-    for (double v : result) EXPECT_EQ(v, 5.0);
 }
 
 }  // namespace

@@ -23,17 +23,7 @@ using testing::kEuroPair;
 using testing::kYenPair;
 using testing::MakeHistory;
 
-struct Columns {
-    std::vector<double> high, low, close;
-    std::int32_t last;
-    explicit Columns(const std::vector<Bar>& bars) : last(static_cast<std::int32_t>(bars.size()) - 1) {
-        for (const Bar& b : bars) {
-            high.push_back(b.high);
-            low.push_back(b.low);
-            close.push_back(b.close);
-        }
-    }
-};
+using Columns = testing::PriceColumnsOf;
 
 using EntryCall = std::function<std::int32_t(double*, std::int32_t, const Bar*)>;
 using KernelCall = std::function<void(double*, const Columns&)>;
@@ -47,36 +37,36 @@ struct EntryCase {
 std::vector<EntryCase> EntryCases() {
     return {
         {"TypPrice", TypPrice,
-         [](double* r, const Columns& c) { TypicalPrice(r, c.high.data(), c.low.data(), c.close.data(), c.last); }},
+         [](double* r, const Columns& c) { TypicalPrice(r, c.high.data(), c.low.data(), c.close.data(), c.last()); }},
         {"Rasmax", Rasmax,
-         [](double* r, const Columns& c) { MeanTrueRange(r, c.high.data(), c.low.data(), c.close.data(), c.last); }},
+         [](double* r, const Columns& c) { MeanTrueRange(r, c.high.data(), c.low.data(), c.close.data(), c.last()); }},
         {"StochOsc", [](double* r, std::int32_t n, const Bar* b) { return StochOsc(r, n, b, 5, 3); },
          [](double* r, const Columns& c) {
-             SlowStochastic(r, c.high.data(), c.low.data(), c.close.data(), 5, 3, c.last);
+             SlowStochastic(r, c.high.data(), c.low.data(), c.close.data(), 5, 3, c.last());
          }},
         {"PCR", [](double* r, std::int32_t n, const Bar* b) { return PCR(r, n, b, 14); },
          [](double* r, const Columns& c) {
-             PriceChannelRange(r, c.high.data(), c.low.data(), c.close.data(), 14, c.last);
+             PriceChannelRange(r, c.high.data(), c.low.data(), c.close.data(), 14, c.last());
          }},
         {"WILL", WILL,
-         [](double* r, const Columns& c) { WilliamsR14(r, c.high.data(), c.low.data(), c.close.data(), c.last); }},
+         [](double* r, const Columns& c) { WilliamsR14(r, c.high.data(), c.low.data(), c.close.data(), c.last()); }},
         {"Osnovn", Osnovn,
-         [](double* r, const Columns& c) { TripleStochastic(r, c.high.data(), c.low.data(), c.close.data(), c.last); }},
+         [](double* r, const Columns& c) { TripleStochastic(r, c.high.data(), c.low.data(), c.close.data(), c.last()); }},
         {"Momentum", [](double* r, std::int32_t n, const Bar* b) { return Momentum(r, n, b, 10); },
-         [](double* r, const Columns& c) { MomentumPerMille(r, c.close.data(), 10, c.last); }},
+         [](double* r, const Columns& c) { MomentumPerMille(r, c.close.data(), 10, c.last()); }},
         {"MACD", [](double* r, std::int32_t n, const Bar* b) { return MACD(r, n, b, 12, 26); },
-         [](double* r, const Columns& c) { MacdLine(r, c.close.data(), 12, 26, c.last); }},
+         [](double* r, const Columns& c) { MacdLine(r, c.close.data(), 12, 26, c.last()); }},
         {"RSI", [](double* r, std::int32_t n, const Bar* b) { return RSI(r, n, b, 14); },
-         [](double* r, const Columns& c) { RelativeStrength(r, c.close.data(), 14, c.last); }},
+         [](double* r, const Columns& c) { RelativeStrength(r, c.close.data(), 14, c.last()); }},
         {"CCI", [](double* r, std::int32_t n, const Bar* b) { return CCI(r, n, b, 14, 20); },
          [](double* r, const Columns& c) {
-             CommodityChannel(r, c.close.data(), c.high.data(), c.low.data(), 14, 20, c.last);
+             CommodityChannel(r, c.close.data(), c.high.data(), c.low.data(), 14, 20, c.last());
          }},
         {"CG", [](double* r, std::int32_t n, const Bar* b) { return CG(r, n, b, 10); },
-         [](double* r, const Columns& c) { CenterOfGravity(r, c.high.data(), c.low.data(), 10, c.last); }},
+         [](double* r, const Columns& c) { CenterOfGravity(r, c.high.data(), c.low.data(), 10, c.last()); }},
         {"CGO", [](double* r, std::int32_t n, const Bar* b) { return CGO(r, n, b, 10); },
          [](double* r, const Columns& c) {
-             CenterOfGravityOscillator(r, c.high.data(), c.low.data(), 10, c.last);
+             CenterOfGravityOscillator(r, c.high.data(), c.low.data(), 10, c.last());
          }},
     };
 }
@@ -84,7 +74,7 @@ std::vector<EntryCase> EntryCases() {
 TEST(OscillatorEntries, EqualTheirKernelsOnYenAndEuroHistories) {
     for (const auto& shape : {kYenPair, kEuroPair}) {
         const auto bars = MakeHistory(1001, shape);
-        const Columns columns(bars);
+        const Columns columns = testing::ColumnsOf(bars);
         for (const EntryCase& c : EntryCases()) {
             std::vector<double> result(1001, 123.0);
             ASSERT_EQ(c.entry(result.data(), 1001, bars.data()), ZENTRIK_OK) << c.name;
@@ -99,7 +89,7 @@ TEST(OscillatorEntries, EqualTheirKernelsOnYenAndEuroHistories) {
 TEST(OscillatorEntries, TinyHistoriesSucceed) {
     for (int count : {1, 2, 3, 16, 51, 91, 101}) {
         const auto bars = MakeHistory(count, kEuroPair);
-        const Columns columns(bars);
+        const Columns columns = testing::ColumnsOf(bars);
         for (const EntryCase& c : EntryCases()) {
             std::vector<double> result(static_cast<std::size_t>(count), 123.0);
             ASSERT_EQ(c.entry(result.data(), count, bars.data()), ZENTRIK_OK) << c.name << " " << count;
@@ -155,25 +145,6 @@ TEST(OscillatorEntries, WillWritesNothingBelowBarOneHundred) {
     for (double v : shortResult) EXPECT_EQ(v, 0.0);
 }
 
-TEST(OscillatorEntries, RangeGuardsTouchNothing) {
-    const auto bars = MakeHistory(200, kYenPair);
-    using Entry1 = std::int32_t (*)(double*, std::int32_t, const Bar*, std::int32_t);
-    const Entry1 guarded[] = {PCR, Momentum, CG, CGO};
-    for (Entry1 entry : guarded) {
-        for (std::int32_t period : {-1, -2, -200, INT32_MIN}) {
-            std::vector<double> result(200, 5.0);
-            PointSize = 0.5;
-            EXPECT_EQ(entry(result.data(), 200, bars.data(), period), ZENTRIK_ERangeError) << period;
-            EXPECT_EQ(PointSize, 0.5) << "the frame did not run";
-            for (double v : result) ASSERT_EQ(v, 5.0);
-        }
-        for (std::int32_t period : {0, 1, 199, 200, INT32_MAX}) {
-            std::vector<double> result(200, 5.0);
-            EXPECT_EQ(entry(result.data(), 200, bars.data(), period), ZENTRIK_OK) << period;
-        }
-    }
-}
-
 TEST(OscillatorEntries, LengthsThatNeverIndexAreAllAccepted) {
     const auto bars = MakeHistory(150, kEuroPair);
     const std::int32_t extremes[] = {INT32_MIN, -2, 0, 1, 1000, INT32_MAX};
@@ -201,15 +172,6 @@ TEST(OscillatorEntries, DivisionsByZeroReportTheFault) {
     EXPECT_EQ(RSI(result.data(), 150, bars.data(), 0), ZENTRIK_EZeroDivide);
     const auto flat = FlatHistory(150, 1.1);
     EXPECT_EQ(RSI(result.data(), 150, flat.data(), 0), ZENTRIK_EInvalidOp) << "0 / 0 without any move";
-}
-
-TEST(OscillatorEntries, UnusableCallsAreRefused) {
-    const auto bars = MakeHistory(10, kYenPair);
-    std::vector<double> result(10, 5.0);
-    EXPECT_EQ(TypPrice(result.data(), 0, bars.data()), ZENTRIK_ERangeError);
-    EXPECT_EQ(CG(nullptr, 10, bars.data(), 3), ZENTRIK_EAccessViolation);
-    EXPECT_EQ(MACD(result.data(), 10, nullptr, 12, 26), ZENTRIK_EAccessViolation);
-    for (double v : result) EXPECT_EQ(v, 5.0);
 }
 
 }  // namespace

@@ -18,21 +18,11 @@ using testing::kEuroPair;
 using testing::kYenPair;
 using testing::MakeHistory;
 
-struct Columns {
-    std::vector<double> open, high, low, close;
-    explicit Columns(const std::vector<Bar>& bars) {
-        for (const Bar& b : bars) {
-            open.push_back(b.open);
-            high.push_back(b.high);
-            low.push_back(b.low);
-            close.push_back(b.close);
-        }
-    }
-};
+using Columns = testing::PriceColumnsOf;
 
 TEST(PatternEntries, SvechaEqualsTheKernel) {
     const auto bars = MakeHistory(1001, kYenPair);
-    const Columns c(bars);
+    const Columns c = testing::ColumnsOf(bars);
     for (const std::int32_t pattern : {1, 2, 3, 9, 13, 17, 19, 21, 22, 23, 0, 24, INT_MIN}) {
         std::vector<double> expected(bars.size());
         CandlePattern(expected.data(), c.open.data(), c.high.data(), c.low.data(), c.close.data(), pattern, 1000);
@@ -107,19 +97,6 @@ TEST(PatternEntries, TrendModeEqualsTheKernel) {
         EXPECT_EQ(result, expected) << count;
         for (int i = 0; i < count && i < 100; ++i) EXPECT_EQ(result[static_cast<std::size_t>(i)], 0.0);
     }
-}
-
-TEST(PatternEntries, RefuseUnusableCalls) {
-    const auto bars = MakeHistory(20, kYenPair);
-    std::vector<double> result(20, 4.0);
-    EXPECT_EQ(Svecha(nullptr, 20, bars.data(), 1), ZENTRIK_EAccessViolation);
-    EXPECT_EQ(Svecha(result.data(), 20, nullptr, 1), ZENTRIK_EAccessViolation);
-    EXPECT_EQ(Svecha(result.data(), 0, bars.data(), 1), ZENTRIK_ERangeError);
-    EXPECT_EQ(Trend(nullptr, 20, bars.data(), 13), ZENTRIK_EAccessViolation);
-    EXPECT_EQ(Trend(result.data(), -1, bars.data(), 13), ZENTRIK_ERangeError);
-    EXPECT_EQ(TrendMode(result.data(), 20, nullptr), ZENTRIK_EAccessViolation);
-    EXPECT_EQ(TrendMode(result.data(), INT_MIN, bars.data()), ZENTRIK_ERangeError);
-    for (double v : result) EXPECT_EQ(v, 4.0) << "a refused call touches nothing";
 }
 
 }  // namespace

@@ -15,24 +15,16 @@ namespace {
 
 constexpr double kUntouched = -7.0;
 
-struct Prices {
-    std::vector<double> high, low, close;
-    int last() const { return static_cast<int>(close.size()) - 1; }
-};
+using Prices = testing::PriceColumnsOf;
 
-Prices FromBars(const std::vector<Bar>& bars) {
-    Prices p;
-    for (const Bar& b : bars) {
-        p.high.push_back(b.high);
-        p.low.push_back(b.low);
-        p.close.push_back(b.close);
-    }
-    return p;
-}
+Prices FromBars(const std::vector<Bar>& bars) { return testing::ColumnsOf(bars); }
 
 Prices Flat(int count, double high, double low, double close) {
-    return Prices{std::vector<double>(count, high), std::vector<double>(count, low),
-                  std::vector<double>(count, close)};
+    Prices p;
+    p.high.assign(static_cast<std::size_t>(count), high);
+    p.low.assign(static_cast<std::size_t>(count), low);
+    p.close.assign(static_cast<std::size_t>(count), close);
+    return p;
 }
 
 using TwoLengthKernel = void (*)(double*, const double*, const double*, const double*, std::int32_t,
@@ -52,7 +44,7 @@ std::vector<double> RunKernel(void (*kernel)(double*, const double*, const doubl
 }
 
 // Four bars: window highs (n = 2) 10, 12, 12, 13; window lows 8, 8, 7, 7.
-const Prices kFourBars{{10, 12, 11, 13}, {8, 9, 7, 10}, {9, 11, 8, 12}};
+const Prices kFourBars{.open = {}, .high = {10, 12, 11, 13}, .low = {8, 9, 7, 10}, .close = {9, 11, 8, 12}};
 
 TEST(RangeOscillators, SlowStochasticWorkedExample) {
     // num = 1, 3, 1, 5; den = 2, 4, 5, 6; their 3-bar averages
@@ -112,7 +104,7 @@ TEST(RangeOscillators, CloseAtTheTopOfTheRange) {
 
 TEST(RangeOscillators, PriceChannelRangeWritesFromBarN) {
     // Channel of bars 1 .. 3 at bar 3: high 14, low 4; close at the bottom.
-    const Prices p{{10, 12, 14, 9}, {5, 6, 7, 4}, {8, 9, 10, 4}};
+    const Prices p{.open = {}, .high = {10, 12, 14, 9}, .low = {5, 6, 7, 4}, .close = {8, 9, 10, 4}};
     std::vector<double> out(7, kUntouched);
     PriceChannelRange(out.data(), p.high.data(), p.low.data(), p.close.data(), 3, 3);
     EXPECT_EQ(out[0], kUntouched);

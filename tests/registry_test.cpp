@@ -11,6 +11,7 @@
 #include "Histories.h"
 #include "catalogue/Catalogue.h"
 #include "frame/Entries.h"
+#include "frame/Frame.h"
 #include "zentrik/zentrik.h"
 
 namespace zentrik {
@@ -95,16 +96,24 @@ TEST(Registry, EveryNamedEntryAgreesWithItsDescriptor) {
         ASSERT_EQ(RunNamedEntry(entry, result.data(), count, bars.data(), values[0], values[1]), ZENTRIK_OK);
         for (std::int32_t i = 0; i < info.firstBar; ++i) ASSERT_EQ(result[static_cast<std::size_t>(i)], 0.0);
 
-        // Just outside a bounded range: refused before anything is touched.
+        // Outside a bounded range (just outside and at the far end of the
+        // int32 line): refused before anything is touched, the point size
+        // included. The bounds themselves are accepted where they are small
+        // enough to run quickly.
         for (std::int32_t k = 0; k < info.parameterCount; ++k) {
             const ZentrikParameterInfo& p = info.parameters[k];
-            for (const std::int64_t outside : {std::int64_t{p.minimum} - 1, std::int64_t{p.maximum} + 1}) {
-                if (outside < INT32_MIN || outside > INT32_MAX) continue;
+            std::vector<std::int64_t> outside;
+            if (p.minimum > INT32_MIN) outside.insert(outside.end(), {std::int64_t{p.minimum} - 1, INT32_MIN});
+            if (p.maximum < INT32_MAX) outside.insert(outside.end(), {std::int64_t{p.maximum} + 1, INT32_MAX});
+            for (const std::int64_t value : outside) {
+                SCOPED_TRACE(std::string(p.name) + "=" + std::to_string(value));
                 std::int32_t bad[2] = {values[0], values[1]};
-                bad[k] = static_cast<std::int32_t>(outside);
+                bad[k] = static_cast<std::int32_t>(value);
                 std::vector<double> untouched(bars.size(), 7.0);
+                PointSize = 0.5;
                 EXPECT_EQ(RunNamedEntry(entry, untouched.data(), count, bars.data(), bad[0], bad[1]),
                           ZENTRIK_ERangeError);
+                EXPECT_EQ(PointSize.load(), 0.5) << "the frame ran";
                 // Refused before anything is computed: the newer entries clear
                 // the result, the older ones leave it as it was.
                 const double expected = (entry.kernel->outputs & kClearsOnRefusal) ? 0.0 : 7.0;
@@ -112,6 +121,22 @@ TEST(Registry, EveryNamedEntryAgreesWithItsDescriptor) {
                 ZentrikIndicatorInfo refused;
                 EXPECT_EQ(EntryInfo(index, count, bad, &refused), ZENTRIK_ERangeError);
             }
+            for (const std::int32_t bound : {p.minimum, p.maximum}) {
+                if (bound < -1000 || bound > 1000) continue;
+                std::int32_t good[2] = {values[0], values[1]};
+                good[k] = bound;
+                std::vector<double> result(bars.size(), 7.0);
+                EXPECT_EQ(RunNamedEntry(entry, result.data(), count, bars.data(), good[0], good[1]), ZENTRIK_OK)
+                    << p.name << "=" << bound;
+            }
+        }
+        // A window that must fit in the history: the whole history fits, one
+        // bar more does not.
+        if (entry.kernel->fitsCount != nullptr) {
+            std::vector<double> result(bars.size(), 7.0);
+            EXPECT_EQ(RunNamedEntry(entry, result.data(), count, bars.data(), count, values[1]), ZENTRIK_OK);
+            EXPECT_EQ(RunNamedEntry(entry, result.data(), count, bars.data(), count + 1, values[1]),
+                      ZENTRIK_ERangeError);
         }
     }
 }

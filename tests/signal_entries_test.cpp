@@ -25,20 +25,7 @@ using testing::kYenPair;
 using testing::MakeHistory;
 
 // Price columns of count + 5 doubles, as the frame prepares them.
-struct Columns {
-    std::vector<double> open, high, low, close;
-    std::int32_t count, last;
-    explicit Columns(const std::vector<Bar>& bars)
-        : open(bars.size() + 5, 0.0), high(bars.size() + 5, 0.0), low(bars.size() + 5, 0.0),
-          close(bars.size() + 5, 0.0), count(static_cast<std::int32_t>(bars.size())), last(count - 1) {
-        for (std::size_t i = 0; i < bars.size(); ++i) {
-            open[i] = bars[i].open;
-            high[i] = bars[i].high;
-            low[i] = bars[i].low;
-            close[i] = bars[i].close;
-        }
-    }
-};
+using Columns = testing::PriceColumnsOf;
 
 // An entry with its parameters bound, and the kernel call it stands for.
 struct Case {
@@ -50,46 +37,46 @@ struct Case {
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"JMA 21,300", [](double* r, std::int32_t n, const Bar* b) { return JMA(r, n, b, 21, 300); },
-         [](double* r, const Columns& c, double) { JurikAverage(r, c.close.data(), 21, 0, 300, c.count); }},
+         [](double* r, const Columns& c, double) { JurikAverage(r, c.close.data(), 21, 0, 300, c.count()); }},
         {"JMA 5,14", [](double* r, std::int32_t n, const Bar* b) { return JMA(r, n, b, 5, 14); },
-         [](double* r, const Columns& c, double) { JurikAverage(r, c.close.data(), 5, 0, 14, c.count); }},
+         [](double* r, const Columns& c, double) { JurikAverage(r, c.close.data(), 5, 0, 14, c.count()); }},
         {"WSO", WSO,
          [](double* r, const Columns& c, double) {
-             SupportResistanceOscillator(r, r, c.high.data(), c.low.data(), c.close.data(), c.last);
+             SupportResistanceOscillator(r, r, c.high.data(), c.low.data(), c.close.data(), c.last());
          }},
         {"ARoondMin 96", [](double* r, std::int32_t n, const Bar* b) { return ARoondMin(r, n, b, 96); },
-         [](double* r, const Columns& c, double) { AroonDown(c.close.data(), c.last, 96, r); }},
+         [](double* r, const Columns& c, double) { AroonDown(c.close.data(), c.last(), 96, r); }},
         {"ARoondMax 14", [](double* r, std::int32_t n, const Bar* b) { return ARoondMax(r, n, b, 14); },
-         [](double* r, const Columns& c, double) { AroonUp(c.close.data(), c.last, 14, r); }},
+         [](double* r, const Columns& c, double) { AroonUp(c.close.data(), c.last(), 14, r); }},
         {"Keltner 14", [](double* r, std::int32_t n, const Bar* b) { return Keltner(r, n, b, 14); },
          [](double* r, const Columns& c, double) {
-             KeltnerLine(r, c.high.data(), c.low.data(), c.close.data(), 14, c.last);
+             KeltnerLine(r, c.high.data(), c.low.data(), c.close.data(), 14, c.last());
          }},
         {"Ultima", Ultima,
          [](double* r, const Columns& c, double) {
-             UltimateOscillator(r, c.high.data(), c.low.data(), c.close.data(), c.last);
+             UltimateOscillator(r, c.high.data(), c.low.data(), c.close.data(), c.last());
          }},
         {"WPR", WPR,
-         [](double* r, const Columns& c, double) { WilliamsR96(r, c.high.data(), c.low.data(), c.close.data(), c.last); }},
+         [](double* r, const Columns& c, double) { WilliamsR96(r, c.high.data(), c.low.data(), c.close.data(), c.last()); }},
         {"WCLPrice", WCLPrice,
          [](double* r, const Columns& c, double) {
-             WeightedClose(r, c.high.data(), c.low.data(), c.close.data(), c.last);
+             WeightedClose(r, c.high.data(), c.low.data(), c.close.data(), c.last());
          }},
         {"DX", DX,
          [](double* r, const Columns& c, double) {
-             DirectionalIndexDx(r, c.high.data(), c.low.data(), c.close.data(), c.last);
+             DirectionalIndexDx(r, c.high.data(), c.low.data(), c.close.data(), c.last());
          }},
         {"Fractal", Fractal,
-         [](double* r, const Columns& c, double) { FractalSignalReal(r, c.high.data(), c.low.data(), c.count); }},
+         [](double* r, const Columns& c, double) { FractalSignalReal(r, c.high.data(), c.low.data(), c.count()); }},
         {"TrendTrigger", TrendTrigger,
-         [](double* r, const Columns& c, double) { TrendTriggerSignalReal(r, c.high.data(), c.low.data(), c.count); }},
+         [](double* r, const Columns& c, double) { TrendTriggerSignalReal(r, c.high.data(), c.low.data(), c.count()); }},
         {"Murash", Murash,
          [](double* r, const Columns& c, double pointSize) {
-             MurashSignalReal(r, c.open.data(), c.high.data(), c.low.data(), c.close.data(), pointSize, c.count);
+             MurashSignalReal(r, c.open.data(), c.high.data(), c.low.data(), c.close.data(), pointSize, c.count());
          }},
         {"ASCTrend 3", [](double* r, std::int32_t n, const Bar* b) { return ASCTrend(r, n, b, 3); },
          [](double* r, const Columns& c, double) {
-             AscTrendSignalReal(r, c.high.data(), c.low.data(), c.close.data(), c.open.data(), c.count, 3);
+             AscTrendSignalReal(r, c.high.data(), c.low.data(), c.close.data(), c.open.data(), c.count(), 3);
          }},
     };
     return cases;
@@ -105,7 +92,7 @@ TEST(SignalEntries, EachEntryIsItsKernelCall) {
     for (const Shape& s : {Shape{kYenPair, 0.01}, Shape{kEuroPair, 0.0001}}) {
         for (int count : {1001, 120, 14}) {
             const std::vector<Bar> bars = MakeHistory(count, s.shape);
-            const Columns columns(bars);
+            const Columns columns = testing::ColumnsOf(bars, 5);
             for (const Case& c : Cases()) {
                 std::vector<double> got(bars.size(), 7.0);
                 ASSERT_EQ(c.entry(got.data(), count, bars.data()), ZENTRIK_OK) << c.name;
@@ -116,43 +103,6 @@ TEST(SignalEntries, EachEntryIsItsKernelCall) {
             }
         }
     }
-}
-
-TEST(SignalEntries, ParametersOutsideTheKernelsReachAreRefused) {
-    const std::vector<Bar> bars = MakeHistory(300, kYenPair);
-    const std::int32_t count = 300;
-    using Call = std::function<std::int32_t(double*)>;
-    struct Refusal {
-        const char* name;
-        Call call;
-        std::int32_t status;
-    };
-    const Bar* b = bars.data();
-    for (const Refusal& r : std::vector<Refusal>{
-             {"JMA length 0", [&](double* x) { return JMA(x, count, b, 0, 300); }, ZENTRIK_ERangeError},
-             {"JMA window 0", [&](double* x) { return JMA(x, count, b, 21, 0); }, ZENTRIK_ERangeError},
-             {"JMA length 1", [&](double* x) { return JMA(x, count, b, 1, 300); }, ZENTRIK_OK},
-             {"ARoondMin 0", [&](double* x) { return ARoondMin(x, count, b, 0); }, ZENTRIK_ERangeError},
-             {"ARoondMax -5", [&](double* x) { return ARoondMax(x, count, b, -5); }, ZENTRIK_ERangeError},
-             {"Keltner 0", [&](double* x) { return Keltner(x, count, b, 0); }, ZENTRIK_ERangeError},
-             {"Keltner count", [&](double* x) { return Keltner(x, count, b, count); }, ZENTRIK_OK},
-             {"Keltner count + 1", [&](double* x) { return Keltner(x, count, b, count + 1); }, ZENTRIK_ERangeError},
-             {"ASCTrend -1", [&](double* x) { return ASCTrend(x, count, b, -1); }, ZENTRIK_ERangeError},
-             {"ASCTrend 0", [&](double* x) { return ASCTrend(x, count, b, 0); }, ZENTRIK_OK},
-             {"ASCTrend 32", [&](double* x) { return ASCTrend(x, count, b, 32); }, ZENTRIK_OK},
-             {"ASCTrend 33", [&](double* x) { return ASCTrend(x, count, b, 33); }, ZENTRIK_ERangeError}}) {
-        std::vector<double> result(bars.size(), 7.0);
-        EXPECT_EQ(r.call(result.data()), r.status) << r.name;
-        if (r.status != ZENTRIK_OK) {
-            // Refused: the result is cleared, nothing is computed.
-            EXPECT_EQ(result, std::vector<double>(bars.size(), 0.0)) << r.name;
-        }
-    }
-    // The metadata knows the Keltner period must fit the history.
-    ZentrikIndicatorInfo info;
-    const std::int32_t fits[1] = {40}, tooLong[1] = {41};
-    EXPECT_EQ(EntryInfo(EntryIndex("Keltner"), 40, fits, &info), ZENTRIK_OK);
-    EXPECT_EQ(EntryInfo(EntryIndex("Keltner"), 40, tooLong, &info), ZENTRIK_ERangeError);
 }
 
 }  // namespace

@@ -15,20 +15,10 @@ namespace {
 constexpr std::int32_t kUntouchedCode = -7;
 constexpr double kUntouched = -7.0;
 
-struct Prices {
-    std::vector<double> open, high, low, close;
-    std::int32_t count() const { return static_cast<std::int32_t>(close.size()); }
-};
+using Prices = testing::PriceColumnsOf;
 
 Prices FromHistory(int count, const testing::HistoryShape& shape) {
-    Prices p;
-    for (const Bar& b : testing::MakeHistory(count, shape)) {
-        p.open.push_back(b.open);
-        p.high.push_back(b.high);
-        p.low.push_back(b.low);
-        p.close.push_back(b.close);
-    }
-    return p;
+    return testing::ColumnsOf(testing::MakeHistory(count, shape));
 }
 
 // Bars given by their close, the high `above` it and the low `below` it.

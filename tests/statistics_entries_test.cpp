@@ -68,25 +68,5 @@ TEST(StatisticsEntries, BrainTrendPairReturnsTheTwoLinesOfOneRun) {
     EXPECT_EQ(second, line2);
 }
 
-TEST(StatisticsEntries, BadParametersAreRefusedWithTheResultCleared) {
-    const std::vector<Bar> bars = MakeHistory(200, testing::kYenPair);
-    struct Case {
-        const char* name;
-        std::int32_t (*entry)(double*, std::int32_t, const Bar*, std::int32_t);
-        std::int32_t parameter;
-    };
-    const Case cases[] = {{"Mediana", Mediana, 0},    {"Mediana", Mediana, -1},   {"FishTrans", FishTrans, 0},
-                          {"FishTrans", FishTrans, INT32_MIN}, {"Volatil", Volatil, -1}, {"Volatil", Volatil, 300}};
-    for (const Case& c : cases) {
-        std::vector<double> result(200, 4.0);
-        EXPECT_EQ(c.entry(result.data(), 200, bars.data(), c.parameter), ZENTRIK_ERangeError)
-            << c.name << " " << c.parameter;
-        EXPECT_EQ(result, std::vector<double>(200, 0.0)) << c.name;
-    }
-    std::vector<double> result(200, 4.0);
-    EXPECT_EQ(Volatil(result.data(), 200, bars.data(), 299), ZENTRIK_OK);
-    EXPECT_EQ(Mediana(result.data(), 200, bars.data(), 1), ZENTRIK_OK);
-}
-
 }  // namespace
 }  // namespace zentrik

@@ -3,10 +3,17 @@
 #include "Entries.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "Frame.h"
+#include "numeric/BarField.h"
 
 namespace zentrik {
+
+// The kernels that read the bars in place know the record by its offsets.
+static_assert(sizeof(Bar) == kBarBytes && offsetof(Bar, low) == kBarLowOffset &&
+                  offsetof(Bar, high) == kBarHighOffset && offsetof(Bar, close) == kBarCloseOffset,
+              "the bar record of the public header");
 
 // Each entry's row, by name, for the exported functions.
 namespace {
@@ -26,6 +33,9 @@ std::int32_t RunNamedEntry(const NamedEntry& entry, double* result, std::int32_t
         (entry.second == SecondOutput::None && (kernel.outputs & kUsesSecond))) {
         mask |= kWorkColumn;
     }
+    // A kernel that reads the bars in place needs no price column.
+    const bool inPlace = kernel.runOnBars != nullptr && entry.second == SecondOutput::None && (mask & kWorkColumn) == 0;
+    if (inPlace) mask = 0;
     const bool accepted = kernel.Accepts(parameters, count);
     if (!accepted && (kernel.outputs & kClearsOnRefusal) && CheckIndicatorCall(result, count, bars) == ZENTRIK_OK) {
         std::fill(result, result + count, 0.0);
@@ -56,6 +66,11 @@ std::int32_t RunNamedEntry(const NamedEntry& entry, double* result, std::int32_t
         run.pointSize = c.pointSize;
         run.p[0] = p1;
         run.p[1] = p2;
+        if (inPlace) {
+            run.bars = bars;
+            kernel.runOnBars(run);
+            return;
+        }
         kernel.run(run);
     }, clearEnd);
 }

@@ -58,7 +58,8 @@ double EfficiencyRatio(const double* series, const double* /*unused*/, std::int3
     return ToDouble(Extended(net) / total);
 }
 
-void KaufmanAdaptiveAverage(double* result, const double* series, std::int32_t last) {
+template <class Source>
+static void KaufmanAdaptiveAverageOf(double* result, Source series, std::int32_t last) {
     if (last < kKaufmanFirstWritten) return;
 
     // Path over the first window: the 50 single-bar moves up to bar 50.
@@ -83,6 +84,12 @@ void KaufmanAdaptiveAverage(double* result, const double* series, std::int32_t l
         average = ToDouble(Extended(average) + Extended(c) * (Extended(series[b]) - average));
         if (b >= kKaufmanFirstWritten) result[b] = average;
     }
+}
+void KaufmanAdaptiveAverage(double* result, const double* series, std::int32_t last) {
+    KaufmanAdaptiveAverageOf(result, series, last);
+}
+void KaufmanAdaptiveAverage(double* result, CloseOfBars series, std::int32_t last) {
+    KaufmanAdaptiveAverageOf(result, series, last);
 }
 
 void MesaAdaptiveAverage(double* result, const double* series, std::int32_t last) {

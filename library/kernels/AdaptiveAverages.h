@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "numeric/BarField.h"
+
 namespace zentrik {
 
 // Efficiency ratio of the n bars before bar i (bars i - n .. i - 1):
@@ -22,6 +24,8 @@ double EfficiencyRatio(const double* series, const double* unused, std::int32_t 
 // 2/3, slow constant 2/31. K starts at series[49] and advances from bar 50;
 // result[101 .. last] = K. With last < 101 nothing is read or written.
 void KaufmanAdaptiveAverage(double* result, const double* series, std::int32_t last);
+// The same over the closes of the caller's bars, read in place.
+void KaufmanAdaptiveAverage(double* result, CloseOfBars series, std::int32_t last);
 
 // MESA adaptive moving average, fast limit 0.5, slow limit 0.05. Runs the
 // Hilbert pipeline from base bar 50 with 9 warm-up steps (first full bar

@@ -53,7 +53,8 @@ void MomentumPerMille(double* result, const double* series, std::int32_t n, std:
     }
 }
 
-void MacdLine(double* result, const double* series, std::int32_t a, std::int32_t b, std::int32_t last) {
+template <class Source>
+static void MacdLineOf(double* result, Source series, std::int32_t a, std::int32_t b, std::int32_t last) {
     if (last < 0) return;
     // The two ExponentialAverage runs in one pass: each average is the same
     // chain of operations as there, rounded to double at every bar, and the
@@ -75,6 +76,12 @@ void MacdLine(double* result, const double* series, std::int32_t a, std::int32_t
         result[i] = ToDouble(Extended(fast) - slow);
     }
 }
+void MacdLine(double* result, const double* series, std::int32_t a, std::int32_t b, std::int32_t last) {
+    MacdLineOf(result, series, a, b, last);
+}
+void MacdLine(double* result, CloseOfBars series, std::int32_t a, std::int32_t b, std::int32_t last) {
+    MacdLineOf(result, series, a, b, last);
+}
 
 void MacdSignal(double* result, const double* series, std::int32_t last) {
     if (last < 0) return;  // ExponentialSmoothing writes bar 0 in any case
@@ -88,7 +95,8 @@ void MacdSignal(double* result, const double* series, std::int32_t last) {
     ExponentialSmoothing(result, macd.data(), 9, last);
 }
 
-void RelativeStrength(double* result, const double* series, std::int32_t n, std::int32_t last) {
+template <class Source>
+static void RelativeStrengthOf(double* result, Source series, std::int32_t n, std::int32_t last) {
     if (last < 0) return;
     // n - 1 and n as integers converted to extended; 64 bits so that no
     // length overflows. A length of 0 divides by zero, which the entry
@@ -108,6 +116,12 @@ void RelativeStrength(double* result, const double* series, std::int32_t n, std:
         averageDown = ToDouble((keep * averageDown + down) / length);
         result[i] = ToDouble(100.0L * averageUp / (Extended(averageUp) + averageDown + kEpsilon));
     }
+}
+void RelativeStrength(double* result, const double* series, std::int32_t n, std::int32_t last) {
+    RelativeStrengthOf(result, series, n, last);
+}
+void RelativeStrength(double* result, CloseOfBars series, std::int32_t n, std::int32_t last) {
+    RelativeStrengthOf(result, series, n, last);
 }
 
 void CommodityChannel(double* result, const double* x1, const double* x2, const double* x3,

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "numeric/BarField.h"
+
 namespace zentrik {
 
 // result[i] = (series[i] - p) * 1000 / p with p = series[i - n] when p > 0;
@@ -17,6 +19,8 @@ void MomentumPerMille(double* result, const double* series, std::int32_t n, std:
 // ExponentialAverage(series, a) - ExponentialAverage(series, b); bars 0 .. 50
 // are therefore 0. Writes bars 0 .. last.
 void MacdLine(double* result, const double* series, std::int32_t a, std::int32_t b, std::int32_t last);
+// The same over the closes of the caller's bars, read in place.
+void MacdLine(double* result, CloseOfBars series, std::int32_t a, std::int32_t b, std::int32_t last);
 
 // ExponentialSmoothing with length 9 of the difference of the length-12 and
 // length-26 exponential smoothings. Writes bars 0 .. last.
@@ -25,6 +29,8 @@ void MacdSignal(double* result, const double* series, std::int32_t last);
 // 100 * AU / (AU + AD + epsilon) with the rises and falls smoothed as
 // AU = ((n - 1) * AU + U) / n from 0 at bar 0. Writes bars 0 .. last.
 void RelativeStrength(double* result, const double* series, std::int32_t n, std::int32_t last);
+// The same over the closes of the caller's bars, read in place.
+void RelativeStrength(double* result, CloseOfBars series, std::int32_t n, std::int32_t last);
 
 // Commodity channel index of the typical price T = (x1 + x3 + x2) / 3
 // against its a-bar average M, scaled by 0.015 times the b-bar average of

@@ -42,7 +42,9 @@ void ExponentialSmoothing(double* out, const double* src, std::int32_t period, s
     }
 }
 
-void ExponentialAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
+namespace {
+template <class Source>
+void ExponentialAverageOf(double* out, Source src, std::int32_t period, std::int32_t last) {
     if (last < 0) return;
     const double a = SmoothingFactor(period);
     const std::int32_t leadEnd = std::min<std::int32_t>(50, last);
@@ -55,6 +57,14 @@ void ExponentialAverage(double* out, const double* src, std::int32_t period, std
         e = ToDouble(Extended(e) + (Extended(src[i]) - e) * a);
         out[i] = e;
     }
+}
+}  // namespace
+
+void ExponentialAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
+    ExponentialAverageOf(out, src, period, last);
+}
+void ExponentialAverage(double* out, CloseOfBars src, std::int32_t period, std::int32_t last) {
+    ExponentialAverageOf(out, src, period, last);
 }
 
 void WeightedAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "numeric/BarField.h"
+
 namespace zentrik {
 
 // out[i] = mean of src over the window of `period` bars ending at i,
@@ -24,6 +26,8 @@ double SmoothingFactor(std::int32_t period);
 // carry the source itself, out[i] = e from bar 51 on. With fewer than 51
 // bars the lead-in covers the bars that exist (out then equals src).
 void ExponentialAverage(double* out, const double* src, std::int32_t period, std::int32_t last);
+// The same over the closes of the caller's bars, read in place.
+void ExponentialAverage(double* out, CloseOfBars src, std::int32_t period, std::int32_t last);
 
 // Linearly weighted mean, weights 1 .. k from the oldest value present.
 void WeightedAverage(double* out, const double* src, std::int32_t period, std::int32_t last);

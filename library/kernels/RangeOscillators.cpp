@@ -50,16 +50,23 @@ struct WilliamsState {
 };
 
 // The result of bar i from the window's extremes.
-void WilliamsResult(double* result, const double* close, std::int32_t i, double highest, double lowest) {
+template <class Close>
+void WilliamsResult(double* result, Close close, std::int32_t i, double highest, double lowest) {
     const double s = ToDouble((Extended(highest) - lowest) * kMinusOneHundredth);
-    result[i] = s == 0.0 ? 0.0 : ToDouble((Extended(close[i]) - highest) / s);
+    // As two stores, so that the quotient goes to the result straight from
+    // the x87 register.
+    if (s == 0.0) {
+        result[i] = 0.0;
+    } else {
+        result[i] = ToDouble((Extended(close[i]) - highest) / s);
+    }
 }
 
 // One bar as defined: the rescan of the window when the kept extreme has left
 // it. Every comparison of these steps is made as written, also those with a
 // not-a-number price.
-void WilliamsRescanStep(double* result, const double* high, const double* low, const double* close,
-                        std::int32_t i, WilliamsState& state) {
+template <class High, class Low, class Close>
+void WilliamsRescanStep(double* result, High high, Low low, Close close, std::int32_t i, WilliamsState& state) {
     const std::int32_t j = i - (kWilliamsSpan - 1);
     Pick& lowest = state.lowest;
     Pick& highest = state.highest;
@@ -96,8 +103,8 @@ void WilliamsRescanStep(double* result, const double* high, const double* low, c
 // them. Returns false, before the bar is written, at a not-a-number price or
 // a close of -0 under a zero highest high: the bars written up to there have
 // the bits (and raise the flags) of the rescanning steps.
-bool WilliamsBlocks(double* result, const double* high, const double* low, const double* close,
-                    std::int32_t last) {
+template <class High, class Low, class Close>
+bool WilliamsBlocks(double* result, High high, Low low, Close close, std::int32_t last) {
     double lowSuffix[kWilliamsSpan];  // of the previous block
     double highSuffix[kWilliamsSpan];
     for (std::int32_t start = kWilliamsBase; start <= last; start += kWilliamsSpan) {
@@ -194,8 +201,8 @@ void PriceChannelRange(double* result, const double* high, const double* low, co
     }
 }
 
-void WilliamsR14(double* result, const double* high, const double* low, const double* close,
-                 std::int32_t last) {
+template <class High, class Low, class Close>
+static void WilliamsR14Of(double* result, High high, Low low, Close close, std::int32_t last) {
     if (last < kWilliamsFirstBar) return;
     if (WilliamsBlocks(result, high, low, close, last)) return;
     // A not-a-number price or a close of -0 at a zero high: every bar again by
@@ -204,6 +211,13 @@ void WilliamsR14(double* result, const double* high, const double* low, const do
     // bits.
     WilliamsState state;
     for (std::int32_t i = kWilliamsFirstBar; i <= last; ++i) WilliamsRescanStep(result, high, low, close, i, state);
+}
+void WilliamsR14(double* result, const double* high, const double* low, const double* close,
+                 std::int32_t last) {
+    WilliamsR14Of(result, high, low, close, last);
+}
+void WilliamsR14(double* result, HighOfBars high, LowOfBars low, CloseOfBars close, std::int32_t last) {
+    WilliamsR14Of(result, high, low, close, last);
 }
 
 void TripleStochastic(double* result, const double* high, const double* low, const double* close,

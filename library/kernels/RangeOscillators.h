@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "numeric/BarField.h"
+
 namespace zentrik {
 
 // Slow %K. H, L = window high/low over n bars; num = close - L, den = H - L;
@@ -34,6 +36,8 @@ void PriceChannelRange(double* result, const double* high, const double* low, co
 // zero range. Writes bars 100 .. last only.
 void WilliamsR14(double* result, const double* high, const double* low, const double* close,
                  std::int32_t last);
+// The same over the caller's bars, read in place.
+void WilliamsR14(double* result, HighOfBars high, LowOfBars low, CloseOfBars close, std::int32_t last);
 
 // (k7 * 0.25 + k14 * 0.5 + k28) * 100 * 4/7 with kp the raw stochastic over
 // p bars (0 for a zero range). Writes bars 15 .. last only.

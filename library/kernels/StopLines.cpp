@@ -175,8 +175,8 @@ void RegressionParabolic(double* result, const double* high, const double* low, 
     }
 }
 
-void ParabolicSar(double* result, const double* high, const double* low, const double* /*close*/,
-                  std::int32_t last) {
+template <class High, class Low>
+static void ParabolicSarOf(double* result, High high, Low low, std::int32_t last) {
     if (last < 0) return;
     // Short, with the stop and extreme at the first low: bar 0 turns long.
     bool isLong = false;
@@ -227,6 +227,13 @@ void ParabolicSar(double* result, const double* high, const double* low, const d
             }
         }
     }
+}
+void ParabolicSar(double* result, const double* high, const double* low, const double* /*close*/,
+                  std::int32_t last) {
+    ParabolicSarOf(result, high, low, last);
+}
+void ParabolicSar(double* result, HighOfBars high, LowOfBars low, std::int32_t last) {
+    ParabolicSarOf(result, high, low, last);
 }
 
 void SwingTrend(double* result, const double* high, const double* low, const double* /*close*/, std::int32_t last) {

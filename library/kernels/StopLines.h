@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "numeric/BarField.h"
+
 namespace zentrik {
 
 // Parabolic stop whose turns are decided by the sign change of the
@@ -22,6 +24,8 @@ void RegressionParabolic(double* result, const double* high, const double* low, 
 // `close` is not read.
 void ParabolicSar(double* result, const double* high, const double* low, const double* close,
                   std::int32_t last);
+// The same over the highs and lows of the caller's bars, read in place.
+void ParabolicSar(double* result, HighOfBars high, LowOfBars low, std::int32_t last);
 
 // Line that steps from swing high to swing low; result[1] is 0.
 // `close` is not read.

@@ -53,6 +53,20 @@ void WriteAlligatorFlags(std::uint8_t* flags, const double* close, std::int32_t 
     }
 }
 
+// The whole part of r = sp + 0.5 (sp a double, 0 <= r < 9e18), through a
+// double: a conversion of the extended value would switch the x87 control
+// word to truncation and back on every bar. Below 1 it is 0. From 1 on
+// (sp >= 0.5, sp in [2^e, 2^(e+1)) with e >= -1) r is a multiple of the
+// spacing of sp and below 2^(e+2); if it needs a 54th bit it lies in
+// [2^(e+1), 2^(e+1) + 0.5), where no integer is approached from below, so
+// rounding it to double never carries it across an integer and the
+// truncation of the double is the truncation of r. (From 2^52 on, sp is an
+// integer and r rounds back to it, its whole part.)
+std::int64_t WholePart(Extended r) {
+    if (r < 1.0L) return 0;
+    return static_cast<std::int64_t>(static_cast<double>(r));
+}
+
 }  // namespace
 
 double TrendSlopeAngle(const double* series, std::int32_t start, std::int32_t end) {
@@ -90,7 +104,7 @@ void HilbertTrendline(double* result, const double* series, std::int32_t last) {
         // undefined, and the processor's conversion yields a negative length
         // for it anyway. A negative period rounds to a length below 1.
         const Extended rounded = Extended(sp) + 0.5L;
-        std::int64_t length = rounded >= 0.0L && rounded < 9.0e18L ? static_cast<std::int64_t>(rounded) : 0;
+        std::int64_t length = rounded >= 0.0L && rounded < 9.0e18L ? WholePart(rounded) : 0;
         // The period is limited to 50 and starts from 0, so the cycle length
         // never reaches back before bar 0; clipped all the same.
         length = std::min<std::int64_t>(length, std::int64_t{i} + 1);

@@ -42,6 +42,7 @@ struct KernelRun {
     std::int32_t last = -1;      // count - 1
     double pointSize = 0.0;      // the price step of this call
     std::int32_t p[2] = {0, 0};  // the parameters, in descriptor order
+    const void* bars = nullptr;  // the caller's bars, for KernelDescriptor::runOnBars
 };
 
 // One integer parameter: accepted range (inclusive) and a suggested value.
@@ -98,6 +99,10 @@ struct KernelDescriptor {
     KernelRunner run;
     // Null when the ranges above say everything.
     CountRule fitsCount = nullptr;
+    // The same kernel reading its price fields in place from KernelRun::bars
+    // instead of from columns (the same doubles, so the same bits): a named
+    // entry then copies nothing. Null for a kernel without that form.
+    KernelRunner runOnBars = nullptr;
 
     // True when every parameter lies in its accepted range.
     bool Accepts(const std::int32_t* p) const {

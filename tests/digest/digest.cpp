@@ -50,6 +50,7 @@
 #include <objbase.h>
 #else
 #include <dirent.h>
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -85,33 +86,19 @@ using EntryIndexFn = int32_t(ZENTRIK_CALL*)(const char*);
 using VersionFn = int32_t(ZENTRIK_CALL*)();
 using ReleaseMemoryFn = void(ZENTRIK_CALL*)();
 
-// X(name, pointer type) for every entry of the public header.
-#define DIGEST_INDICATORS_0(X)                                                                            \
-    X(TypPrice, IndicatorFn0) X(Rasmax, IndicatorFn0) X(WILL, IndicatorFn0) X(Osnovn, IndicatorFn0)       \
-    X(ADX, IndicatorFn0) X(SAR, IndicatorFn0) X(KAMA, IndicatorFn0) X(MAMA, IndicatorFn0)                 \
-    X(Regress, IndicatorFn0) X(TSF, IndicatorFn0) X(UgolLog, IndicatorFn0) X(TrendMode, IndicatorFn0)     \
-    X(IAC, IndicatorFn0) X(BrainTrend1, IndicatorFn0) X(BrainTrend2, IndicatorFn0)      \
-    X(WSO, IndicatorFn0) X(Ultima, IndicatorFn0) X(WPR, IndicatorFn0) X(WCLPrice, IndicatorFn0)           \
-    X(DX, IndicatorFn0) X(Fractal, IndicatorFn0) X(TrendTrigger, IndicatorFn0) X(Murash, IndicatorFn0)
-#define DIGEST_INDICATORS_1(X)                                                                            \
-    X(Srednee, IndicatorFn1) X(SredneeX, IndicatorFn1) X(SredneeW, IndicatorFn1) X(PCR, IndicatorFn1)     \
-    X(Momentum, IndicatorFn1) X(RSI, IndicatorFn1) X(CG, IndicatorFn1) X(CGO, IndicatorFn1)               \
-    X(AvgDirMov, IndicatorFn1) X(DMI, IndicatorFn1) X(PlusDM, IndicatorFn1) X(MinusDM, IndicatorFn1)      \
-    X(Parabolic, IndicatorFn1) X(Prognoz, IndicatorFn1) X(Trend, IndicatorFn1) X(Mediana, IndicatorFn1)  \
-    X(FishTrans, IndicatorFn1) X(Volatil, IndicatorFn1) X(ARoondMin, IndicatorFn1) X(ARoondMax, IndicatorFn1)     \
-    X(Keltner, IndicatorFn1) X(ASCTrend, IndicatorFn1)
-#define DIGEST_INDICATORS_2(X) \
-    X(StochOsc, IndicatorFn2) X(MACD, IndicatorFn2) X(CCI, IndicatorFn2) X(TSI, IndicatorFn2) X(JMA, IndicatorFn2)
-#define DIGEST_OTHER_ENTRIES(X)                                                                           \
-    X(Indikator, CatalogueFn) X(Svecha, IndicatorFn1) X(HistoryKotCSV, LoadFn) X(HistoryKotPRN, LoadFn)   \
-    X(HistoryKotCSVEx, LoadExFn) X(HistoryKotPRNEx, LoadExFn) X(Okrug, RoundFn) X(KotSlesh, PairNameFn)   \
-    X(KotNoSlesh, PairNameFn) X(Protokol, JournalFn) X(KachestvoMTS, EvaluationFn)                        \
-    X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn) X(ZentrikVersion, VersionFn)                         \
-    X(ZentrikReleaseMemory, ReleaseMemoryFn)                                                              \
-    X(IndikatorBatch, BatchFn) X(IndikatorCount, CountFn) X(IndikatorInfo, InfoFn) X(EntryCount, CountFn)    \
-    X(EntryInfo, EntryInfoFn) X(EntryIndex, EntryIndexFn)
-#define DIGEST_ALL_ENTRIES(X) \
-    DIGEST_INDICATORS_0(X) DIGEST_INDICATORS_1(X) DIGEST_INDICATORS_2(X) DIGEST_OTHER_ENTRIES(X)
+// X(name, pointer type) for every entry of the public header but the named
+// indicator entries, which are found from the library's own list of them
+// (EntryCount, EntryInfo) and bound by name.
+// (Svecha has a run of its own, Srednee records the directory for the
+// journal's run; both are named here too.)
+#define DIGEST_OTHER_ENTRIES(X)                                                                          \
+    X(Indikator, CatalogueFn) X(Svecha, IndicatorFn1) X(Srednee, IndicatorFn1) X(HistoryKotCSV, LoadFn)   \
+    X(HistoryKotPRN, LoadFn) X(HistoryKotCSVEx, LoadExFn) X(HistoryKotPRNEx, LoadExFn) X(Okrug, RoundFn)  \
+    X(KotSlesh, PairNameFn) X(KotNoSlesh, PairNameFn) X(Protokol, JournalFn) X(KachestvoMTS, EvaluationFn) \
+    X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn) X(ZentrikVersion, VersionFn)                       \
+    X(ZentrikReleaseMemory, ReleaseMemoryFn) X(IndikatorBatch, BatchFn) X(IndikatorCount, CountFn)       \
+    X(IndikatorInfo, InfoFn) X(EntryCount, CountFn) X(EntryInfo, EntryInfoFn) X(EntryIndex, EntryIndexFn)
+#define DIGEST_ALL_ENTRIES(X) DIGEST_OTHER_ENTRIES(X)
 
 // The pointer types above are the header's declarations.
 #define DIGEST_CHECK_TYPE(name, type) \
@@ -119,11 +106,54 @@ using ReleaseMemoryFn = void(ZENTRIK_CALL*)();
 DIGEST_ALL_ENTRIES(DIGEST_CHECK_TYPE)
 #undef DIGEST_CHECK_TYPE
 
+// A named indicator entry: its name, its number of int32 parameters after
+// the bars, and the function of that shape (the other two are null).
+struct NamedIndicator {
+    std::string name;
+    std::int32_t parameters = 0;
+    IndicatorFn0 call0 = nullptr;
+    IndicatorFn1 call1 = nullptr;
+    IndicatorFn2 call2 = nullptr;
+};
+
 struct Api {
 #define DIGEST_FIELD(name, type) type name = nullptr;
     DIGEST_ALL_ENTRIES(DIGEST_FIELD)
 #undef DIGEST_FIELD
+    std::vector<NamedIndicator> named;  // in the library's order
 };
+
+// The named indicator entries as EntryCount and EntryInfo list them, each
+// bound by `find` (its name -> its address, or null). False when one is
+// missing or takes more than two parameters.
+template <class Find>
+bool BindNamedIndicators(Api& api, Find find) {
+    const std::int32_t count = api.EntryCount();
+    bool complete = count > 0;
+    for (std::int32_t index = 0; index < count; ++index) {
+        ZentrikIndicatorInfo info{};
+        if (api.EntryInfo(index, ZENTRIK_HISTORY_CAPACITY, nullptr, &info) != ZENTRIK_OK || info.name == nullptr) {
+            std::fprintf(stderr, "EntryInfo(%d) failed\n", static_cast<int>(index));
+            complete = false;
+            continue;
+        }
+        NamedIndicator entry;
+        entry.name = info.name;
+        entry.parameters = info.parameterCount;
+        void* address = find(info.name);
+        if (address == nullptr || entry.parameters < 0 || entry.parameters > 2) {
+            std::fprintf(stderr, "entry %s not exported or not an indicator entry\n", info.name);
+            complete = false;
+            continue;
+        }
+        static_assert(sizeof(IndicatorFn0) == sizeof address, "function and data pointers have one size");
+        if (entry.parameters == 0) std::memcpy(&entry.call0, &address, sizeof address);
+        if (entry.parameters == 1) std::memcpy(&entry.call1, &address, sizeof address);
+        if (entry.parameters == 2) std::memcpy(&entry.call2, &address, sizeof address);
+        api.named.push_back(entry);
+    }
+    return complete;
+}
 
 #if defined(ZENTRIK_DIGEST_LOADS_DLL)
 // Binds every entry of zentrik.dll by its undecorated name.
@@ -147,14 +177,22 @@ bool BindEntries(Api& api, const char* dllPath) {
 #define DIGEST_BIND(name, type) bind(api.name, #name);
     DIGEST_ALL_ENTRIES(DIGEST_BIND)
 #undef DIGEST_BIND
-    return complete;  // the DLL stays loaded until the process ends
+    if (!complete) return false;
+    return BindNamedIndicators(api, [&](const char* name) {
+        FARPROC address = GetProcAddress(dll, name);
+        void* pointer = nullptr;
+        std::memcpy(&pointer, &address, sizeof pointer);
+        return pointer;
+    });  // the DLL stays loaded until the process ends
 }
 #else
 bool BindEntries(Api& api, const char*) {
 #define DIGEST_BIND(name, type) api.name = &::name;
     DIGEST_ALL_ENTRIES(DIGEST_BIND)
 #undef DIGEST_BIND
-    return true;
+    // The program is linked against the shared library: its exported
+    // functions are found by name in the process.
+    return BindNamedIndicators(api, [](const char* name) { return dlsym(RTLD_DEFAULT, name); });
 }
 #endif
 
@@ -742,36 +780,44 @@ private:
     }
 
     void RunNamedIndicators() {
-#define DIGEST_RUN_0(name, type)                                                                     \
-    for (const History& history : histories_) {                                                     \
-        Indicator(#name, history, [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.name, r, n, b); }); \
-    }                                                                                                \
-    RefusedCalls(#name, [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.name, r, n, b); });
-        DIGEST_INDICATORS_0(DIGEST_RUN_0)
-#undef DIGEST_RUN_0
-
-#define DIGEST_RUN_1(name, type)                                                                          \
-    for (const History& history : histories_) {                                                          \
-        for (const std::int32_t p : kPeriods) {                                                           \
-            Indicator(#name " p=" + Int(p), history,                                                      \
-                      [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.name, r, n, b, p); });    \
-        }                                                                                                 \
-    }                                                                                                     \
-    RefusedCalls(#name " p=5", [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.name, r, n, b, 5); });
-        DIGEST_INDICATORS_1(DIGEST_RUN_1)
-#undef DIGEST_RUN_1
-
-#define DIGEST_RUN_2(name, type)                                                                            \
-    for (const History& history : histories_) {                                                            \
-        for (const auto& pq : kPeriodPairs) {                                                               \
-            Indicator(#name " p=" + Int(pq[0]) + "," + Int(pq[1]), history,                                 \
-                      [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.name, r, n, b, pq[0], pq[1]); }); \
-        }                                                                                                   \
-    }                                                                                                       \
-    RefusedCalls(#name " p=5,14",                                                                           \
-                 [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.name, r, n, b, 5, 14); });
-        DIGEST_INDICATORS_2(DIGEST_RUN_2)
-#undef DIGEST_RUN_2
+        // By the number of parameters, each group in the library's order;
+        // Svecha, whose parameter picks a pattern, has a run of its own.
+        for (const std::int32_t parameters : {0, 1, 2}) {
+            for (const NamedIndicator& entry : api_.named) {
+                if (entry.parameters != parameters || entry.name == "Svecha") continue;
+                const std::string& name = entry.name;
+                if (parameters == 0) {
+                    const IndicatorFn0 call = entry.call0;
+                    for (const History& history : histories_) {
+                        Indicator(name, history,
+                                  [&](double* r, std::int32_t n, const Bar* b) { return Call(call, r, n, b); });
+                    }
+                    RefusedCalls(name, [&](double* r, std::int32_t n, const Bar* b) { return Call(call, r, n, b); });
+                } else if (parameters == 1) {
+                    const IndicatorFn1 call = entry.call1;
+                    for (const History& history : histories_) {
+                        for (const std::int32_t p : kPeriods) {
+                            Indicator(name + " p=" + Int(p), history,
+                                      [&](double* r, std::int32_t n, const Bar* b) { return Call(call, r, n, b, p); });
+                        }
+                    }
+                    RefusedCalls(name + " p=5",
+                                 [&](double* r, std::int32_t n, const Bar* b) { return Call(call, r, n, b, 5); });
+                } else {
+                    const IndicatorFn2 call = entry.call2;
+                    for (const History& history : histories_) {
+                        for (const auto& pq : kPeriodPairs) {
+                            Indicator(name + " p=" + Int(pq[0]) + "," + Int(pq[1]), history,
+                                      [&](double* r, std::int32_t n, const Bar* b) {
+                                          return Call(call, r, n, b, pq[0], pq[1]);
+                                      });
+                        }
+                    }
+                    RefusedCalls(name + " p=5,14",
+                                 [&](double* r, std::int32_t n, const Bar* b) { return Call(call, r, n, b, 5, 14); });
+                }
+            }
+        }
 
         // Every candle pattern, and choices outside the list.
         for (const History& history : histories_) {
