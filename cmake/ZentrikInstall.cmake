@@ -8,6 +8,7 @@
 #   <prefix>/<libdir>/pkgconfig/zentrik.pc
 #   <prefix>/bin/zentrik, <prefix>/bin/chartdemo (rpath $ORIGIN/../<libdir>)
 #   <prefix>/share/zentrik/USDJPY60.csv
+#   <prefix>/share/doc/zentrik/{LICENSE,CHANGELOG.md,CONTRIBUTING.md,README.md}
 include(CMakePackageConfigHelpers)
 
 set(ZENTRIK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/zentrik)
@@ -54,3 +55,7 @@ if(TARGET chartdemo)
     # chartdemo reads USDJPY60.csv from its working directory.
     install(FILES ${PROJECT_SOURCE_DIR}/data/USDJPY60.csv DESTINATION ${CMAKE_INSTALL_DATADIR}/zentrik)
 endif()
+
+# The licence, the changelog and the notes for contributors.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/CONTRIBUTING.md
+    ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

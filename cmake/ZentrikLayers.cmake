@@ -35,12 +35,9 @@ set(ZENTRIK_LAYER_TABLE
 )
 
 # Includes that break the rule above today and are being removed: each entry
-# is "<file>:<include>". The list goes once the command-line tool reaches the
-# quote import and the number text through the public header, and the viewer
-# reads its captions through the metadata entries.
+# is "<file>:<include>". The list goes once the viewer reads its captions
+# through the metadata entries.
 set(ZENTRIK_LAYER_PENDING_EXCEPTIONS
-    "tools/cli/EvaluateCommands.cpp:export/NumberText.h"
-    "tools/cli/InputFiles.cpp:quotes/QuoteImport.h"
     "viewer/IndicatorList.cpp:../library/catalogue/Captions.h"
 )
 

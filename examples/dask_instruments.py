@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Catalogue indicators for a few hundred instruments on a local Dask cluster.
 
 Builds synthetic instruments from stretches of data/USDJPY60.csv (scaled, so
@@ -7,7 +7,7 @@ processes, computes a set of catalogue numbers for every instrument with
 zentrik.dask.compute_instruments, shows a progress bar of the cluster's
 tasks, and checks a few instruments against zentrik.compute in this process.
 
-    PYTHONPATH=build/python python3 examples/dask_instruments.py [--instruments 400] [--workers 2]
+    PYTHONPATH=build/python /usr/bin/python3 examples/dask_instruments.py [--instruments 400] [--workers 2]
 """
 import argparse
 from pathlib import Path

@@ -1,6 +1,7 @@
 // The quote import (CSV and PRN) over fuzzer-chosen text: the load from
 // memory and the load from a file must agree bar for bar, and neither may
-// write past the capacity (the bars end at an inaccessible page).
+// write past the capacity (the bars end at an inaccessible page); the
+// checked import over the same text stores the same bars.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -48,5 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       ? HistoryKotCSVEx(path.c_str(), digits, fromFile.data(), capacity)
                                       : HistoryKotPRNEx(path.c_str(), digits, fromFile.data(), capacity);
     if (exported != report.stored) std::abort();
+    // The checked import stores the same bars and counts what the report
+    // counts; the first malformed field's text is a prefix of its own.
+    fuzz::GuardedArray<Bar> checked(static_cast<std::size_t>(capacity) + 1);
+    std::memset(checked.data(), 0, (static_cast<std::size_t>(capacity) + 1) * sizeof(Bar));
+    ZentrikQuoteCheck check{};
+    if (ZentrikCheckQuotes(text.data(), static_cast<std::int32_t>(text.size()), form == quotes::QuoteForm::kPrn, digits,
+                           checked.data(), capacity, &check) != ZENTRIK_OK ||
+        check.stored != report.stored || check.malformed != report.malformed ||
+        std::memcmp(checked.data(), fromText.data(), (static_cast<std::size_t>(capacity) + 1) * sizeof(Bar)) != 0 ||
+        report.malformedText.compare(0, std::strlen(check.text), check.text) != 0) {
+        std::abort();
+    }
     return 0;
 }

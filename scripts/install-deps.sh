@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build needs and that are missing.
-# Usage: scripts/install-deps.sh [group ...]   groups: core viewer export python fuzz windows
+# Usage: scripts/install-deps.sh [group ...]   groups: core viewer export python fuzz windows fresh format
 set -euo pipefail
 
 groups=("$@")
@@ -9,13 +9,14 @@ groups=("$@")
 packages=()
 for group in "${groups[@]}"; do
     case "$group" in
-        core) packages+=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev) ;;
+        core) packages+=(build-essential cmake pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev) ;;
         # Qt Charts needs the Qt6OpenGL CMake package, which is in
         # libqt6opengl6-dev, only a recommendation of qt6-base-dev.
         viewer) packages+=(qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev) ;;
         export) packages+=(libxlsxwriter-dev python3-openpyxl) ;;
         python) packages+=(python3-dev python3-pybind11 python3-numpy python3-pandas python3-dask python3-distributed python3-pytest) ;;
         fuzz) packages+=(clang libclang-rt-14-dev) ;;
+        fresh) packages+=(debootstrap) ;;
         format) packages+=(clang-format) ;;
         windows) packages+=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386) ;;
         *) echo "unknown package group: $group" >&2; exit 2 ;;

@@ -39,6 +39,10 @@
 #ifndef ZENTRIK_ZENTRIK_H
 #define ZENTRIK_ZENTRIK_H
 
+/* Every declaration stays on one line, where the build reads the entries
+ * and their argument sizes: the formatter leaves this header as it is. */
+/* clang-format off */
+
 #include <stddef.h>
 #include <stdint.h>
 
@@ -546,8 +550,57 @@ ZENTRIK_API int32_t ZENTRIK_CALL ZentrikVersion(void);
  * depend on it. */
 ZENTRIK_API void ZENTRIK_CALL ZentrikReleaseMemory(void);
 
+/* ------------------------------------------------------------------------
+ * Checked quote import, bar times and the worksheet name (for tools)
+ * ------------------------------------------------------------------------ */
+
+/* Why ZentrikCheckQuotes stopped. */
+#define ZENTRIK_QUOTES_END 0       /* every record was read */
+#define ZENTRIK_QUOTES_FULL 1      /* a record followed when the capacity was reached */
+#define ZENTRIK_QUOTES_NOT_A_DATE 2/* a record whose first character is not a digit (a header, text) */
+
+typedef struct ZentrikQuoteCheck {
+    int32_t stored;        /* bars stored in bars[0 .. stored-1] */
+    int32_t stop;          /* ZENTRIK_QUOTES_* */
+    int64_t stopLine;      /* line (from 1) of the record at which loading stopped; 0 at the end */
+    int64_t malformed;     /* malformed fields in the records read: a date or time that is not one
+                              (the record is skipped), a price or volume that is not a number
+                              (it reads as 0) */
+    int64_t line;          /* line of the first malformed field, 0 when there is none */
+    int32_t field;         /* its field: 1 date, 2 time, 3 open, 4 high, 5 low, 6 close, 7 volume */
+    int32_t reserved;
+    const char *fieldName; /* "date", "time", "open", "high", "low", "close", "volume"; "" for none */
+    char text[64];         /* its text (the first 63 bytes), zero-terminated; "" for a missing field */
+} ZentrikQuoteCheck;
+
+/* The quote import of HistoryKotCSVEx (prn = 0) or HistoryKotPRNEx
+ * (prn != 0) over `length` bytes of text in memory, storing exactly the same
+ * bars, and reporting in *check what it stored, where it stopped and the
+ * fields it could not read. Returns ZENTRIK_OK; ZENTRIK_EAccessViolation (3)
+ * for a null check, a null text with length > 0 or null bars with
+ * capacity > 0; ZENTRIK_ERangeError (34) for a negative length or capacity;
+ * ZENTRIK_EOutOfMemory (27). */
+ZENTRIK_API int32_t ZENTRIK_CALL ZentrikCheckQuotes(const char *text, int32_t length, int32_t prn, int32_t digits, Bar *bars, int32_t capacity, ZentrikQuoteCheck *check);
+
+/* The bar time (days since 1899-12-30 plus the time of day) of a date and
+ * time as the quote import reads them: "2009.01.02" and "08:00" (prn = 0)
+ * or "20090102" and "0800" (prn != 0). Returns ZENTRIK_OK; 3 for a null
+ * pointer; 34, leaving *barTime, when they are not a valid date and time. */
+ZENTRIK_API int32_t ZENTRIK_CALL ZentrikBarTime(const char *date, const char *time, int32_t prn, double *barTime);
+
+/* "YYYY.MM.DD HH:MM" of a bar time, the time of day rounded to the minute,
+ * written to out as KotSlesh writes; returns its length (16), or -1 (out
+ * receives "") when barTime is not finite or lies outside the years
+ * 1 .. 9999. */
+ZENTRIK_API int32_t ZENTRIK_CALL ZentrikBarTimeText(double barTime, char *out, int32_t outSize);
+
+/* The name of the worksheet that ToExcelFile writes (UTF-8). */
+ZENTRIK_API const char * ZENTRIK_CALL ZentrikSheetName(void);
+
 #ifdef __cplusplus
 }
 #endif
+
+/* clang-format on */
 
 #endif /* ZENTRIK_ZENTRIK_H */

@@ -61,8 +61,8 @@ std::string ExportFileName(const platform::LocalTime& time, int attempt) {
         std::snprintf(name, sizeof name, "zentrik-%04d%02d%02d-%02d%02d%02d.xlsx", time.year, time.month, time.day,
                       time.hour, time.minute, time.second);
     } else {
-        std::snprintf(name, sizeof name, "zentrik-%04d%02d%02d-%02d%02d%02d-%d.xlsx", time.year, time.month,
-                      time.day, time.hour, time.minute, time.second, attempt);
+        std::snprintf(name, sizeof name, "zentrik-%04d%02d%02d-%02d%02d%02d-%d.xlsx", time.year, time.month, time.day,
+                      time.hour, time.minute, time.second, attempt);
     }
     return name;
 }
@@ -304,6 +304,8 @@ void ExportAndOpen(const double* const* table, std::int32_t rows, std::int32_t c
 }  // namespace zentrik::spreadsheet
 
 extern "C" {
+
+ZENTRIK_API const char* ZENTRIK_CALL ZentrikSheetName(void) { return zentrik::spreadsheet::kSheetName; }
 
 ZENTRIK_API int32_t ZENTRIK_CALL ToExcelFile(const double* const* table, int32_t rows, int32_t columns,
                                              const char* path) {

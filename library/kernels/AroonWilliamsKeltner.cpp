@@ -16,35 +16,40 @@ constexpr double kMinSentinel = 10000000.0;
 // 1/7 rounded to extended precision (the ultimate oscillator's scale).
 constexpr Extended kOneSeventh = 1.0L / 7.0L;
 
-std::int64_t WindowStart(std::int32_t n, std::int32_t i) {
-    return std::max<std::int64_t>(0, std::int64_t{i} - n + 1);
-}
+std::int64_t WindowStart(std::int32_t n, std::int32_t i) { return std::max<std::int64_t>(0, std::int64_t{i} - n + 1); }
 
 // Aroon line: `extreme` gives the index of the window's extreme, `beats`
 // says whether a value replaces the extreme found so far (>= for the
 // highest, <= for the lowest, so ties go to the later bar). While the
 // previous bar's extreme is still inside the window only the new bar can
 // replace it; the window is scanned again when the extreme drops out.
+// A window in which the scan takes no value (every value not a number, or
+// beyond the sentinel) is followed by one whose only candidate is its new
+// bar: the scan of it compares every older bar with the sentinel in vain
+// again, so only the new bar is compared.
 template <class ExtremeIndex, class Beats>
-void Aroon(const double* series, std::int32_t last, std::int32_t n, double* result, ExtremeIndex extreme,
-           Beats beats) {
+void Aroon(const double* series, std::int32_t last, std::int32_t n, double* result, ExtremeIndex extreme, Beats beats,
+           double sentinel) {
     if (n < 1) return;
     std::int32_t k = -1;
+    bool emptyBefore = false;  // the scan of the previous bar's window took no value
     for (std::int32_t i = 0; i <= last; ++i) {
         if (k >= 0 && k >= WindowStart(n, i)) {
             if (beats(series[i], series[k])) k = i;
+        } else if (emptyBefore) {
+            k = beats(series[i], sentinel) ? i : -1;
         } else {
             k = extreme(series, n, i);
         }
-        result[i] = k == -1 ? 0.0
-                            : ToDouble(100.0L * static_cast<Extended>(std::int64_t{n} - (i - k)) /
-                                       static_cast<Extended>(n));
+        emptyBefore = k == -1;
+        result[i] =
+            k == -1 ? 0.0
+                    : ToDouble(100.0L * static_cast<Extended>(std::int64_t{n} - (i - k)) / static_cast<Extended>(n));
     }
 }
 
 // The percent range of bar i over the bars i - length + 1 .. i.
-double PercentRange(const double* high, const double* low, const double* close, std::int32_t length,
-                    std::int32_t i) {
+double PercentRange(const double* high, const double* low, const double* close, std::int32_t length, std::int32_t i) {
     double hh = high[i];
     double ll = low[i];
     for (std::int32_t j = 1; j <= length - 1; ++j) {
@@ -82,25 +87,24 @@ std::int32_t WindowMinIndex(const double* series, std::int32_t n, std::int32_t i
 }
 
 void AroonUp(const double* series, std::int32_t last, std::int32_t n, double* result) {
-    Aroon(series, last, n, result, WindowMaxIndex, [](double value, double best) { return value >= best; });
+    Aroon(
+        series, last, n, result, WindowMaxIndex, [](double value, double best) { return value >= best; }, kMaxSentinel);
 }
 
 void AroonDown(const double* series, std::int32_t last, std::int32_t n, double* result) {
-    Aroon(series, last, n, result, WindowMinIndex, [](double value, double best) { return value <= best; });
+    Aroon(
+        series, last, n, result, WindowMinIndex, [](double value, double best) { return value <= best; }, kMinSentinel);
 }
 
-void WilliamsR96(double* result, const double* high, const double* low, const double* close,
-                 std::int32_t last) {
+void WilliamsR96(double* result, const double* high, const double* low, const double* close, std::int32_t last) {
     for (std::int32_t i = 100; i <= last; ++i) result[i] = PercentRange(high, low, close, 96, i);
 }
 
-double WilliamsRAt(const double* high, const double* low, const double* close, std::int32_t n,
-                   std::int32_t i) {
+double WilliamsRAt(const double* high, const double* low, const double* close, std::int32_t n, std::int32_t i) {
     return PercentRange(high, low, close, i < n ? i : n, i);
 }
 
-void UltimateOscillator(double* result, const double* high, const double* low, const double* close,
-                        std::int32_t last) {
+void UltimateOscillator(double* result, const double* high, const double* low, const double* close, std::int32_t last) {
     // The longest of the three windows sets the span of bars looked at.
     const auto span = static_cast<std::int32_t>(MaxOfThree(7.0, 14.0, 28.0));
     if (last < 50) return;
@@ -140,8 +144,7 @@ void UltimateOscillator(double* result, const double* high, const double* low, c
     }
 }
 
-void KeltnerLine(double* result, const double* a, const double* b, const double* c, std::int32_t n,
-                 std::int32_t last) {
+void KeltnerLine(double* result, const double* a, const double* b, const double* c, std::int32_t n, std::int32_t last) {
     if (n < 1 || std::int64_t{n} > std::int64_t{last} + 1) return;
     const auto typical = [&](std::int32_t i) { return ToDouble((Extended(a[i]) + b[i] + c[i]) * kOneThird); };
     const double alpha = ToDouble(2.0L / (static_cast<Extended>(n) + 1.0L));

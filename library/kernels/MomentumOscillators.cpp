@@ -5,6 +5,7 @@
 
 #include "MovingAverages.h"
 #include "PriceHelpers.h"
+#include "WindowLanes.h"
 #include "numeric/Extended.h"
 #include "numeric/Scratch.h"
 
@@ -21,21 +22,64 @@ constexpr std::int32_t kChannelFirstBar = 90;
 // weights ((j + 1) - i) + n (1 on the oldest bar); otherwise (i + 1) - j
 // (n + 1 on the oldest bar). The mid price (high + low) * 0.5 is never
 // stored: each term is weight * (high + low) * 0.5 in extended precision.
-void CentreOfGravity(double* result, const double* high, const double* low, std::int32_t n,
-                     std::int32_t last, bool oldestFirst) {
+// (high + low) in extended precision, the low price loaded and the high
+// price added from memory. Where both prices are not a number, which one the
+// sum carries depends on that order (a signalling high added to a quiet low
+// leaves the low), so it is fixed here, the same for every window.
+inline Extended HighPlusLow(const double& high, const double& low) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    Extended sum;
+    __asm__("fldl %1\n\tfaddl %2" : "=t"(sum) : "m"(low), "m"(high));
+    return sum;
+#else
+    return Extended(high) + low;
+#endif
+}
+
+void CentreOfGravity(double* result, const double* high, const double* low, std::int32_t n, std::int32_t last,
+                     bool oldestFirst) {
     for (std::int32_t i = 0; i <= last; ++i) result[i] = 0.0;
-    // A negative length has an empty window: every bar stays 0.
-    for (std::int32_t i = std::max<std::int32_t>(n, 0); i <= last; ++i) {
+    // The weight of the bar at offset t from the oldest of the window.
+    const auto weightAt = [&](std::int64_t t) -> std::int64_t { return oldestFirst ? t + 1 : std::int64_t{n} + 1 - t; };
+    const auto one = [&](std::int64_t i) {
         double weighted = 0.0;  // N
         double sum = 0.0;       // Q
-        for (std::int64_t j = std::int64_t{i} - n; j <= i; ++j) {
-            const std::int64_t weight = oldestFirst ? ((j + 1) - i) + n : (std::int64_t{i} + 1) - j;
-            const Extended highPlusLow = Extended(high[j]) + low[j];
+        for (std::int64_t j = i - n; j <= i; ++j) {
+            const std::int64_t weight = oldestFirst ? ((j + 1) - i) + n : (i + 1) - j;
+            const Extended highPlusLow = HighPlusLow(high[j], low[j]);
             weighted = ToDouble(Extended(weighted) + static_cast<Extended>(weight) * highPlusLow * 0.5L);
             sum = ToDouble(Extended(sum) + highPlusLow * 0.5L);
         }
         if (sum != 0.0) result[i] = ToDouble(-Extended(weighted) / sum);
-    }
+    };
+    // A negative length has an empty window: every bar stays 0. The windows
+    // of n + 1 bars of adjacent bars run side by side.
+    constexpr int kLanes = kWindowLanes / 2;
+    const bool signalling = last >= 0 && (HoldsSignallingNaN(high, 0, last) || HoldsSignallingNaN(low, 0, last));
+    ForWindowBlocks<kLanes>(
+        std::max<std::int32_t>(n, 0), last,
+        [&](std::int64_t i) {
+            double weighted[kLanes] = {};
+            double sum[kLanes] = {};
+            for (std::int64_t t = 0; t <= n; ++t) {
+                const double* h = StepRow(high + (i - n + t));
+                const double* l = StepRow(low + (i - n + t));
+                const double weight = static_cast<double>(weightAt(t));  // an exact integer
+                ForEachLane<kLanes>([&](auto k) {
+                    const Extended highPlusLow = HighPlusLow(h[k], l[k]);
+                    weighted[k] = ToDouble(Extended(weighted[k]) + Extended(weight) * highPlusLow * 0.5L);
+                    sum[k] = ToDouble(Extended(sum[k]) + highPlusLow * 0.5L);
+                });
+            }
+            if (signalling && (AnyNotANumber(weighted) || AnyNotANumber(sum))) {
+                for (std::int64_t k = 0; k < kLanes; ++k) one(i + k);
+                return;
+            }
+            ForEachLane<kLanes>([&](auto k) {
+                if (sum[k] != 0.0) result[i + k] = ToDouble(-Extended(weighted[k]) / sum[k]);
+            });
+        },
+        one);
 }
 
 }  // namespace
@@ -124,8 +168,8 @@ void RelativeStrength(double* result, CloseOfBars series, std::int32_t n, std::i
     RelativeStrengthOf(result, series, n, last);
 }
 
-void CommodityChannel(double* result, const double* x1, const double* x2, const double* x3,
-                      std::int32_t a, std::int32_t b, std::int32_t last) {
+void CommodityChannel(double* result, const double* x1, const double* x2, const double* x3, std::int32_t a,
+                      std::int32_t b, std::int32_t last) {
     if (last < 0) return;
     const std::int64_t size = std::int64_t{last} + 1;
     // T[0] and V[0 .. 89] are never computed; the working series are
@@ -150,8 +194,7 @@ void CommodityChannel(double* result, const double* x1, const double* x2, const 
     }
 }
 
-void CenterOfGravity(double* result, const double* high, const double* low, std::int32_t n,
-                     std::int32_t last) {
+void CenterOfGravity(double* result, const double* high, const double* low, std::int32_t n, std::int32_t last) {
     CentreOfGravity(result, high, low, n, last, false);
 }
 

@@ -1,7 +1,11 @@
 #include "MovingAverages.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
+#include "SpecialWindows.h"
+#include "WindowLanes.h"
 #include "numeric/Extended.h"
 
 namespace zentrik {
@@ -16,22 +20,87 @@ std::int64_t WindowStart(std::int32_t period, std::int32_t index) {
 constexpr double kMaxSentinel = -10000000.0;
 constexpr double kMinSentinel = 10000000.0;
 
-}  // namespace
-
-double SmoothingFactor(std::int32_t period) {
-    return ToDouble(2.0L / static_cast<Extended>(std::int64_t{period} + 1));
+// Marks, in stated[i], the windows of bars 0 .. last that hold a
+// not-a-number or infinities of both signs and writes their results (the
+// sum, divided by a number, is that not-a-number); false when the series
+// holds none (or the rules do not apply) and every window is summed.
+bool StateSpecialWindows(double* out, const double* src, std::int32_t period, std::int32_t last,
+                         WindowSpecials::Terms terms, double maxWeight, std::vector<std::uint8_t>& stated) {
+    if (period < 1 || last < 0) return false;
+    const double maxTerms = static_cast<double>(std::min<std::int64_t>(period, std::int64_t{last} + 1));
+    WindowSpecials specials(src, last, terms, maxTerms, maxWeight);
+    if (!specials.Active()) return false;
+    stated.assign(static_cast<std::size_t>(last) + 1, 0);
+    bool invalid = false;
+    for (std::int32_t i = 0; i <= last; ++i) {
+        const WindowSpecials::Result r = specials.Window(WindowStart(period, i), i);
+        if (!r.stated) continue;
+        out[i] = r.value;
+        stated[static_cast<std::size_t>(i)] = 1;
+        invalid = invalid || r.invalid;
+    }
+    if (invalid) RaiseInvalidOperation();
+    return true;
 }
 
+// True when the kWindowLanes windows from bar i on are all stated.
+bool AllStated(const std::vector<std::uint8_t>& stated, std::int64_t i) {
+    const auto begin = stated.begin() + i;
+    return std::all_of(begin, begin + kWindowLanes, [](std::uint8_t s) { return s != 0; });
+}
+
+}  // namespace
+
+double SmoothingFactor(std::int32_t period) { return ToDouble(2.0L / static_cast<Extended>(std::int64_t{period} + 1)); }
+
 void SimpleAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
-    for (std::int32_t i = 0; i <= last; ++i) {
+    // Windows that hold a not-a-number or infinities of both signs: stated.
+    std::vector<std::uint8_t> stated;
+    const bool anyStated =
+        StateSpecialWindows(out, src, period, last, WindowSpecials::Terms::AddedFromMemory, 1.0, stated);
+    const auto isStated = [&](std::int64_t i) { return anyStated && stated[static_cast<std::size_t>(i)] != 0; };
+    // The windows clipped at bar 0 (every window when the period is below 1,
+    // an empty one): one at a time, counting the bars summed.
+    const std::int64_t firstFull = period >= 1 ? std::int64_t{period} - 1 : std::int64_t{last} + 1;
+    const auto one = [&](std::int64_t i) {
+        if (isStated(i)) return;
         double sum = 0.0;
         double n = 0.0;
-        for (std::int64_t j = WindowStart(period, i); j <= i; ++j) {
+        for (std::int64_t j = WindowStart(period, static_cast<std::int32_t>(i)); j <= i; ++j) {
             sum = ToDouble(Extended(sum) + src[j]);
             n = n + 1.0;
         }
         out[i] = n > 0.0 ? ToDouble(Extended(sum) / n) : 0.0;
-    }
+    };
+    const std::int64_t clippedEnd = std::min<std::int64_t>(firstFull - 1, last);
+    for (std::int64_t i = 0; i <= clippedEnd; ++i) one(i);
+    if (firstFull > last) return;
+    // Whole windows of `period` bars, side by side; a whole window counts
+    // exactly `period` bars.
+    const double n = static_cast<double>(period);
+    ForWindowBlocks<kWindowLanes>(
+        firstFull, last,
+        [&](std::int64_t i) {
+            if (anyStated && AllStated(stated, i)) return;
+            const double* base = src + (i - firstFull);  // the oldest bar of window i
+            double sums[kWindowLanes] = {};
+            AddRowsSideBySide(sums, base, 1, period);
+            if (!anyStated && !AnyNotANumber(sums)) {
+                ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / n); });
+                return;
+            }
+            // Stated windows keep their results; any other that ends as a
+            // not-a-number is summed again on its own.
+            for (std::int64_t k = 0; k < kWindowLanes; ++k) {
+                if (isStated(i + k)) continue;
+                if (sums[k] != sums[k]) {
+                    one(i + k);
+                } else {
+                    out[i + k] = ToDouble(Extended(sums[k]) / n);
+                }
+            }
+        },
+        one);
 }
 
 void ExponentialSmoothing(double* out, const double* src, std::int32_t period, std::int32_t last) {
@@ -68,11 +137,18 @@ void ExponentialAverage(double* out, CloseOfBars src, std::int32_t period, std::
 }
 
 void WeightedAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
-    for (std::int32_t i = 0; i <= last; ++i) {
+    // Windows that hold a not-a-number or infinities of both signs: stated.
+    // Every term is a price times its weight (at most the period).
+    std::vector<std::uint8_t> stated;
+    const bool anyStated = StateSpecialWindows(out, src, period, last, WindowSpecials::Terms::Multiplied,
+                                               static_cast<double>(std::max(period, 1)), stated);
+    const auto isStated = [&](std::int64_t i) { return anyStated && stated[static_cast<std::size_t>(i)] != 0; };
+    const auto one = [&](std::int64_t i) {
+        if (isStated(i)) return;
         double w = 1.0;
         double s = 0.0;
         double ws = 0.0;
-        for (std::int64_t j = WindowStart(period, i); j <= i; ++j) {
+        for (std::int64_t j = WindowStart(period, static_cast<std::int32_t>(i)); j <= i; ++j) {
             s = ToDouble(Extended(s) + Extended(src[j]) * w);
             ws = ws + w;
             w = w + 1.0;
@@ -80,7 +156,48 @@ void WeightedAverage(double* out, const double* src, std::int32_t period, std::i
         // An empty window (period < 1) divides 0 by 0: an invalid operation
         // that the entry reports.
         out[i] = ToDouble(Extended(s) / ws);
+    };
+    const std::int64_t firstFull = period >= 1 ? std::int64_t{period} - 1 : std::int64_t{last} + 1;
+    const std::int64_t clippedEnd = std::min<std::int64_t>(firstFull - 1, last);
+    for (std::int64_t i = 0; i <= clippedEnd; ++i) one(i);
+    if (firstFull > last) return;
+    // Whole windows side by side. The weights and their sum run as in the
+    // one-window loop; they are the same for every whole window.
+    double ws = 0.0;
+    double weight = 1.0;
+    for (std::int64_t k = 0; k < period; ++k) {
+        ws = ws + weight;
+        weight = weight + 1.0;
     }
+    ForWindowBlocks<kWindowLanes>(
+        firstFull, last,
+        [&](std::int64_t i) {
+            if (anyStated && AllStated(stated, i)) return;
+            const double* base = src + (i - firstFull);
+            double sums[kWindowLanes] = {};
+            double w = 1.0;
+            for (std::int64_t j = 0; j < period; ++j) {
+                const double* row = StepRow(base + j);
+                ForEachLane<kWindowLanes>(
+                    [&](auto k) { sums[k] = ToDouble(Extended(sums[k]) + Extended(row[k]) * w); });
+                w = w + 1.0;
+            }
+            if (!anyStated && !AnyNotANumber(sums)) {
+                ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / ws); });
+                return;
+            }
+            // Stated windows keep their results; any other that ends as a
+            // not-a-number is summed again on its own.
+            for (std::int64_t k = 0; k < kWindowLanes; ++k) {
+                if (isStated(i + k)) continue;
+                if (sums[k] != sums[k]) {
+                    one(i + k);
+                } else {
+                    out[i + k] = ToDouble(Extended(sums[k]) / ws);
+                }
+            }
+        },
+        one);
 }
 
 double WindowMax(const double* src, std::int32_t period, std::int32_t index) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "WindowLanes.h"
 #include "numeric/ExactMath.h"
 #include "numeric/Extended.h"
 #include "numeric/Scratch.h"
@@ -37,6 +38,14 @@ struct Line {
     double m;
 };
 
+// The slope and the value at the oldest bar from the window's sums.
+Line LineFromSums(const LineWindow& w, double sy, double sxy) {
+    // D is 0 only for a one-bar window; its line is taken as flat.
+    const double m = w.d == 0.0 ? 0.0 : ToDouble((Extended(w.n) * sxy - Extended(w.sx) * sy) / w.d);
+    const double c = ToDouble((Extended(sy) - Extended(m) * w.sx) / w.n);
+    return {c, m};
+}
+
 Line FitLine(const LineWindow& w, const double* y, std::int32_t i) {
     double sy = 0.0;
     double sxy = 0.0;
@@ -45,20 +54,59 @@ Line FitLine(const LineWindow& w, const double* y, std::int32_t i) {
         sy = ToDouble(Extended(sy) + value);
         sxy = ToDouble(Extended(sxy) + Extended(k) * value);
     }
-    // D is 0 only for a one-bar window; its line is taken as flat.
-    const double m = w.d == 0.0 ? 0.0 : ToDouble((Extended(w.n) * sxy - Extended(w.sx) * sy) / w.d);
-    const double c = ToDouble((Extended(sy) - Extended(m) * w.sx) / w.n);
-    return {c, m};
+    return LineFromSums(w, sy, sxy);
+}
+
+// Windows per block of the line fits (two sums per window).
+constexpr int kLineLanes = kWindowLanes / 2;
+
+// emit(i, FitLine(w, y, i)) for bars first .. last, the windows of adjacent
+// bars fitted side by side.
+template <class Emit>
+void FitLines(const LineWindow& w, const double* y, std::int32_t first, std::int32_t last, Emit&& emit) {
+    const bool signalling = first <= last && HoldsSignallingNaN(y, std::int64_t{first} - (w.n - 1), last);
+    ForWindowBlocks<kLineLanes>(
+        first, last,
+        [&](std::int64_t i) {
+            double sy[kLineLanes] = {};
+            double sxy[kLineLanes] = {};
+            const double* base = y + (i - (w.n - 1));  // the oldest bar of window i
+            // The offset k of a bar from the newest, held as a double (an
+            // exact integer) and widened where it multiplies.
+            // The loop stays a loop: unrolled over a known length, the
+            // compiler keeps the bars of every step in x87 registers and spills them.
+            double x = w.n - 1;
+#pragma GCC unroll 1
+            for (std::int32_t k = w.n - 1; k >= 0; --k) {
+                const double* values = StepRow(base + (w.n - 1 - k));
+                ForEachLane<kLineLanes>([&](auto lane) {
+                    sy[lane] = ToDouble(Extended(sy[lane]) + values[lane]);
+                    sxy[lane] = ToDouble(Extended(sxy[lane]) + Extended(x) * values[lane]);
+                });
+                x = x - 1.0;
+            }
+            if (signalling && (AnyNotANumber(sy) || AnyNotANumber(sxy))) {
+                for (std::int64_t lane = 0; lane < kLineLanes; ++lane) {
+                    const auto bar = static_cast<std::int32_t>(i + lane);
+                    emit(bar, FitLine(w, y, bar));
+                }
+                return;
+            }
+            ForEachLane<kLineLanes>(
+                [&](auto lane) { emit(static_cast<std::int32_t>(i + lane), LineFromSums(w, sy[lane], sxy[lane])); });
+        },
+        [&](std::int64_t i) {
+            const auto bar = static_cast<std::int32_t>(i);
+            emit(bar, FitLine(w, y, bar));
+        });
 }
 
 // result[i] = c + t * m for bars first .. last.
-void WriteLineValue(double* result, const double* source, std::int32_t last, std::int32_t n,
-                    std::int32_t t, std::int32_t first) {
+void WriteLineValue(double* result, const double* source, std::int32_t last, std::int32_t n, std::int32_t t,
+                    std::int32_t first) {
     const LineWindow window(n);
-    for (std::int32_t i = first; i <= last; ++i) {
-        const Line line = FitLine(window, source, i);
-        result[i] = ToDouble(Extended(line.c) + Extended(t) * line.m);
-    }
+    FitLines(window, source, first, last,
+             [&](std::int32_t i, const Line& line) { result[i] = ToDouble(Extended(line.c) + Extended(t) * line.m); });
 }
 
 }  // namespace
@@ -84,10 +132,8 @@ void LinRegLineN(double* result, const double* source, std::int32_t last, std::i
 
 void LinRegAngle14(double* result, const double* source, std::int32_t last) {
     const LineWindow window(14);
-    for (std::int32_t i = 50; i <= last; ++i) {
-        const Line line = FitLine(window, source, i);
-        result[i] = ToDouble(Extended(line.m) * kDegreesPerRadian);
-    }
+    FitLines(window, source, 50, last,
+             [&](std::int32_t i, const Line& line) { result[i] = ToDouble(Extended(line.m) * kDegreesPerRadian); });
 }
 
 void LogTrendAngle(double* result, const double* source, std::int32_t count) {
@@ -120,12 +166,33 @@ double WeightedSum(const double* source, std::int64_t end, std::int64_t terms, d
     return sum;
 }
 
-// Linearly weighted average of the `terms` bars ending at `end`; the divisor
-// is c (c + 1) / 2 with c the number of terms summed.
-double WeightedMean(const double* source, std::int64_t end, std::int64_t terms) {
-    double c = 0.0;
-    const double sum = WeightedSum(source, end, terms, c);
-    return ToDouble(Extended(sum) / (Extended(c) * (Extended(c) + 1.0L) / 2.0L));
+// out[e] = WeightedSum(source, e, terms) for bars from .. last, the windows
+// of adjacent bars summed side by side.
+void WeightedSums(double* out, const double* source, std::int64_t terms, std::int64_t from, std::int64_t last) {
+    const auto one = [&](std::int64_t e) {
+        double unusedCount = 0.0;
+        out[e] = WeightedSum(source, e, terms, unusedCount);
+    };
+    const bool signalling = from <= last && HoldsSignallingNaN(source, from - terms + 1, last);
+    ForWindowBlocks<kWindowLanes>(
+        from, last,
+        [&](std::int64_t e) {
+            double lanes[kWindowLanes] = {};
+            double weight = static_cast<double>(terms);
+            for (std::int64_t k = 0; k < terms; ++k) {
+                const double* values = StepRow(source + (e - k));
+                ForEachLane<kWindowLanes>([&](auto lane) {
+                    lanes[lane] = ToDouble(Extended(lanes[lane]) + Extended(weight) * values[lane]);
+                });
+                weight = weight - 1.0;
+            }
+            if (signalling && AnyNotANumber(lanes)) {
+                for (std::int64_t lane = 0; lane < kWindowLanes; ++lane) one(e + lane);
+                return;
+            }
+            ForEachLane<kWindowLanes>([&](auto lane) { out[e + lane] = lanes[lane]; });
+        },
+        one);
 }
 
 }  // namespace
@@ -134,13 +201,26 @@ void PriceForecast(double* result, const double* source, std::int32_t L, std::in
     for (std::int32_t i = 0; i < count; ++i) result[i] = 0.0;
     if (L < 0) return;
     const std::int64_t terms = std::int64_t{L} + 1;
+    const std::int64_t first = std::int64_t{L} + 10;
+    if (first >= count) return;
     const Extended fullWeight = Extended(terms) * (Extended(terms) + 1.0L) / 2.0L;  // (L+1)(L+2)/2
-    for (std::int64_t i = std::int64_t{L} + 10; i < count; ++i) {
-        const double w1 = WeightedMean(source, i, terms);
-        const double w2 = WeightedMean(source, i - 1, terms);
+    // Bar i needs the weighted mean of the windows ending at i and at i - 1,
+    // and the weighted sum of the L bars ending at i. Each window's value
+    // depends on its bars alone: the means of bars first - 1 .. count - 1
+    // and the sums of bars first .. count - 1 are taken once, the windows of
+    // adjacent bars side by side, and every bar reads its own.
+    Series means = MakeSeries(count);
+    Series sums = MakeSeries(count);
+    const double c = static_cast<double>(terms);  // the number of terms of a mean, counted
+    const Extended divisor = Extended(c) * (Extended(c) + 1.0L) / 2.0L;
+    WeightedSums(means.data(), source, terms, first - 1, count - 1);
+    for (std::int64_t i = first - 1; i < count; ++i) means[i] = ToDouble(Extended(means[i]) / divisor);
+    WeightedSums(sums.data(), source, terms - 1, first, count - 1);
+    for (std::int64_t i = first; i < count; ++i) {
+        const double w1 = means[i];
+        const double w2 = means[i - 1];
         const double d = ToDouble(2.0L * w1 - w2);
-        double unusedCount = 0.0;
-        const double s = WeightedSum(source, i, terms - 1, unusedCount);
+        const double s = sums[i];
         const double f = ToDouble((fullWeight * d - s) / Extended(terms));
         result[i] = ToDouble(Extended(f) - source[i]);
     }

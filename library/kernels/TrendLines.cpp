@@ -5,6 +5,7 @@
 
 #include "HilbertPipeline.h"
 #include "MovingAverages.h"
+#include "WindowLanes.h"
 #include "numeric/ExactMath.h"
 #include "numeric/Extended.h"
 #include "numeric/Scratch.h"
@@ -69,6 +70,19 @@ std::int64_t WholePart(Extended r) {
 
 }  // namespace
 
+namespace {
+
+// The angle of the least-squares slope from the sums of a window of n bars.
+double SlopeAngleFromSums(double sx, double sy, double sxx, double sxy, double n) {
+    if (n == 0.0) return 0.0;
+    const double d = ToDouble(Extended(sx) * sx - Extended(n) * sxx);
+    const double numerator = ToDouble(Extended(sx) * sy - Extended(n) * sxy);
+    const double m = d == 0.0 ? numerator : ToDouble(Extended(numerator) / d);
+    return ToDouble(exact::Atan(10.0L * n * m) * 90.0L * kInverseShortPi);
+}
+
+}  // namespace
+
 double TrendSlopeAngle(const double* series, std::int32_t start, std::int32_t end) {
     const std::int64_t first = std::max<std::int32_t>(start, 0);
     double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0, n = 0.0;
@@ -80,11 +94,7 @@ double TrendSlopeAngle(const double* series, std::int32_t start, std::int32_t en
         sxy = ToDouble(Extended(sxy) + Extended(x) * series[j]);
         n = n + 1.0;
     }
-    if (n == 0.0) return 0.0;
-    const double d = ToDouble(Extended(sx) * sx - Extended(n) * sxx);
-    const double numerator = ToDouble(Extended(sx) * sy - Extended(n) * sxy);
-    const double m = d == 0.0 ? numerator : ToDouble(Extended(numerator) / d);
-    return ToDouble(exact::Atan(10.0L * n * m) * 90.0L * kInverseShortPi);
+    return SlopeAngleFromSums(sx, sy, sxx, sxy, n);
 }
 
 void HilbertTrendline(double* result, const double* series, std::int32_t last) {
@@ -124,27 +134,27 @@ void HilbertTrendline(double* result, const double* series, std::int32_t last) {
     }
 }
 
-void AlligatorRisingFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/,
-                          const double* close, std::int32_t last) {
+void AlligatorRisingFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/, const double* close,
+                          std::int32_t last) {
     WriteAlligatorFlags(flags, close, last,
                         [](double, double jaw, double teeth, double lips) { return lips > teeth && teeth > jaw; });
 }
 
-void AlligatorFallingFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/,
-                           const double* close, std::int32_t last) {
+void AlligatorFallingFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/, const double* close,
+                           std::int32_t last) {
     WriteAlligatorFlags(flags, close, last,
                         [](double, double jaw, double teeth, double lips) { return jaw > teeth && teeth > lips; });
 }
 
-void PriceAboveAlligatorFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/,
-                              const double* close, std::int32_t last) {
+void PriceAboveAlligatorFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/, const double* close,
+                              std::int32_t last) {
     WriteAlligatorFlags(flags, close, last, [](double c, double jaw, double teeth, double lips) {
         return c > lips && c > teeth && c > jaw;
     });
 }
 
-void PriceBelowAlligatorFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/,
-                              const double* close, std::int32_t last) {
+void PriceBelowAlligatorFlags(std::uint8_t* flags, const double* /*high*/, const double* /*low*/, const double* close,
+                              std::int32_t last) {
     WriteAlligatorFlags(flags, close, last, [](double c, double jaw, double teeth, double lips) {
         return c < lips && c < teeth && c < jaw;
     });
@@ -152,13 +162,55 @@ void PriceBelowAlligatorFlags(std::uint8_t* flags, const double* /*high*/, const
 
 void TrendSlopeAngles(double* result, const double* series, std::int32_t period, std::int32_t last) {
     constexpr std::int32_t kFirstAngleBar = 15;
-    for (std::int32_t i = kFirstAngleBar; i <= last; ++i) {
+    const auto one = [&](std::int64_t i) {
         // The window start i - period in 64 bits, brought into 0 .. i + 1:
         // a start below 0 reads from bar 0 as TrendSlopeAngle does itself,
         // a start past i + 1 is the same empty window as i + 1.
-        const std::int64_t start = std::clamp<std::int64_t>(std::int64_t{i} - period, 0, std::int64_t{i} + 1);
-        result[i] = TrendSlopeAngle(series, static_cast<std::int32_t>(start), i + 1);
+        const std::int64_t start = std::clamp<std::int64_t>(i - period, 0, i + 1);
+        result[i] = TrendSlopeAngle(series, static_cast<std::int32_t>(start), static_cast<std::int32_t>(i + 1));
+    };
+    // Bars whose window is clipped at bar 0, and every bar of a negative
+    // period (an empty window): one at a time.
+    const std::int64_t firstWhole =
+        period >= 0 ? std::max<std::int64_t>(kFirstAngleBar, period) : std::int64_t{last} + 1;
+    for (std::int64_t i = kFirstAngleBar; i <= std::min<std::int64_t>(firstWhole - 1, last); ++i) one(i);
+    if (firstWhole > last) return;
+    // Whole windows of period + 1 bars side by side. The sums of the offsets
+    // and of their squares, and the count, run as in the one-window loop and
+    // are the same for every whole window.
+    const std::int64_t terms = std::int64_t{period} + 1;
+    double sx = 0.0, sxx = 0.0, n = 0.0;
+    for (std::int64_t x = 0; x < terms; ++x) {
+        sx = ToDouble(Extended(sx) + x);
+        sxx = ToDouble(Extended(sxx) + x * x);
+        n = n + 1.0;
     }
+    constexpr int kLanes = kWindowLanes / 2;
+    const bool signalling = HoldsSignallingNaN(series, firstWhole - period, last);
+    ForWindowBlocks<kLanes>(
+        firstWhole, last,
+        [&](std::int64_t i) {
+            const double* base = series + (i - period);  // the oldest bar of window i
+            double sy[kLanes] = {};
+            double sxy[kLanes] = {};
+            // The offset x from the oldest bar, held as a double (an exact
+            // integer) and widened where it multiplies.
+            double offset = 0.0;
+            for (std::int64_t x = 0; x < terms; ++x) {
+                const double* values = StepRow(base + x);
+                ForEachLane<kLanes>([&](auto k) {
+                    sy[k] = ToDouble(Extended(sy[k]) + values[k]);
+                    sxy[k] = ToDouble(Extended(sxy[k]) + Extended(offset) * values[k]);
+                });
+                offset = offset + 1.0;
+            }
+            if (signalling && (AnyNotANumber(sy) || AnyNotANumber(sxy))) {
+                for (std::int64_t k = 0; k < kLanes; ++k) one(i + k);
+                return;
+            }
+            ForEachLane<kLanes>([&](auto k) { result[i + k] = SlopeAngleFromSums(sx, sy[k], sxx, sxy[k], n); });
+        },
+        one);
 }
 
 void AlligatorState(double* result, const double* close, std::int32_t last) {

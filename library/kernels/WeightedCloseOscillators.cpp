@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PriceHelpers.h"
+#include "WindowLanes.h"
 #include "numeric/Extended.h"
 #include "numeric/Scratch.h"
 
@@ -28,6 +29,43 @@ double MacdAt(const double* source, std::int32_t i) {
     return ToDouble(Extended(m12) - m26);
 }
 
+// out[i] = MacdAt(source, i) for bars from .. last, the windows of adjacent
+// bars side by side.
+void MacdValues(double* out, const double* source, std::int32_t from, std::int32_t last) {
+    constexpr int kLanes = kWindowLanes / 2;
+    const bool signalling = from <= last && HoldsSignallingNaN(source, std::int64_t{from} - 25, last);
+    ForWindowBlocks<kLanes>(
+        from, last,
+        [&](std::int64_t i) {
+            double sum12[kLanes] = {};
+            double sum26[kLanes] = {};
+            for (std::int64_t k = 0; k <= 25; ++k) {
+                const double* values = StepRow(source + (i - k));
+                if (k < 12) {
+                    ForEachLane<kLanes>([&](auto lane) {
+                        sum12[lane] = ToDouble(Extended(sum12[lane]) + values[lane]);
+                        sum26[lane] = ToDouble(Extended(sum26[lane]) + values[lane]);
+                    });
+                } else {
+                    ForEachLane<kLanes>(
+                        [&](auto lane) { sum26[lane] = ToDouble(Extended(sum26[lane]) + values[lane]); });
+                }
+            }
+            if (signalling && (AnyNotANumber(sum12) || AnyNotANumber(sum26))) {
+                for (std::int64_t lane = 0; lane < kLanes; ++lane) {
+                    out[i + lane] = MacdAt(source, static_cast<std::int32_t>(i + lane));
+                }
+                return;
+            }
+            ForEachLane<kLanes>([&](auto lane) {
+                const double m12 = ToDouble(Extended(sum12[lane]) / 12.0L);
+                const double m26 = ToDouble(Extended(sum26[lane]) / 26.0L);
+                out[i + lane] = ToDouble(Extended(m12) - m26);
+            });
+        },
+        [&](std::int64_t i) { out[i] = MacdAt(source, static_cast<std::int32_t>(i)); });
+}
+
 }  // namespace
 
 void WeightedClose(double* result, const double* a, const double* b, const double* c, std::int32_t last) {
@@ -36,21 +74,32 @@ void WeightedClose(double* result, const double* a, const double* b, const doubl
     }
 }
 
-void SmaMacd(double* result, const double* source, std::int32_t last) {
-    for (std::int32_t i = kFirstBar; i <= last; ++i) result[i] = MacdAt(source, i);
-}
+void SmaMacd(double* result, const double* source, std::int32_t last) { MacdValues(result, source, kFirstBar, last); }
 
 void SmaMacdSignal(double* result, const double* source, std::int32_t last) {
     if (last < kFirstBar) return;
     // Each bar's MACD value depends on that bar alone: computed once here,
     // it is the value every later bar's nine-term sum takes.
     Series macd = MakeSeries(std::int64_t{last} + 1);
-    for (std::int32_t i = kFirstBar - 8; i <= last; ++i) macd[i] = MacdAt(source, i);
-    for (std::int32_t i = kFirstBar; i <= last; ++i) {
+    MacdValues(macd.data(), source, kFirstBar - 8, last);
+    const auto one = [&](std::int64_t i) {
         double sum = 0.0;
-        for (std::int32_t j = 0; j <= 8; ++j) sum = ToDouble(Extended(sum) + macd[i - j]);
+        for (std::int64_t j = 0; j <= 8; ++j) sum = ToDouble(Extended(sum) + macd[i - j]);
         result[i] = ToDouble(kOneNinth * sum);
-    }
+    };
+    const bool signalling = HoldsSignallingNaN(macd.data(), kFirstBar - 8, last);
+    ForWindowBlocks<kWindowLanes>(
+        kFirstBar, last,
+        [&](std::int64_t i) {
+            double sums[kWindowLanes] = {};
+            AddRowsSideBySide(sums, macd.data() + i, -1, 9);
+            if (signalling && AnyNotANumber(sums)) {
+                for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
+                return;
+            }
+            ForEachLane<kWindowLanes>([&](auto k) { result[i + k] = ToDouble(kOneNinth * sums[k]); });
+        },
+        one);
 }
 
 void SimpleRsi14(double* result, const double* source, std::int32_t last) {
@@ -116,8 +165,7 @@ void StochasticRsi(double* result, const double* source, std::int32_t last) {
     }
 }
 
-void DirectionalIndexDx(double* result, const double* high, const double* low, const double* close,
-                        std::int32_t last) {
+void DirectionalIndexDx(double* result, const double* high, const double* low, const double* close, std::int32_t last) {
     if (last < 63) return;
     double sMinus = 0.0, sPlus = 0.0, sTr = 0.0;
     for (std::int32_t i = 1; i <= last; ++i) {

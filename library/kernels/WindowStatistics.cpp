@@ -1,9 +1,13 @@
 #include "WindowStatistics.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "SpecialWindows.h"
+#include "WindowLanes.h"
 #include "numeric/Extended.h"
 #include "numeric/Scratch.h"
 
@@ -67,16 +71,71 @@ void QuickSortRange(double* values, std::int32_t lo, std::int32_t hi) {
 
 void SortAscending(double* values, std::int32_t n) { QuickSortRange(values, 0, n - 1); }
 
+namespace {
+
+// Puts into positions a and b (a <= b, both in lo .. hi) the values that
+// QuickSortRange(values, lo, hi) leaves there, with the same partitions:
+// after a partition the two parts are sorted independently and the values
+// between them stay where they are, so only the parts that hold a or b are
+// partitioned further. The comparisons are those of the sort's first
+// partition and of its partitions along the way, so every value is compared
+// at least once, as in the sort.
+void SelectLikeQuickSort(double* values, std::int32_t lo, std::int32_t hi, std::int32_t a, std::int32_t b) {
+    while (lo < hi) {
+        const double pivot = values[lo + (hi - lo) / 2];
+        std::int32_t i = lo;
+        std::int32_t j = hi;
+        do {
+            while (values[i] < pivot && i < hi) ++i;
+            while (pivot < values[j] && j > lo) --j;
+            if (i <= j) {
+                std::swap(values[i], values[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        const bool left = (a >= lo && a <= j) || (b >= lo && b <= j);
+        const bool right = (a >= i && a <= hi) || (b >= i && b <= hi);
+        if (left && right) {
+            SelectLikeQuickSort(values, lo, j, a, b);
+            lo = i;
+        } else if (left) {
+            hi = j;
+        } else if (right) {
+            lo = i;
+        } else {
+            return;
+        }
+    }
+}
+
+// The median of values[0 .. size - 1] (size >= 1) as WindowMedian takes it
+// from the sorted window; the values are reordered.
+double MedianLikeQuickSort(double* values, std::int32_t size) {
+    if (IsEven(size) == 1) {
+        SelectLikeQuickSort(values, 0, size - 1, size / 2 - 1, size / 2);
+        return ToDouble((Extended(values[size / 2 - 1]) + values[size / 2]) * 0.5L);
+    }
+    SelectLikeQuickSort(values, 0, size - 1, size / 2, size / 2);
+    return values[size / 2];
+}
+
+// Zeros and not-a-numbers, told from the bits (a comparison with a
+// not-a-number would raise the invalid operation).
+bool IsNotANumber(double x) {
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    return (bits & 0x7FF0000000000000ull) == 0x7FF0000000000000ull && (bits & 0x000FFFFFFFFFFFFFull) != 0;
+}
+bool IsZero(double x) { return (std::bit_cast<std::uint64_t>(x) << 1) == 0; }
+
+}  // namespace
+
 double WindowMedian(const double* source, std::int32_t n, std::int32_t i) {
     if (n < 1 || i <= 0) return 0.0;
     const std::int32_t first = std::max<std::int32_t>(0, i - n);
     const std::int32_t size = i - first;
     std::vector<double> scratch(source + first, source + i);
-    SortAscending(scratch.data(), size);
-    if (IsEven(size) == 1) {
-        return ToDouble((Extended(scratch[size / 2 - 1]) + scratch[size / 2]) * 0.5L);
-    }
-    return scratch[size / 2];
+    return MedianLikeQuickSort(scratch.data(), size);
 }
 
 void WindowMedians(double* result, const double* source, std::int32_t n, std::int32_t last) {
@@ -87,43 +146,71 @@ void WindowMedians(double* result, const double* source, std::int32_t n, std::in
 void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std::int32_t from, std::int32_t last) {
     if (n < 1 || from > last) return;
     from = std::max<std::int32_t>(from, 0);
-    // The quicksort orders equal values as its partitions fall; among
-    // nonzero numbers equal values have equal bits, so any sorting gives the
-    // same array, and the window can be kept sorted from bar to bar. A zero
-    // (of either sign) or a not-a-number anywhere in the bars read: every
-    // window sorted afresh by the quicksort, as defined.
+    // The quicksort orders equal values as its partitions fall, and a
+    // not-a-number, which compares false with everything, wherever the
+    // partitions leave it. Among nonzero numbers equal values have equal
+    // bits, so a window of numbers whose middle values are not zero has the
+    // median of any sorting of it, and the window is kept sorted from bar to
+    // bar (a sorted insert and removal). A window holding a not-a-number, or
+    // with a zero (of either sign) in the middle: the quicksort's own middle
+    // values, by its partitions (SelectLikeQuickSort).
+    //
+    // As defined, the bars read are first searched for a zero or a
+    // not-a-number by comparing them with zero, which raises the invalid
+    // operation when the first one found is a not-a-number; the comparisons
+    // of the sorts raise it for every window of two bars or more that holds
+    // one. Here the search reads bits, so that fault is raised by hand.
     const std::int32_t start = std::max<std::int32_t>(0, from - n);
     for (std::int32_t j = start; j < last; ++j) {
-        if (!(source[j] < 0.0 || source[j] > 0.0)) {
-            for (std::int32_t i = from; i <= last; ++i) out[i] = WindowMedian(source, n, i);
-            return;
+        if (IsNotANumber(source[j])) {
+            RaiseInvalidOperation();
+            break;
         }
+        if (IsZero(source[j])) break;
     }
-    // sorted holds source[first .. i-1] in ascending order.
+    // sorted holds the numbers of source[first .. i-1] in ascending order,
+    // nanCount the not-a-numbers among them.
     std::vector<double> sorted;
     sorted.reserve(static_cast<std::size_t>(std::min<std::int64_t>(n, std::int64_t{last} + 1)));
+    std::vector<double> scratch;
+    std::int32_t nanCount = 0;
     std::int32_t first = start;
-    for (std::int32_t j = first; j < from; ++j) sorted.push_back(source[j]);
-    std::sort(sorted.begin(), sorted.end());
+    const auto add = [&](double value) {
+        if (IsNotANumber(value)) {
+            ++nanCount;
+        } else {
+            sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), value), value);
+        }
+    };
+    for (std::int32_t j = first; j < from; ++j) add(source[j]);
     for (std::int32_t i = from; i <= last; ++i) {
         if (i > from) {
             // The window gains bar i - 1 and, once full, loses its oldest bar.
-            const double added = source[i - 1];
-            sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), added), added);
+            add(source[i - 1]);
             if (i - first > n) {
-                sorted.erase(std::lower_bound(sorted.begin(), sorted.end(), source[first]));
+                const double removed = source[first];
+                if (IsNotANumber(removed)) {
+                    --nanCount;
+                } else {
+                    // Of equal values any one goes: they have equal bits,
+                    // but for zeros, whose signs are never read from here.
+                    sorted.erase(std::lower_bound(sorted.begin(), sorted.end(), removed));
+                }
                 ++first;
             }
         }
-        const auto size = static_cast<std::int32_t>(sorted.size());
+        const std::int32_t size = i - first;
         if (i <= 0 || size == 0) {
             out[i] = 0.0;
-        } else if (IsEven(size) == 1) {
-            out[i] = ToDouble((Extended(sorted[static_cast<std::size_t>(size / 2 - 1)]) +
-                               sorted[static_cast<std::size_t>(size / 2)]) *
-                              0.5L);
+            continue;
+        }
+        const auto middle = static_cast<std::size_t>(size / 2);
+        const bool even = IsEven(size) == 1;
+        if (nanCount == 0 && !IsZero(sorted[middle]) && !(even && IsZero(sorted[middle - 1]))) {
+            out[i] = even ? ToDouble((Extended(sorted[middle - 1]) + sorted[middle]) * 0.5L) : sorted[middle];
         } else {
-            out[i] = sorted[static_cast<std::size_t>(size / 2)];
+            scratch.assign(source + first, source + i);
+            out[i] = MedianLikeQuickSort(scratch.data(), size);
         }
     }
 }
@@ -164,22 +251,49 @@ void SuperAverages(double* result, const double* source, std::int32_t N, std::in
     for (std::int32_t i = N; i <= last; ++i) result[i] = SuperAverage(source, N, b, i);
 }
 
-void AcceleratorOscillator(double* result, const double* priceA, const double* priceB,
-                           std::int32_t count) {
+namespace {
+
+// out[i] = WindowMean(source, n, i) for bars from .. last (n >= 2, from >=
+// n - 1: whole windows), the windows of adjacent bars summed side by side.
+void WholeWindowMeans(double* out, const double* source, std::int32_t n, std::int32_t from, std::int32_t last) {
+    const auto one = [&](std::int64_t i) { out[i] = WindowMean(source, n, static_cast<std::int32_t>(i)); };
+    const bool signalling = from <= last && HoldsSignallingNaN(source, std::int64_t{from} - n + 1, last);
+    ForWindowBlocks<kWindowLanes>(
+        from, last,
+        [&](std::int64_t i) {
+            const double* base = source + (i - n + 1);  // the oldest bar of window i
+            double sums[kWindowLanes] = {};
+            AddRowsSideBySide(sums, base, 1, n);
+            if (signalling && AnyNotANumber(sums)) {
+                for (std::int64_t k = 0; k < kWindowLanes; ++k) one(i + k);
+                return;
+            }
+            ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / n); });
+        },
+        one);
+}
+
+}  // namespace
+
+void AcceleratorOscillator(double* result, const double* priceA, const double* priceB, std::int32_t count) {
     if (count <= kFirstAcceleratorBar) return;
     Series mp = MakeSeries(count);
     for (std::int32_t j = 0; j < count; ++j) mp[j] = ToDouble((Extended(priceA[j]) + priceB[j]) * 0.5L);
+    Series fast = MakeSeries(count);
+    Series slow = MakeSeries(count);
+    WholeWindowMeans(fast.data(), mp.data(), 5, kFirstAcceleratorBar, count - 1);
+    WholeWindowMeans(slow.data(), mp.data(), 34, kFirstAcceleratorBar, count - 1);
     Series ao = MakeSeries(count);  // bars 0 .. 49 stay 0
+    for (std::int32_t j = kFirstAcceleratorBar; j < count; ++j) ao[j] = ToDouble(Extended(fast[j]) - slow[j]);
+    Series signal = MakeSeries(count);
+    WholeWindowMeans(signal.data(), ao.data(), 5, kFirstAcceleratorBar, count - 1);
     for (std::int32_t j = kFirstAcceleratorBar; j < count; ++j) {
-        ao[j] = ToDouble(Extended(WindowMean(mp.data(), 5, j)) - WindowMean(mp.data(), 34, j));
-    }
-    for (std::int32_t j = kFirstAcceleratorBar; j < count; ++j) {
-        result[j] = ToDouble(Extended(ao[j]) - WindowMean(ao.data(), 5, j));
+        result[j] = ToDouble(Extended(ao[j]) - signal[j]);
     }
 }
 
-void AverageSpreadVolatility(double* result, const double* priceA, const double* priceB,
-                             std::int32_t len, std::int32_t count) {
+void AverageSpreadVolatility(double* result, const double* priceA, const double* priceB, std::int32_t len,
+                             std::int32_t count) {
     if (len < 0 || len >= kMaxVolatilityPeriods || count < 1) return;
     for (std::int32_t i = 0; i < count; ++i) result[i] = 0.0;
     if (count <= kFirstVolatilityBar) return;

@@ -1,11 +1,13 @@
 #include "QuoteImport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "Rounding.h"
@@ -137,8 +139,15 @@ std::size_t SplitRecord(const std::string& record, FieldTable& table) {
 }
 
 double ParseDecimal(const std::string& text) {
+    double value = 0.0;
+    ReadDecimal(text, value);
+    return value;
+}
+
+bool ReadDecimal(const std::string& text, double& value) {
     // Validate the whole text first: from_chars alone would accept "inf",
     // "nan" and a prefix of the text.
+    value = 0.0;
     std::size_t i = 0;
     const std::size_t n = text.size();
     bool negative = false;
@@ -158,14 +167,16 @@ double ParseDecimal(const std::string& text) {
         ++i;
         while (i < n && IsDigit(text[i])) {
             if (!seenNonZero) {
-                if (text[i] == '0') ++leadingFractionZeros;
-                else seenNonZero = true;
+                if (text[i] == '0')
+                    ++leadingFractionZeros;
+                else
+                    seenNonZero = true;
             }
             ++mantissaDigits;
             ++i;
         }
     }
-    if (mantissaDigits == 0) return 0.0;
+    if (mantissaDigits == 0) return false;
     long long exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
@@ -177,13 +188,15 @@ double ParseDecimal(const std::string& text) {
             ++exponentDigits;
             ++i;
         }
-        if (exponentDigits == 0) return 0.0;
+        if (exponentDigits == 0) return false;
         if (exponentNegative) exponent = -exponent;
     }
-    if (i != n) return 0.0;
-    if (!seenNonZero) return negative ? -0.0 : 0.0;
+    if (i != n) return false;
+    if (!seenNonZero) {
+        value = negative ? -0.0 : 0.0;
+        return true;
+    }
 
-    double value = 0.0;
     const char* first = text.data() + mantissaBegin;
     const char* last = text.data() + n;
     const auto [ptr, error] = std::from_chars(first, last, value, std::chars_format::general);
@@ -192,11 +205,13 @@ double ParseDecimal(const std::string& text) {
         const long long magnitude = (integerDigits > 0 ? integerDigits : -leadingFractionZeros) + exponent;
         value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    return negative ? -value : value;
+    if (negative) value = -value;
+    return true;
 }
 
-std::int32_t ParseVolume(const std::string& text) {
-    const double value = ParseDecimal(text);
+std::int32_t ParseVolume(const std::string& text) { return VolumeOf(ParseDecimal(text)); }
+
+std::int32_t VolumeOf(double value) {
     if (std::isnan(value)) return 0;
     if (value >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
     if (value <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
@@ -212,15 +227,14 @@ std::int64_t DaySerial(int year, int month, int day) {
     const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
     const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     const std::int64_t fromEpoch1970 = era * 146097 + dayOfEra - 719468;
-    return fromEpoch1970 + 25569;
+    return fromEpoch1970 + kUnixEpochSerial;
 }
 
 bool ParseBarTime(const std::string& date, const std::string& time, QuoteForm form, double& barTime) {
     const bool csv = form == QuoteForm::kCsv;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    if (!DigitsAt(date, 0, 4, year) || !DigitsAt(date, csv ? 5 : 4, 2, month) ||
-        !DigitsAt(date, csv ? 8 : 6, 2, day) || !DigitsAt(time, 0, 2, hour) ||
-        !DigitsAt(time, csv ? 3 : 2, 2, minute)) {
+    if (!DigitsAt(date, 0, 4, year) || !DigitsAt(date, csv ? 5 : 4, 2, month) || !DigitsAt(date, csv ? 8 : 6, 2, day) ||
+        !DigitsAt(time, 0, 2, hour) || !DigitsAt(time, csv ? 3 : 2, 2, minute)) {
         return false;
     }
     if (year < 1 || year > 9999 || month < 1 || month > 12) return false;
@@ -231,7 +245,52 @@ bool ParseBarTime(const std::string& date, const std::string& time, QuoteForm fo
     return true;
 }
 
+const char* FieldName(int field) {
+    static constexpr const char* kNames[] = {"date", "time", "open", "high", "low", "close", "volume"};
+    return field >= 1 && field <= 7 ? kNames[field - 1] : nullptr;
+}
+
+bool FormatBarTime(double barTime, std::string& text) {
+    text.clear();
+    // Days of the years 1 .. 9999, with room for a time of day that rounds
+    // up to the next day.
+    if (!std::isfinite(barTime) || barTime < static_cast<double>(DaySerial(1, 1, 1)) ||
+        barTime >= static_cast<double>(DaySerial(9999, 12, 31) + 1)) {
+        return false;
+    }
+    double day = std::floor(barTime);
+    long long minutes = std::llround((barTime - day) * 1440.0);
+    if (minutes >= 1440) {
+        day += 1.0;
+        minutes -= 1440;
+    }
+    // The civil date of a day count from 1970-01-01 (the inverse of DaySerial).
+    const long long z = static_cast<long long>(day) - kUnixEpochSerial + 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long dayOfEra = z - era * 146097;
+    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long mp = (5 * dayOfYear + 2) / 153;
+    const long long d = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const long long m = mp < 10 ? mp + 3 : mp - 9;
+    const long long y = yearOfEra + era * 400 + (m <= 2 ? 1 : 0);
+    if (y > 9999) return false;  // 9999-12-31 23:59:30 and later round into the year 10000
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%04d.%02d.%02d %02d:%02d", static_cast<int>(y), static_cast<int>(m),
+                  static_cast<int>(d), static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
+    text = buffer;
+    return true;
+}
+
 namespace {
+
+// Counts a malformed field and keeps the first one's place and text.
+void NoteMalformed(ImportReport& report, std::int64_t line, int field, const std::string& text) {
+    if (report.malformed++ > 0) return;
+    report.malformedLine = line;
+    report.malformedField = field;
+    report.malformedText = text;
+}
 
 // The records of `reader` into bars[0 .. capacity-1].
 ImportReport ImportRecords(RecordReader& reader, QuoteForm form, std::int32_t digits, Bar* bars,
@@ -259,15 +318,28 @@ ImportReport ImportRecords(RecordReader& reader, QuoteForm form, std::int32_t di
             break;
         }
         double barTime = 0.0;
-        if (!ParseBarTime(fields[0], fields[1], form, barTime)) continue;
+        if (!ParseBarTime(fields[0], fields[1], form, barTime)) {
+            // The date is at fault when it fails with a valid time.
+            const bool dateBad = !ParseBarTime(fields[0], form == QuoteForm::kCsv ? "00:00" : "0000", form, barTime);
+            NoteMalformed(report, reader.RecordLine(), dateBad ? 1 : 2, fields[dateBad ? 0 : 1]);
+            continue;
+        }
         if (anyStored && barTime == previousTime) continue;
+        // The file's columns: open, high, low, close.
+        double prices[4];
+        for (int k = 0; k < 4; ++k) {
+            if (!ReadDecimal(fields[2 + k], prices[k]))
+                NoteMalformed(report, reader.RecordLine(), 3 + k, fields[2 + k]);
+        }
+        double volume = 0.0;
+        if (!ReadDecimal(fields[6], volume)) NoteMalformed(report, reader.RecordLine(), 7, fields[6]);
         Bar& bar = bars[index];
         bar.time = barTime;
-        bar.open = RoundPrice(ParseDecimal(fields[2]), digits);
-        bar.high = RoundPrice(ParseDecimal(fields[3]), digits);
-        bar.low = RoundPrice(ParseDecimal(fields[4]), digits);
-        bar.close = RoundPrice(ParseDecimal(fields[5]), digits);
-        bar.volume = ParseVolume(fields[6]);
+        bar.open = RoundPrice(prices[0], digits);
+        bar.high = RoundPrice(prices[1], digits);
+        bar.low = RoundPrice(prices[2], digits);
+        bar.close = RoundPrice(prices[3], digits);
+        bar.volume = VolumeOf(volume);
         ++index;
         previousTime = barTime;
         anyStored = true;
@@ -279,8 +351,8 @@ ImportReport ImportRecords(RecordReader& reader, QuoteForm form, std::int32_t di
 
 }  // namespace
 
-std::int32_t LoadQuoteFile(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars,
-                           std::int32_t capacity, ImportReport* report) {
+std::int32_t LoadQuoteFile(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars, std::int32_t capacity,
+                           ImportReport* report) {
     ImportReport unread;
     unread.stop = ImportStop::kReadError;
     if (report != nullptr) *report = unread;
@@ -306,8 +378,7 @@ namespace {
 
 using zentrik::quotes::QuoteForm;
 
-std::int32_t LoadEntry(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars,
-                       std::int32_t capacity) {
+std::int32_t LoadEntry(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars, std::int32_t capacity) {
     zentrik::platform::FloatingPointScope floatingPoint;
     try {
         zentrik::RecordWorkingDirectory();
@@ -320,9 +391,93 @@ std::int32_t LoadEntry(const char* fileName, QuoteForm form, std::int32_t digits
     }
 }
 
+// A checked load over text in memory; the report goes to *check.
+int32_t CheckEntry(const char* text, int32_t length, QuoteForm form, int32_t digits, Bar* bars, int32_t capacity,
+                   ZentrikQuoteCheck* check) {
+    zentrik::platform::FloatingPointScope floatingPoint;
+    if (check == nullptr || (text == nullptr && length > 0) || (bars == nullptr && capacity > 0)) {
+        return ZENTRIK_EAccessViolation;
+    }
+    *check = ZentrikQuoteCheck{};
+    check->fieldName = "";
+    if (length < 0 || capacity < 0) return ZENTRIK_ERangeError;
+    try {
+        zentrik::RecordWorkingDirectory();
+        const std::string_view whole(text == nullptr ? "" : text, static_cast<std::size_t>(length));
+        const zentrik::quotes::ImportReport report =
+            zentrik::quotes::LoadQuoteText(whole, form, digits, bars, capacity);
+        check->stored = report.stored;
+        switch (report.stop) {
+            case zentrik::quotes::ImportStop::kCapacity: check->stop = ZENTRIK_QUOTES_FULL; break;
+            case zentrik::quotes::ImportStop::kNotADigit: check->stop = ZENTRIK_QUOTES_NOT_A_DATE; break;
+            case zentrik::quotes::ImportStop::kEndOfText:
+            case zentrik::quotes::ImportStop::kReadError: check->stop = ZENTRIK_QUOTES_END; break;
+        }
+        check->stopLine = check->stop == ZENTRIK_QUOTES_END ? 0 : report.line;
+        check->malformed = report.malformed;
+        if (report.malformed > 0) {
+            check->line = report.malformedLine;
+            check->field = report.malformedField;
+            check->fieldName = zentrik::quotes::FieldName(report.malformedField);
+            const std::size_t kept = std::min(report.malformedText.size(), sizeof check->text - 1);
+            std::memcpy(check->text, report.malformedText.data(), kept);
+            check->text[kept] = '\0';
+        }
+        return ZENTRIK_OK;
+    } catch (const std::bad_alloc&) {
+        return ZENTRIK_EOutOfMemory;
+    } catch (...) {
+        return ZENTRIK_EOther;
+    }
+}
+
 }  // namespace
 
 extern "C" {
+
+ZENTRIK_API int32_t ZENTRIK_CALL ZentrikCheckQuotes(const char* text, int32_t length, int32_t prn, int32_t digits,
+                                                    Bar* bars, int32_t capacity, ZentrikQuoteCheck* check) {
+    return CheckEntry(text, length, prn != 0 ? QuoteForm::kPrn : QuoteForm::kCsv, digits, bars, capacity, check);
+}
+
+ZENTRIK_API int32_t ZENTRIK_CALL ZentrikBarTime(const char* date, const char* time, int32_t prn, double* barTime) {
+    zentrik::platform::FloatingPointScope floatingPoint;
+    if (date == nullptr || time == nullptr || barTime == nullptr) return ZENTRIK_EAccessViolation;
+    try {
+        double parsed = 0.0;
+        if (!zentrik::quotes::ParseBarTime(date, time, prn != 0 ? QuoteForm::kPrn : QuoteForm::kCsv, parsed)) {
+            return ZENTRIK_ERangeError;
+        }
+        *barTime = parsed;
+        return ZENTRIK_OK;
+    } catch (const std::bad_alloc&) {
+        return ZENTRIK_EOutOfMemory;
+    } catch (...) {
+        return ZENTRIK_EOther;
+    }
+}
+
+ZENTRIK_API int32_t ZENTRIK_CALL ZentrikBarTimeText(double barTime, char* out, int32_t outSize) {
+    zentrik::platform::FloatingPointScope floatingPoint;
+    char text[32] = "";
+    int32_t length = -1;
+    try {
+        std::string formatted;
+        if (zentrik::quotes::FormatBarTime(barTime, formatted) && formatted.size() < sizeof text) {
+            std::memcpy(text, formatted.c_str(), formatted.size() + 1);
+            length = static_cast<int32_t>(formatted.size());
+        }
+    } catch (...) {
+        length = -1;
+        text[0] = '\0';
+    }
+    if (out != nullptr && outSize > 0) {
+        const std::size_t kept = std::min(std::strlen(text), static_cast<std::size_t>(outSize) - 1);
+        std::memcpy(out, text, kept);
+        out[kept] = '\0';
+    }
+    return length;
+}
 
 ZENTRIK_API int32_t ZENTRIK_CALL HistoryKotCSV(const char* fileName, int32_t digits, Bar* bars) {
     return LoadEntry(fileName, QuoteForm::kCsv, digits, bars, ZENTRIK_HISTORY_CAPACITY) < 0 ? 0 : 1;
@@ -332,13 +487,11 @@ ZENTRIK_API int32_t ZENTRIK_CALL HistoryKotPRN(const char* fileName, int32_t dig
     return LoadEntry(fileName, QuoteForm::kPrn, digits, bars, ZENTRIK_HISTORY_CAPACITY) < 0 ? 0 : 1;
 }
 
-ZENTRIK_API int32_t ZENTRIK_CALL HistoryKotCSVEx(const char* fileName, int32_t digits, Bar* bars,
-                                                 int32_t capacity) {
+ZENTRIK_API int32_t ZENTRIK_CALL HistoryKotCSVEx(const char* fileName, int32_t digits, Bar* bars, int32_t capacity) {
     return LoadEntry(fileName, QuoteForm::kCsv, digits, bars, capacity);
 }
 
-ZENTRIK_API int32_t ZENTRIK_CALL HistoryKotPRNEx(const char* fileName, int32_t digits, Bar* bars,
-                                                 int32_t capacity) {
+ZENTRIK_API int32_t ZENTRIK_CALL HistoryKotPRNEx(const char* fileName, int32_t digits, Bar* bars, int32_t capacity) {
     return LoadEntry(fileName, QuoteForm::kPrn, digits, bars, capacity);
 }
 

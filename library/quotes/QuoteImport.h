@@ -43,9 +43,20 @@ std::size_t SplitRecord(const std::string& record, FieldTable& table);
 // one below it as 0.
 double ParseDecimal(const std::string& text);
 
+// The same reading, telling whether the text is such a number: false (and
+// value 0) for anything else, an empty text included.
+bool ReadDecimal(const std::string& text, double& value);
+
 // The volume field: ParseDecimal cut to its integer part, saturated to
 // INT32_MIN .. INT32_MAX.
 std::int32_t ParseVolume(const std::string& text);
+
+// The volume of a number read by ParseDecimal (its integer part, saturated).
+std::int32_t VolumeOf(double value);
+
+// 1970-01-01 as a day count since 1899-12-30: bar times count days from
+// 1899-12-30, the C library's calendar functions from 1970-01-01.
+inline constexpr std::int64_t kUnixEpochSerial = 25569;
 
 // Converts date and time fields of the given form to a bar time (days since
 // 1899-12-30 plus the time of day). False when a part is not a run of
@@ -56,13 +67,22 @@ bool ParseBarTime(const std::string& date, const std::string& time, QuoteForm fo
 // Days since 1899-12-30 of a valid Gregorian date.
 std::int64_t DaySerial(int year, int month, int day);
 
+// "YYYY.MM.DD HH:MM" of a bar time, the time of day rounded to the minute.
+// False (text empty) when the time is not finite or its date lies outside
+// the years 1 .. 9999.
+bool FormatBarTime(double barTime, std::string& text);
+
+// Fields of a quote record, counted from 1: date, time, open, high, low,
+// close, volume. Their names ("close") for messages; null outside 1 .. 7.
+const char* FieldName(int field);
+
 // Why a load ended.
 enum class ImportStop {
-    kEndOfText,   // every record was read
-    kCapacity,    // a record followed when bars[0 .. capacity-1] were full
-    kNotADigit,   // a record whose first field does not start with a digit
-                  // (a header, a line of text)
-    kReadError,   // the file could not be opened or read
+    kEndOfText,  // every record was read
+    kCapacity,   // a record followed when bars[0 .. capacity-1] were full
+    kNotADigit,  // a record whose first field does not start with a digit
+                 // (a header, a line of text)
+    kReadError,  // the file could not be opened or read
 };
 
 // What a load did: the bars stored, why it ended and, unless it read every
@@ -71,6 +91,14 @@ struct ImportReport {
     std::int32_t stored = 0;
     ImportStop stop = ImportStop::kEndOfText;
     std::int64_t line = 0;
+    // Malformed fields among the records read: a date or time that is not
+    // one (its record is skipped), a price or volume that is not a number
+    // (it reads as 0). Their count, and where the first one is: its line,
+    // its field (1 .. 7, see FieldName) and its text.
+    std::int64_t malformed = 0;
+    std::int64_t malformedLine = 0;
+    int malformedField = 0;
+    std::string malformedText;
 };
 
 // Loads `fileName` into bars[0 .. capacity-1] and stops when the capacity is
@@ -79,8 +107,8 @@ struct ImportReport {
 // A UTF-8 byte-order mark at the start of the file is skipped. The field
 // table belongs to the call, so that loads in several threads are
 // independent. Expects the floating-point scope to be set.
-std::int32_t LoadQuoteFile(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars,
-                           std::int32_t capacity, ImportReport* report = nullptr);
+std::int32_t LoadQuoteFile(const char* fileName, QuoteForm form, std::int32_t digits, Bar* bars, std::int32_t capacity,
+                           ImportReport* report = nullptr);
 
 // The same load over the text of a quote file held in memory. Sets the
 // floating-point scope itself; an allocation failure is thrown as

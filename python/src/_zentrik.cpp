@@ -75,24 +75,55 @@ struct StatusName {
     std::int32_t code;
     const char* name;
 };
-#define ZENTRIK_PY_STATUS(kind) {ZENTRIK_##kind, #kind}
+#define ZENTRIK_PY_STATUS(kind) \
+    { ZENTRIK_##kind, #kind }
 constexpr StatusName kStatusNames[] = {
-    ZENTRIK_PY_STATUS(OK), ZENTRIK_PY_STATUS(EAbort), ZENTRIK_PY_STATUS(EAccessViolation),
-    ZENTRIK_PY_STATUS(EBitsError), ZENTRIK_PY_STATUS(EClassNotFound), ZENTRIK_PY_STATUS(EControlC),
-    ZENTRIK_PY_STATUS(EConvertError), ZENTRIK_PY_STATUS(EDivByZero), ZENTRIK_PY_STATUS(EExternalException),
-    ZENTRIK_PY_STATUS(EFCreateError), ZENTRIK_PY_STATUS(EFOpenError), ZENTRIK_PY_STATUS(EInOutError),
-    ZENTRIK_PY_STATUS(EIntError), ZENTRIK_PY_STATUS(EIntOverflow), ZENTRIK_PY_STATUS(EInvalidCast),
-    ZENTRIK_PY_STATUS(EInvalidGraphic), ZENTRIK_PY_STATUS(EInvalidGraphicOperation),
-    ZENTRIK_PY_STATUS(EInvalidImage), ZENTRIK_PY_STATUS(EInvalidOp), ZENTRIK_PY_STATUS(EInvalidOperation),
-    ZENTRIK_PY_STATUS(EInvalidPointer), ZENTRIK_PY_STATUS(EListError), ZENTRIK_PY_STATUS(EMathError),
-    ZENTRIK_PY_STATUS(EMenuError), ZENTRIK_PY_STATUS(EMethodNotFound), ZENTRIK_PY_STATUS(EOpenError),
-    ZENTRIK_PY_STATUS(EOutOfMemory), ZENTRIK_PY_STATUS(EOutOfResources), ZENTRIK_PY_STATUS(EOverflow),
-    ZENTRIK_PY_STATUS(EPrinter), ZENTRIK_PY_STATUS(EPrivilege), ZENTRIK_PY_STATUS(EPropReadOnly),
-    ZENTRIK_PY_STATUS(EPropWriteOnly), ZENTRIK_PY_STATUS(ERangeError), ZENTRIK_PY_STATUS(EReadError),
-    ZENTRIK_PY_STATUS(EResNotFound), ZENTRIK_PY_STATUS(EStackOverflow), ZENTRIK_PY_STATUS(EStreamError),
-    ZENTRIK_PY_STATUS(EStringListError), ZENTRIK_PY_STATUS(EThread), ZENTRIK_PY_STATUS(EUnderflow),
-    ZENTRIK_PY_STATUS(EVariantError), ZENTRIK_PY_STATUS(EWriteError), ZENTRIK_PY_STATUS(EFileError),
-    ZENTRIK_PY_STATUS(EZeroDivide), ZENTRIK_PY_STATUS(EOther),
+    ZENTRIK_PY_STATUS(OK),
+    ZENTRIK_PY_STATUS(EAbort),
+    ZENTRIK_PY_STATUS(EAccessViolation),
+    ZENTRIK_PY_STATUS(EBitsError),
+    ZENTRIK_PY_STATUS(EClassNotFound),
+    ZENTRIK_PY_STATUS(EControlC),
+    ZENTRIK_PY_STATUS(EConvertError),
+    ZENTRIK_PY_STATUS(EDivByZero),
+    ZENTRIK_PY_STATUS(EExternalException),
+    ZENTRIK_PY_STATUS(EFCreateError),
+    ZENTRIK_PY_STATUS(EFOpenError),
+    ZENTRIK_PY_STATUS(EInOutError),
+    ZENTRIK_PY_STATUS(EIntError),
+    ZENTRIK_PY_STATUS(EIntOverflow),
+    ZENTRIK_PY_STATUS(EInvalidCast),
+    ZENTRIK_PY_STATUS(EInvalidGraphic),
+    ZENTRIK_PY_STATUS(EInvalidGraphicOperation),
+    ZENTRIK_PY_STATUS(EInvalidImage),
+    ZENTRIK_PY_STATUS(EInvalidOp),
+    ZENTRIK_PY_STATUS(EInvalidOperation),
+    ZENTRIK_PY_STATUS(EInvalidPointer),
+    ZENTRIK_PY_STATUS(EListError),
+    ZENTRIK_PY_STATUS(EMathError),
+    ZENTRIK_PY_STATUS(EMenuError),
+    ZENTRIK_PY_STATUS(EMethodNotFound),
+    ZENTRIK_PY_STATUS(EOpenError),
+    ZENTRIK_PY_STATUS(EOutOfMemory),
+    ZENTRIK_PY_STATUS(EOutOfResources),
+    ZENTRIK_PY_STATUS(EOverflow),
+    ZENTRIK_PY_STATUS(EPrinter),
+    ZENTRIK_PY_STATUS(EPrivilege),
+    ZENTRIK_PY_STATUS(EPropReadOnly),
+    ZENTRIK_PY_STATUS(EPropWriteOnly),
+    ZENTRIK_PY_STATUS(ERangeError),
+    ZENTRIK_PY_STATUS(EReadError),
+    ZENTRIK_PY_STATUS(EResNotFound),
+    ZENTRIK_PY_STATUS(EStackOverflow),
+    ZENTRIK_PY_STATUS(EStreamError),
+    ZENTRIK_PY_STATUS(EStringListError),
+    ZENTRIK_PY_STATUS(EThread),
+    ZENTRIK_PY_STATUS(EUnderflow),
+    ZENTRIK_PY_STATUS(EVariantError),
+    ZENTRIK_PY_STATUS(EWriteError),
+    ZENTRIK_PY_STATUS(EFileError),
+    ZENTRIK_PY_STATUS(EZeroDivide),
+    ZENTRIK_PY_STATUS(EOther),
 };
 #undef ZENTRIK_PY_STATUS
 
@@ -153,18 +184,18 @@ std::int32_t CallEntry(const std::string& name, const py::array& bars, py::array
     }
     void* address = EntryAddress(name);
     switch (parameters.size()) {
-    case 0: {
-        auto entry = reinterpret_cast<Entry0>(address);
-        return WithoutGil([&] { return entry(result, count, barData); });
-    }
-    case 1: {
-        auto entry = reinterpret_cast<Entry1>(address);
-        return WithoutGil([&] { return entry(result, count, barData, parameters[0]); });
-    }
-    default: {
-        auto entry = reinterpret_cast<Entry2>(address);
-        return WithoutGil([&] { return entry(result, count, barData, parameters[0], parameters[1]); });
-    }
+        case 0: {
+            auto entry = reinterpret_cast<Entry0>(address);
+            return WithoutGil([&] { return entry(result, count, barData); });
+        }
+        case 1: {
+            auto entry = reinterpret_cast<Entry1>(address);
+            return WithoutGil([&] { return entry(result, count, barData, parameters[0]); });
+        }
+        default: {
+            auto entry = reinterpret_cast<Entry2>(address);
+            return WithoutGil([&] { return entry(result, count, barData, parameters[0], parameters[1]); });
+        }
     }
 }
 
@@ -194,9 +225,8 @@ std::vector<std::int32_t> CallIndikatorSet(const std::vector<std::int32_t>& numb
     auto* results = static_cast<double*>(out.mutable_data());
     const auto k = static_cast<std::int32_t>(numbers.size());
     std::vector<std::int32_t> statuses(numbers.size(), ZENTRIK_OK);
-    const std::int32_t status = WithoutGil([&] {
-        return IndikatorBatch(numbers.data(), k, results, count, barData, threads, statuses.data());
-    });
+    const std::int32_t status = WithoutGil(
+        [&] { return IndikatorBatch(numbers.data(), k, results, count, barData, threads, statuses.data()); });
     // Refused before anything ran (no numbers, no bars): every number fails alike.
     if (status == ZENTRIK_EAccessViolation || status == ZENTRIK_ERangeError) {
         bool anyRan = false;
@@ -238,6 +268,40 @@ py::object ReadQuotes(const std::string& path, std::int32_t digits, bool prn) {
     }
 }
 
+// The checked import (ZentrikCheckQuotes) over the bytes of a quote file:
+// the same Bar array as ReadQuotes, and a dict of the malformed fields it
+// met (their count, and the line, field name and text of the first).
+py::tuple CheckQuotes(const py::bytes& content, std::int32_t digits, bool prn) {
+    const std::string text = content;
+    if (text.size() > static_cast<std::size_t>(INT32_MAX)) throw py::value_error("quote file larger than 2 GiB");
+    std::int32_t capacity = 4096;
+    for (;;) {
+        BarArray bars(capacity);
+        Bar* data = bars.mutable_data();
+        std::memset(static_cast<void*>(data), 0, sizeof(Bar) * static_cast<std::size_t>(capacity));
+        ZentrikQuoteCheck check{};
+        const std::int32_t status = WithoutGil([&] {
+            return ZentrikCheckQuotes(text.data(), static_cast<std::int32_t>(text.size()), prn ? 1 : 0, digits, data,
+                                      capacity, &check);
+        });
+        if (status == ZENTRIK_EOutOfMemory) throw std::bad_alloc();
+        if (status != ZENTRIK_OK)
+            throw std::runtime_error("the quote import failed with status " + std::to_string(status));
+        if (check.stop == ZENTRIK_QUOTES_FULL) {
+            if (capacity > INT32_MAX / 2) throw py::value_error("quote file holds too many bars");
+            capacity *= 2;
+            continue;
+        }
+        bars.resize({static_cast<py::ssize_t>(check.stored)}, false);
+        py::dict report;
+        report["malformed"] = check.malformed;
+        report["line"] = check.line;
+        report["field"] = std::string(check.fieldName);
+        report["text"] = py::bytes(check.text).attr("decode")("utf-8", "replace");
+        return py::make_tuple(bars, report);
+    }
+}
+
 // Days since 1899-12-30 00:00 for timestamps in nanoseconds since
 // 1970-01-01 00:00, as the quote import forms them: the time of day as a
 // double of its own (an extended quotient rounded to double), added to the
@@ -245,7 +309,8 @@ py::object ReadQuotes(const std::string& path, std::int32_t digits, bool prn) {
 constexpr std::int64_t kNanosecondsPerDay = 86400LL * 1000000000LL;
 constexpr std::int64_t kEpochSerial = 25569;  // 1970-01-01 as a day count since 1899-12-30
 
-py::array_t<double> DaysFromNanoseconds(const py::array_t<std::int64_t, py::array::c_style | py::array::forcecast>& ns) {
+py::array_t<double> DaysFromNanoseconds(
+    const py::array_t<std::int64_t, py::array::c_style | py::array::forcecast>& ns) {
     const auto n = ns.size();
     py::array_t<double> days(n);
     const std::int64_t* in = ns.data();
@@ -257,8 +322,8 @@ py::array_t<double> DaysFromNanoseconds(const py::array_t<std::int64_t, py::arra
             rest += kNanosecondsPerDay;
             --day;
         }
-        const double timeOfDay = static_cast<double>(static_cast<long double>(rest) /
-                                                     static_cast<long double>(kNanosecondsPerDay));
+        const double timeOfDay =
+            static_cast<double>(static_cast<long double>(rest) / static_cast<long double>(kNanosecondsPerDay));
         out[i] = static_cast<double>(static_cast<long double>(day + kEpochSerial) + timeOfDay);
     }
     return days;
@@ -397,6 +462,8 @@ PYBIND11_MODULE(_zentrik, m) {
           "Calls the named indicator entry with len(parameters) int32 parameters; returns the status.");
     m.def("read_quotes", &ReadQuotes, py::arg("path"), py::arg("digits"), py::arg("prn"),
           "Bar array of a CSV or PRN quote file, or None when it cannot be read.");
+    m.def("check_quotes", &CheckQuotes, py::arg("content"), py::arg("digits"), py::arg("prn"),
+          "(Bar array, report of malformed fields) of the bytes of a CSV or PRN quote file.");
     m.def("days_from_ns", &DaysFromNanoseconds, py::arg("ns"),
           "Day counts since 1899-12-30 of int64 nanoseconds since 1970-01-01.");
     m.def("okrug", &CallOkrug, py::arg("value"), py::arg("digits"));
@@ -411,5 +478,6 @@ PYBIND11_MODULE(_zentrik, m) {
     m.def("entry_count", [] { return EntryCount(); });
     m.def("entry_info", &NamedEntryInfo, py::arg("index"), py::arg("count"), py::arg("parameters") = py::none(),
           py::arg("check") = true);
-    m.def("entry_index", [](const std::string& name) { return EntryIndex(name.c_str()); }, py::arg("name"));
+    m.def(
+        "entry_index", [](const std::string& name) { return EntryIndex(name.c_str()); }, py::arg("name"));
 }

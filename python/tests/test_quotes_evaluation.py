@@ -24,7 +24,8 @@ TRADE_STATS = np.dtype({
 @pytest.mark.parametrize("digits", [0, 2, 4, 9])
 def test_read_quotes_equals_the_import(clib, name, form, digits):
     path = TEST_DATA / "quotes" / name
-    frame = zentrik.read_quotes(path, digits=digits, form=form)
+    # (sample.csv has a line with month 13, which the import skips)
+    frame = zentrik.read_quotes(path, digits=digits, form=form, strict=False)
     records = clib.read(path, digits, prn=form == "prn")
     assert list(frame.columns) == ["open", "high", "low", "close", "volume"]
     assert isinstance(frame.index, pd.DatetimeIndex) and frame.index.name == "time"
@@ -46,6 +47,21 @@ def test_read_quotes_errors(tmp_path):
     empty = tmp_path / "empty.csv"
     empty.write_text("")
     assert len(zentrik.read_quotes(empty)) == 0
+
+
+@pytest.mark.parametrize("line,message", [
+    ("2009.01.02,09:00,110.34,110.50,110.30,1.2.3,312", r":2: close '1\.2\.3' is not a number"),
+    ("2009.01.02,09:00,x,110.50,110.30,110.4,", r":2: open 'x' is not a number \(and 1 more malformed field\)"),
+    ("2009.02.30,09:00,1,1,1,1,1", r":2: date '2009\.02\.30' is not a date"),
+])
+def test_read_quotes_names_a_malformed_field(tmp_path, clib, line, message):
+    path = tmp_path / "bad.csv"
+    path.write_text("2009.01.02,08:00,110.30,110.40,110.20,110.34,300\n" + line + "\n")
+    with pytest.raises(ValueError, match=message):
+        zentrik.read_quotes(path, digits=2)
+    # strict=False: the library's reading, bit for bit.
+    frame = zentrik.read_quotes(path, digits=2, strict=False)
+    assert zentrik.bars(frame).array.tobytes() == clib.read(path, 2).tobytes()
 
 
 def test_read_quotes_beyond_the_first_capacity(tmp_path, clib):

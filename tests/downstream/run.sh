@@ -22,7 +22,9 @@ cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || { cat "$tmp/i
 libdir=$(dirname "$(find "$prefix" -name 'libzentrik.so.*.*.*' | head -n 1)")
 [ -n "$libdir" ] && [ -d "$libdir" ] || fail "no libzentrik.so.X.Y.Z installed"
 for file in "$prefix/include/zentrik/zentrik.h" "$libdir/libzentrik.so" "$libdir/cmake/zentrik/zentrikConfig.cmake" \
-    "$libdir/cmake/zentrik/zentrikConfigVersion.cmake" "$libdir/pkgconfig/zentrik.pc" "$prefix/bin/zentrik"; do
+    "$libdir/cmake/zentrik/zentrikConfigVersion.cmake" "$libdir/pkgconfig/zentrik.pc" "$prefix/bin/zentrik" \
+    "$prefix/share/doc/zentrik/LICENSE" "$prefix/share/doc/zentrik/CHANGELOG.md" \
+    "$prefix/share/doc/zentrik/CONTRIBUTING.md"; do
     [ -e "$file" ] || fail "not installed: ${file#$prefix/}"
 done
 soname=$(objdump -p "$libdir/libzentrik.so" | awk '$1 == "SONAME" { print $2 }')

@@ -18,16 +18,16 @@ namespace zentrik::cli {
 // Exit codes shared by all commands.
 enum ExitCode : int {
     kExitOk = 0,
-    kExitUsage = 2,      // bad command line: unknown command or option, bad number
-    kExitInput = 3,      // an input file is missing or unreadable, or holds no bars
-    kExitFailure = 4,    // the library reported a failure
-    kExitOutput = 5,     // an output file could not be written
+    kExitUsage = 2,    // bad command line: unknown command or option, bad number
+    kExitInput = 3,    // an input file is missing or unreadable, holds no bars, or (--strict) a bad field
+    kExitFailure = 4,  // the library reported a failure
+    kExitOutput = 5,   // an output file could not be written
 };
 
 struct Command {
-    const char* name;   // first word on the command line
-    const char* usage;  // synopsis, e.g. "indicator N FILE [--digits D] [--prn]"
-    const char* help;   // one or more lines of explanation
+    const char* name;                                  // first word on the command line
+    const char* usage;                                 // synopsis, e.g. "indicator N FILE [--digits D] [--prn]"
+    const char* help;                                  // lines of explanation, separated by '\n' (--help indents each)
     int (*run)(const std::vector<std::string>& args);  // args after the name
 };
 
@@ -63,12 +63,46 @@ inline constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
 // kMaxInputBytes. `what` names the file in messages ("quote file").
 bool ReadInputFile(const std::string& file, const char* what, std::string& text, int& exitCode);
 
-// Loads the whole quote file (CSV, or PRN when `prn`), growing the buffer
-// until the import stops short of its capacity. False, with the message
-// printed and exitCode set, when the file cannot be read. When the import
-// stops before the end of the file (a header or a line of text, a full
-// buffer) a note with the line number goes to standard error.
-bool LoadQuoteFile(const std::string& file, int digits, bool prn, std::vector<Bar>& bars, int& exitCode);
+// How a quote file is read: the import's rounding digits, its form and
+// whether a malformed field fails the command.
+struct QuoteReading {
+    int digits = 4;
+    bool prn = false;
+    bool strict = false;
+};
+
+// Takes the quote options --digits D, --prn and --strict at args[i]
+// (advancing i past a value). Returns false when args[i] is none of them;
+// when it is one but malformed, sets exitCode (the message printed).
+// --digits outside 0-5 is accepted with a warning: prices are then read
+// unrounded.
+bool TakeQuoteOption(const std::vector<std::string>& args, std::size_t& i, QuoteReading& reading, int& exitCode);
+
+// The usage text of the quote options.
+inline constexpr const char* kQuoteOptionsUsage = "[--digits D] [--prn] [--strict]";
+
+// Loads the whole quote file, growing the buffer until the import stops
+// short of its capacity. False, with the message printed and exitCode set,
+// when the file cannot be read, or when --strict is given and a field is
+// malformed. A malformed field (a price that is not a number, read as 0; a
+// date that is not one, its record skipped) is reported on standard error
+// as "FILE:LINE: close '1.2.3' is not a number (read as 0)". When the
+// import stops before the end of the file (a header or a line of text) a
+// note with the line number goes to standard error.
+bool LoadQuoteFile(const std::string& file, const QuoteReading& reading, std::vector<Bar>& bars, int& exitCode);
+
+// The shortest text that reads back as the same double.
+std::string FormatNumber(double value);
+
+// "YYYY.MM.DD HH:MM" of a bar time, "invalid" for a value that is none.
+std::string FormatBarTime(double time);
+
+// Flushes standard output; kExitOutput (message printed) when that fails.
+int FinishOutput();
+
+// True for an argument that looks like an option ("-x", "--name"), not a
+// negative number.
+bool LooksLikeOption(const std::string& arg);
 
 // Runs a command; a failed allocation anywhere in it exits kExitFailure
 // with a message instead of ending the program abnormally.

@@ -1,6 +1,7 @@
 // Reading of the tool's input files: a bound on their size, the quote import
 // over the text read, the notes on where an import stopped, and the guard
 // that turns a failed allocation into an exit code.
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "Command.h"
-#include "quotes/QuoteImport.h"
 #include "zentrik/zentrik.h"
 
 namespace zentrik::cli {
@@ -21,22 +21,23 @@ struct FileCloser {
 };
 
 // The stop note of a quote import that did not read the whole file.
-void NoteImportStop(const std::string& file, const quotes::ImportReport& report) {
-    const std::string where = file + ":" + std::to_string(report.line) + ": ";
-    const std::string stored = " after " + std::to_string(report.stored) + " bars";
-    switch (report.stop) {
-        case quotes::ImportStop::kNotADigit:
-            std::fprintf(stderr, "zentrik: note: %sloading stopped at a line that does not start with a date%s\n",
-                         where.c_str(), stored.c_str());
-            break;
-        case quotes::ImportStop::kCapacity:
-            std::fprintf(stderr, "zentrik: note: %sloading stopped, the buffer is full%s\n", where.c_str(),
-                         stored.c_str());
-            break;
-        case quotes::ImportStop::kEndOfText:
-        case quotes::ImportStop::kReadError:
-            break;
+void NoteImportStop(const std::string& file, const ZentrikQuoteCheck& check) {
+    if (check.stop != ZENTRIK_QUOTES_NOT_A_DATE) return;
+    std::fprintf(stderr,
+                 "zentrik: note: %s:%lld: loading stopped at a line that does not start with a date after %d bars\n",
+                 file.c_str(), static_cast<long long>(check.stopLine), static_cast<int>(check.stored));
+}
+
+// "close '1.2.3' is not a number (read as 0)" for the first malformed field.
+std::string MalformedField(const ZentrikQuoteCheck& check) {
+    const std::string name = check.fieldName;
+    const std::string text = check.text;
+    if (check.field == 1 || check.field == 2) {
+        const char* what = check.field == 1 ? "a date" : "a time of day";
+        return name + " '" + text + "' is not " + what + " (the line is skipped)";
     }
+    if (text.empty()) return name + " is missing (read as 0)";
+    return name + " '" + text + "' is not a number (read as 0)";
 }
 
 }  // namespace
@@ -55,8 +56,7 @@ bool ReadInputFile(const std::string& file, const char* what, std::string& text,
         if (got == 0) break;
         if (text.size() + got > kMaxInputBytes) {
             exitCode = Fail(kExitInput, std::string(what) + " '" + file + "' is larger than " +
-                                            std::to_string(kMaxInputBytes >> 20) +
-                                            " MiB; the tool reads no further");
+                                            std::to_string(kMaxInputBytes >> 20) + " MiB; the tool reads no further");
             text.clear();
             return false;
         }
@@ -69,21 +69,43 @@ bool ReadInputFile(const std::string& file, const char* what, std::string& text,
     return true;
 }
 
-bool LoadQuoteFile(const std::string& file, int digits, bool prn, std::vector<Bar>& bars, int& exitCode) {
+bool LoadQuoteFile(const std::string& file, const QuoteReading& reading, std::vector<Bar>& bars, int& exitCode) {
     std::string text;
     if (!ReadInputFile(file, "quote file", text, exitCode)) return false;
-    const quotes::QuoteForm form = prn ? quotes::QuoteForm::kPrn : quotes::QuoteForm::kCsv;
     std::int32_t capacity = 4096;
     for (;;) {
         bars.assign(static_cast<std::size_t>(capacity), Bar{});
-        const quotes::ImportReport report = quotes::LoadQuoteText(text, form, digits, bars.data(), capacity);
-        if (report.stop != quotes::ImportStop::kCapacity || capacity == INT32_MAX) {
-            bars.resize(static_cast<std::size_t>(report.stored));
-            // Without a bar the caller's one-line failure names the cause.
-            if (report.stored > 0) NoteImportStop(file, report);
-            return true;
+        ZentrikQuoteCheck check{};
+        const std::int32_t status =
+            ZentrikCheckQuotes(text.data(), static_cast<std::int32_t>(text.size()), reading.prn ? 1 : 0, reading.digits,
+                               bars.data(), capacity, &check);
+        if (status == ZENTRIK_EOutOfMemory) throw std::bad_alloc();
+        if (status != ZENTRIK_OK) {
+            exitCode = Fail(kExitFailure, "the quote import failed with status " + std::to_string(status));
+            return false;
         }
-        capacity = capacity > INT32_MAX / 4 ? INT32_MAX : capacity * 4;
+        if (check.stop == ZENTRIK_QUOTES_FULL && capacity < INT32_MAX) {
+            capacity = capacity > INT32_MAX / 4 ? INT32_MAX : capacity * 4;
+            continue;
+        }
+        bars.resize(static_cast<std::size_t>(check.stored));
+        if (check.malformed > 0) {
+            std::string more;
+            if (check.malformed > 1) {
+                more = " (and " + std::to_string(check.malformed - 1) + " more malformed field" +
+                       (check.malformed > 2 ? "s" : "") + ")";
+            }
+            std::fprintf(stderr, "zentrik: %s:%lld: %s%s\n", file.c_str(), static_cast<long long>(check.line),
+                         MalformedField(check).c_str(), more.c_str());
+            if (reading.strict) {
+                exitCode = Fail(kExitInput, "quote file '" + file + "' has malformed fields (--strict)");
+                return false;
+            }
+            std::fprintf(stderr, "zentrik: note: the file is read as the library reads it; --strict refuses it\n");
+        }
+        // Without a bar the caller's one-line failure names the cause.
+        if (check.stored > 0) NoteImportStop(file, check);
+        return true;
     }
 }
 

@@ -52,8 +52,8 @@ std::string InputsJson(uint32_t inputs) {
 }
 
 std::string InfoJson(const ZentrikIndicatorInfo& info) {
-    std::string out = "{\"name\": " + Json(info.name) + ", \"caption\": " + Json(info.caption) +
-                      ", \"kernel\": " + Json(info.kernel);
+    std::string out =
+        "{\"name\": " + Json(info.name) + ", \"caption\": " + Json(info.caption) + ", \"kernel\": " + Json(info.kernel);
     if (info.number >= 0) out += ", \"number\": " + std::to_string(info.number);
     out += ", \"inputs\": " + InputsJson(info.inputs) + ", \"parameters\": [";
     for (int32_t k = 0; k < info.parameterCount; ++k) {
@@ -100,18 +100,23 @@ int PrintJson(int count) {
 
 int RunList(const std::vector<std::string>& args) {
     bool json = false;
+    bool counted = false;
     int count = 1001;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--json") {
             json = true;
-        } else if (args[i] == "--count" && i + 1 < args.size()) {
+        } else if (args[i] == "--count") {
+            if (i + 1 >= args.size()) return Fail(kExitUsage, "--count needs a number of bars");
             if (!ParseInt(args[++i], count) || count < 1) {
                 return Fail(kExitUsage, "--count takes a whole number of bars from 1, got '" + args[i] + "'");
             }
+            counted = true;
         } else {
             return Fail(kExitUsage, "unknown argument '" + args[i] + "' (list takes --json and --count N)");
         }
     }
+    // The plain list prints captions only, which do not depend on the bars.
+    if (counted && !json) return Fail(kExitUsage, "--count N applies to --json only (first bars on N bars)");
     if (json) return PrintJson(count);
     for (int32_t number = 0; number < IndikatorCount(); ++number) {
         ZentrikIndicatorInfo info;
@@ -127,7 +132,8 @@ int RunList(const std::vector<std::string>& args) {
 const Registration kList{{"list", "list [--json [--count N]]",
                           "Print every catalogue number and its caption, one per line: NUMBER<TAB>CAPTION.\n"
                           "--json: every catalogue number and named entry with its kernel, inputs, parameters\n"
-                          "(name, accepted range, value) and first defined bar on N bars (default 1001).",
+                          "(name, accepted range, value) and first defined bar on N bars (--count, default 1001;\n"
+                          "only with --json).",
                           &RunList}};
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <cerrno>
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,13 +20,25 @@ void PrintHelp(std::FILE* out) {
     std::fprintf(out, "usage: zentrik COMMAND [ARGS]\n       zentrik --version\n\ncommands:\n");
     for (const Command& command : Registry()) {
         std::fprintf(out, "  zentrik %s\n", command.usage);
-        std::fprintf(out, "      %s\n", command.help);
+        // Every line of the explanation at the same indentation, whatever
+        // blanks it starts with.
+        const std::string help = command.help;
+        std::size_t start = 0;
+        while (start <= help.size()) {
+            std::size_t end = help.find('\n', start);
+            if (end == std::string::npos) end = help.size();
+            std::size_t first = help.find_first_not_of(' ', start);
+            if (first == std::string::npos || first > end) first = end;
+            std::fprintf(out, "      %s\n", help.substr(first, end - first).c_str());
+            start = end + 1;
+        }
     }
     std::fprintf(out,
                  "\nexit codes:\n"
                  "  0  success\n"
                  "  2  bad command line (unknown command or option, bad number)\n"
-                 "  3  an input file is missing, unreadable or larger than 64 MiB, or a quote file holds no bars\n"
+                 "  3  an input file is missing, unreadable or larger than 64 MiB, a quote file holds no bars,\n"
+                 "     or (--strict) a field of it is malformed\n"
                  "  4  the library reported a failure, or memory ran out\n"
                  "  5  an output file could not be written\n");
 }

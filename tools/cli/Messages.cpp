@@ -1,6 +1,9 @@
-// Messages shared by the subcommands: catalogue numbers on the command line,
-// and quote files that hold no bars.
+// Messages and texts shared by the subcommands: catalogue numbers and quote
+// options on the command line, quote files that hold no bars, numbers and
+// bar times as text.
 #include <cctype>
+#include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -55,6 +58,58 @@ bool ParseIndicatorNumber(const std::string& text, int& number, int& exitCode) {
         return false;
     }
     return true;
+}
+
+bool LooksLikeOption(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]));
+}
+
+bool TakeQuoteOption(const std::vector<std::string>& args, std::size_t& i, QuoteReading& reading, int& exitCode) {
+    const std::string& arg = args[i];
+    if (arg == "--prn") {
+        reading.prn = true;
+        return true;
+    }
+    if (arg == "--strict") {
+        reading.strict = true;
+        return true;
+    }
+    if (arg != "--digits" && arg.rfind("--digits=", 0) != 0) return false;
+    std::string value;
+    if (arg == "--digits") {
+        if (i + 1 >= args.size()) {
+            exitCode = Fail(kExitUsage, "--digits needs a number");
+            return true;
+        }
+        value = args[++i];
+    } else {
+        value = arg.substr(9);
+    }
+    if (!ParseInt(value, reading.digits)) {
+        exitCode = Fail(kExitUsage, "bad number of digits '" + value + "'");
+        return true;
+    }
+    if (reading.digits < 0 || reading.digits > 5) {
+        std::fprintf(stderr, "zentrik: warning: --digits %d is outside 0-5: prices are read unrounded\n",
+                     reading.digits);
+    }
+    return true;
+}
+
+std::string FormatNumber(double value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string FormatBarTime(double time) {
+    char text[32];
+    return ZentrikBarTimeText(time, text, sizeof text) < 0 ? std::string("invalid") : std::string(text);
+}
+
+int FinishOutput() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Fail(kExitOutput, "cannot write the output");
+    return kExitOk;
 }
 
 int FailNoBars(const std::string& file, bool prn) {

@@ -1,6 +1,7 @@
 # Runs the `zentrik` tool once and checks its exit code and output.
 #   -DCLI=<tool> -DARGS=<arguments separated by |> -DCODE=<expected exit code>
-#   [-DSTDOUT_REGEX=...] [-DSTDERR_REGEX=...] [-DLINES=<lines on stdout>]
+#   [-DSTDOUT_REGEX=...] [-DSTDERR_REGEX=...] [-DSTDOUT_NOT_REGEX=<must not match>]
+#   [-DLINES=<lines on stdout>]
 #   [-DSAME_AS=<arguments separated by |>: stdout must equal that run's]
 foreach(required CLI CODE)
     if(NOT DEFINED ${required})
@@ -23,6 +24,9 @@ if(NOT code STREQUAL CODE)
 endif()
 if(DEFINED STDOUT_REGEX AND NOT stdout MATCHES "${STDOUT_REGEX}")
     message(FATAL_ERROR "stdout does not match '${STDOUT_REGEX}':\n${stdout}")
+endif()
+if(DEFINED STDOUT_NOT_REGEX AND stdout MATCHES "${STDOUT_NOT_REGEX}")
+    message(FATAL_ERROR "stdout matches '${STDOUT_NOT_REGEX}' at '${CMAKE_MATCH_0}':\n${stdout}")
 endif()
 if(DEFINED STDERR_REGEX AND NOT stderr MATCHES "${STDERR_REGEX}")
     message(FATAL_ERROR "stderr does not match '${STDERR_REGEX}':\n${stderr}")

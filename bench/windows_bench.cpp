@@ -1,0 +1,200 @@
+// The kernels that sum a window afresh for every bar: simple and weighted
+// averages, the commodity channel index, the mean true range, the
+// least-squares line fits, the slope angle, the price forecast, the centre of
+// gravity, the short-average MACD and RSI and the accelerator oscillator, on
+// 1,001 and 100,000 bars of the yen history. BM_BareChain and BM_BareLanes
+// are the bare loops of a 127-bar simple average (one chain per window, and
+// eight windows side by side), the floor the kernels are measured against.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "EntryBench.h"
+#include "Histories.h"
+#include "kernels/MomentumOscillators.h"
+#include "kernels/MovingAverages.h"
+#include "kernels/PriceHelpers.h"
+#include "kernels/RegressionForecast.h"
+#include "kernels/TrendLines.h"
+#include "kernels/WeightedCloseOscillators.h"
+#include "kernels/WindowStatistics.h"
+#include "numeric/Extended.h"
+#include "zentrik/zentrik.h"
+
+namespace zentrik {
+namespace {
+
+struct WindowColumns {
+    std::vector<Bar> bars;
+    std::vector<double> high, low, close;
+};
+
+const WindowColumns& Columns(int count) {
+    auto make = [](int n) {
+        WindowColumns c;
+        c.bars = testing::MakeHistory(n, testing::kYenPair);
+        for (const Bar& bar : c.bars) {
+            c.high.push_back(bar.high);
+            c.low.push_back(bar.low);
+            c.close.push_back(bar.close);
+        }
+        return c;
+    };
+    static const WindowColumns small = make(1001);
+    static const WindowColumns large = make(100000);
+    return count == 1001 ? small : large;
+}
+
+template <class Kernel>
+void RunWindowKernel(benchmark::State& state, Kernel kernel) {
+    const int count = static_cast<int>(state.range(0));
+    const WindowColumns& c = Columns(count);
+    std::vector<double> result(static_cast<std::size_t>(count) + 8);
+    for (auto _ : state) {
+        kernel(result.data(), c, count);
+        benchmark::DoNotOptimize(result.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+// The bare loop of the 127-bar simple average, one window at a time.
+void BM_BareChain(benchmark::State& state) {
+    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
+        const double* src = c.close.data();
+        for (int i = 126; i < count; ++i) {
+            double sum = 0.0;
+            for (int j = i - 126; j <= i; ++j) sum = ToDouble(Extended(sum) + src[j]);
+            r[i] = ToDouble(Extended(sum) / 127.0);
+        }
+    });
+}
+
+// The same with eight windows side by side.
+void BM_BareLanes(benchmark::State& state) {
+    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
+        const double* src = c.close.data();
+        int i = 126;
+        for (; i + 7 < count; i += 8) {
+            double s[8] = {};
+            const double* base = src + i - 126;
+            for (int j = 0; j < 127; ++j) {
+#pragma GCC unroll 8
+                for (int k = 0; k < 8; ++k) s[k] = ToDouble(Extended(s[k]) + base[j + k]);
+            }
+            for (int k = 0; k < 8; ++k) r[i + k] = ToDouble(Extended(s[k]) / 127.0);
+        }
+    });
+}
+
+void BM_SimpleAverage(benchmark::State& state) {
+    const auto p = static_cast<std::int32_t>(state.range(1));
+    RunWindowKernel(
+        state, [p](double* r, const WindowColumns& c, int count) { SimpleAverage(r, c.close.data(), p, count - 1); });
+}
+void BM_WeightedAverage(benchmark::State& state) {
+    const auto p = static_cast<std::int32_t>(state.range(1));
+    RunWindowKernel(
+        state, [p](double* r, const WindowColumns& c, int count) { WeightedAverage(r, c.close.data(), p, count - 1); });
+}
+void BM_CommodityChannel(benchmark::State& state) {
+    const auto p = static_cast<std::int32_t>(state.range(1));
+    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
+        CommodityChannel(r, c.high.data(), c.low.data(), c.close.data(), 8, p, count - 1);
+    });
+}
+void BM_MeanTrueRange(benchmark::State& state) {
+    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
+        MeanTrueRange(r, c.high.data(), c.low.data(), c.close.data(), count - 1);
+    });
+}
+void BM_LinRegLine14(benchmark::State& state) {
+    RunWindowKernel(state,
+                    [](double* r, const WindowColumns& c, int count) { LinRegLine14(r, c.close.data(), count - 1); });
+}
+void BM_LinRegLineN(benchmark::State& state) {
+    const auto p = static_cast<std::int32_t>(state.range(1));
+    RunWindowKernel(
+        state, [p](double* r, const WindowColumns& c, int count) { LinRegLineN(r, c.close.data(), count - 1, p); });
+}
+void BM_LinRegAngle14(benchmark::State& state) {
+    RunWindowKernel(state,
+                    [](double* r, const WindowColumns& c, int count) { LinRegAngle14(r, c.close.data(), count - 1); });
+}
+void BM_TrendSlopeAngles(benchmark::State& state) {
+    const auto p = static_cast<std::int32_t>(state.range(1));
+    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
+        TrendSlopeAngles(r, c.close.data(), p, count - 1);
+    });
+}
+void BM_PriceForecast(benchmark::State& state) {
+    const auto p = static_cast<std::int32_t>(state.range(1));
+    RunWindowKernel(state,
+                    [p](double* r, const WindowColumns& c, int count) { PriceForecast(r, c.close.data(), p, count); });
+}
+void BM_CenterOfGravity(benchmark::State& state) {
+    const auto p = static_cast<std::int32_t>(state.range(1));
+    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
+        CenterOfGravity(r, c.high.data(), c.low.data(), p, count - 1);
+    });
+}
+void BM_SmaMacd(benchmark::State& state) {
+    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) { SmaMacd(r, c.close.data(), count - 1); });
+}
+void BM_SmaMacdSignal(benchmark::State& state) {
+    RunWindowKernel(state,
+                    [](double* r, const WindowColumns& c, int count) { SmaMacdSignal(r, c.close.data(), count - 1); });
+}
+void BM_SimpleRsi14(benchmark::State& state) {
+    RunWindowKernel(state,
+                    [](double* r, const WindowColumns& c, int count) { SimpleRsi14(r, c.close.data(), count - 1); });
+}
+void BM_AcceleratorOscillator(benchmark::State& state) {
+    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
+        AcceleratorOscillator(r, c.high.data(), c.low.data(), count);
+    });
+}
+// The entry, frame and column copy included.
+void BM_SredneeEntry(benchmark::State& state) {
+    const auto p = static_cast<std::int32_t>(state.range(1));
+    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
+        benchmark::DoNotOptimize(Srednee(r, count, c.bars.data(), p));
+    });
+}
+void BM_SredneeWEntry(benchmark::State& state) {
+    const auto p = static_cast<std::int32_t>(state.range(1));
+    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
+        benchmark::DoNotOptimize(SredneeW(r, count, c.bars.data(), p));
+    });
+}
+
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1001)->Arg(100000)->Unit(benchmark::kMicrosecond); }
+void SizesAndPeriods(benchmark::internal::Benchmark* b) {
+    for (int count : {1001, 100000}) {
+        for (int p : {14, 127}) b->Args({count, p});
+    }
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_BareChain)->Apply(Sizes);
+BENCHMARK(BM_BareLanes)->Apply(Sizes);
+BENCHMARK(BM_SimpleAverage)->Apply(SizesAndPeriods);
+BENCHMARK(BM_WeightedAverage)->Apply(SizesAndPeriods);
+BENCHMARK(BM_CommodityChannel)->Apply(SizesAndPeriods);
+BENCHMARK(BM_MeanTrueRange)->Apply(Sizes);
+BENCHMARK(BM_LinRegLine14)->Apply(Sizes);
+BENCHMARK(BM_LinRegLineN)->Args({1001, 51})->Args({100000, 51})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LinRegAngle14)->Apply(Sizes);
+BENCHMARK(BM_TrendSlopeAngles)->Apply(SizesAndPeriods);
+BENCHMARK(BM_PriceForecast)->Apply(SizesAndPeriods);
+BENCHMARK(BM_CenterOfGravity)->Apply(SizesAndPeriods);
+BENCHMARK(BM_SmaMacd)->Apply(Sizes);
+BENCHMARK(BM_SmaMacdSignal)->Apply(Sizes);
+BENCHMARK(BM_SimpleRsi14)->Apply(Sizes);
+BENCHMARK(BM_AcceleratorOscillator)->Apply(Sizes);
+BENCHMARK(BM_SredneeEntry)->Apply(SizesAndPeriods);
+BENCHMARK(BM_SredneeWEntry)->Apply(SizesAndPeriods);
+
+}  // namespace
+}  // namespace zentrik
