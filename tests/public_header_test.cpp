@@ -138,7 +138,8 @@ TEST(PublicHeader, StatesTheAcceptedValuesOfEveryEntry) {
                 if (it != row->second.end()) range = it->second;
             }
             EXPECT_EQ(p.minimum, range.minimum) << p.name;
-            EXPECT_EQ(p.maximum, range.maximum) << p.name;
+            // A maximum of `count` is reported for the count asked about.
+            EXPECT_EQ(p.maximum, range.upToCount ? std::int64_t{ZENTRIK_HISTORY_CAPACITY} : range.maximum) << p.name;
             // A maximum of `count` (and only that) refuses a value just above
             // the count: on 50 bars, 50 is accepted and 51 not.
             std::int32_t values[2] = {info.parameters[0].value, info.parameters[1].value};

@@ -292,7 +292,11 @@ ZENTRIK_API int32_t ZENTRIK_CALL Indikator(int32_t number, double *result, int32
  * numbers are spread over `threads` threads (values below 1 count as 1, at
  * most ZENTRIK_BATCH_MAX_THREADS). Returns 0 when every number succeeded,
  * else the first failing number's status; 3 for a null numbers, results or bars and 34 for a count
- * or k below 1, both before anything is touched. */
+ * or k below 1, both before anything is touched. Working memory besides the
+ * caller's arrays: the history's columns, at most 64 MiB of kernel runs kept
+ * for sharing (all threads together; past that they are computed again),
+ * and per thread its working series and the scratch blocks any thread keeps
+ * (up to 64 MiB). */
 #define ZENTRIK_BATCH_MAX_THREADS 64
 ZENTRIK_API int32_t ZENTRIK_CALL IndikatorBatch(const int32_t *numbers, int32_t k, double *results, int32_t count, const Bar *bars, int32_t threads, int32_t *statuses);
 
@@ -425,7 +429,8 @@ ZENTRIK_API int32_t ZENTRIK_CALL EntryCount(void);
  * bars with `parameters` (parameterCount values; NULL takes each
  * parameter's `value`). Returns 0, 3 or 34 as IndikatorInfo; 34 also for
  * parameters outside their ranges (info is then filled with firstBar =
- * count). */
+ * count). The ranges are those accepted on `count` bars (Keltner's period
+ * at most count). */
 ZENTRIK_API int32_t ZENTRIK_CALL EntryInfo(int32_t index, int32_t count, const int32_t *parameters, ZentrikIndicatorInfo *info);
 /* The index of the named entry `name` (exact, case-sensitive), or -1. */
 ZENTRIK_API int32_t ZENTRIK_CALL EntryIndex(const char *name);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frame/Frame.h"
+#include "frame/Platform.h"
 #include "numeric/Extended.h"
 
 namespace zentrik::catalogue {
@@ -24,12 +25,8 @@ std::int32_t PeriodIndex(std::int32_t period) {
 // give one.
 bool ResolveArg(const ArgRule& rule, const Row& row, std::int32_t number, std::int32_t& value) {
     switch (rule.kind) {
-        case ArgRule::Kind::Unused:
-            value = 0;
-            return true;
-        case ArgRule::Kind::Fixed:
-            value = rule.a;
-            return true;
+        case ArgRule::Kind::Unused: value = 0; return true;
+        case ArgRule::Kind::Fixed: value = rule.a; return true;
         case ArgRule::Kind::Periods: {
             const std::int32_t from = PeriodIndex(rule.a);
             const std::int32_t to = PeriodIndex(rule.b);
@@ -113,7 +110,16 @@ void RunStage(const Stage& stage, const std::int32_t* params, const Frame& frame
     double* out = Writable(frame, stage.into);
     const bool cacheable = cache != nullptr && out != nullptr && stage.close == Slot::C && stage.aux == Slot::None &&
                            stage.second == Slot::None && (stage.kernel->outputs & kWritesSignals) == 0;
-    if (cacheable && cache->CopyInto(stage.kernel, params, out, frame.n)) return;
+    unsigned before = 0;
+    if (cacheable) {
+        unsigned flags = 0;
+        if (cache->CopyInto(stage.kernel, params, out, frame.n, flags)) {
+            platform::RaiseFlags(flags);
+            return;
+        }
+        // The flags of this run alone go with its output.
+        before = platform::TakeRaisedFlags();
+    }
     KernelRun run;
     run.out = Writable(frame, stage.into);
     run.second = Writable(frame, stage.second);
@@ -130,7 +136,11 @@ void RunStage(const Stage& stage, const std::int32_t* params, const Frame& frame
     run.p[0] = params[0];
     run.p[1] = params[1];
     stage.kernel->run(run);
-    if (cacheable) cache->Keep(stage.kernel, params, out, frame.n);
+    if (cacheable) {
+        const unsigned raised = platform::TakeRaisedFlags();
+        platform::RaiseFlags(before | raised);
+        cache->Keep(stage.kernel, params, out, frame.n, raised);
+    }
 }
 
 // The first bar a form writes: the forms that look one bar back never start
@@ -219,8 +229,7 @@ void RunRecipe(const Recipe& recipe, const Frame& frame, StageCache* cache) {
     const double* Y = Readable(frame, row.post.y);
     const std::int32_t from = FormStart(row.post);
     switch (row.post.form) {
-        case Form::Direct:
-            break;
+        case Form::Direct: break;
         case Form::Change:
             for (std::int32_t i = from; i < frame.n; ++i) R[i] = ToDouble(Extended(X[i]) - X[i - 1]);
             break;
@@ -242,18 +251,17 @@ void RunRecipe(const Recipe& recipe, const Frame& frame, StageCache* cache) {
 
 using namespace zentrik;
 
-extern "C" ZENTRIK_API int32_t ZENTRIK_CALL Indikator(int32_t number, double* result, int32_t count,
-                                                       const Bar* bars) {
+extern "C" ZENTRIK_API int32_t ZENTRIK_CALL Indikator(int32_t number, double* result, int32_t count, const Bar* bars) {
     // Only the series the recipe uses are made; a number without a recipe
     // costs the frame and the cleared result.
-    const catalogue::Recipe* recipe =
-        number >= 0 && number < catalogue::kNumbers ? &catalogue::RecipeTable()[static_cast<std::size_t>(number)]
-                                                    : nullptr;
+    const catalogue::Recipe* recipe = number >= 0 && number < catalogue::kNumbers
+                                          ? &catalogue::RecipeTable()[static_cast<std::size_t>(number)]
+                                          : nullptr;
     const unsigned columns = recipe != nullptr ? catalogue::FrameColumns(*recipe) : 0u;
     return RunIndicatorEntry(result, count, bars, columns, true, [&](const PriceColumns& c) {
         if (recipe == nullptr) return;
-        const catalogue::Frame frame{result, c.close, c.high,    c.low,  c.open, c.time,
-                                     c.work, c.work2, c.signals, count,  c.last, c.pointSize};
+        const catalogue::Frame frame{result, c.close, c.high,    c.low, c.open, c.time,
+                                     c.work, c.work2, c.signals, count, c.last, c.pointSize};
         catalogue::RunRecipe(*recipe, frame);
     });
 }

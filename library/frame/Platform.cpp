@@ -161,4 +161,45 @@ std::int32_t FloatingPointScope::RaisedStatus() const {
     return ZENTRIK_OK;
 }
 
+unsigned TakeRaisedFlags() {
+#if defined(ZENTRIK_X86)
+    std::uint16_t statusWord = 0;
+    std::uint32_t mxcsr = 0;
+    __asm__ __volatile__("fnstsw %0" : "=m"(statusWord) : : "memory");
+    __asm__ __volatile__("stmxcsr %0" : "=m"(mxcsr) : : "memory");
+    const unsigned flags = (statusWord | mxcsr) & 0x3Fu;
+    const std::uint32_t cleared = mxcsr & ~std::uint32_t{0x3F};
+    __asm__ __volatile__("fnclex" : : : "memory");
+    __asm__ __volatile__("ldmxcsr %0" : : "m"(cleared) : "memory");
+    return flags;
+#else
+    const int raised = std::fetestexcept(FE_ALL_EXCEPT);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    unsigned flags = 0;
+    if (raised & FE_INVALID) flags |= kInvalidFlag;
+    if (raised & FE_DIVBYZERO) flags |= kZeroDivideFlag;
+    if (raised & FE_OVERFLOW) flags |= kOverflowFlag;
+    return flags;
+#endif
+}
+
+void RaiseFlags(unsigned flags) {
+    flags &= 0x3Fu;
+    if (flags == 0) return;
+#if defined(ZENTRIK_X86)
+    // The SSE status register alone carries them: RaisedStatus reads both
+    // units' flags together.
+    std::uint32_t mxcsr = 0;
+    __asm__ __volatile__("stmxcsr %0" : "=m"(mxcsr) : : "memory");
+    mxcsr |= flags;
+    __asm__ __volatile__("ldmxcsr %0" : : "m"(mxcsr) : "memory");
+#else
+    int raise = 0;
+    if (flags & kInvalidFlag) raise |= FE_INVALID;
+    if (flags & kZeroDivideFlag) raise |= FE_DIVBYZERO;
+    if (flags & kOverflowFlag) raise |= FE_OVERFLOW;
+    if (raise != 0) std::feraiseexcept(raise);
+#endif
+}
+
 }  // namespace zentrik::platform

@@ -62,4 +62,16 @@ private:
     alignas(16) unsigned char saved_[64];
 };
 
+// The floating-point exception flags raised so far on this thread (the six
+// x87 / SSE bits: invalid, denormal, division by zero, overflow, underflow,
+// inexact), read and cleared. With RaiseFlags it lets a computation whose
+// output is kept and reused carry the flags it raised: take the flags before
+// it, run it, take what it raised, and raise both again. Call only inside a
+// FloatingPointScope, with no x87 value live (between kernel runs).
+unsigned TakeRaisedFlags();
+
+// Sets `flags` (bits as TakeRaisedFlags returns them) in addition to those
+// already raised; nothing traps, the scope has every exception masked.
+void RaiseFlags(unsigned flags);
+
 }  // namespace zentrik::platform

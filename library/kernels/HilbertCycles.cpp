@@ -25,9 +25,11 @@ double PiDegreesPerRadian() { return ToDouble(180.0_ext / (4.0_ext * exact::Atan
 double FullTurn() { return ToDouble(8.0_ext * exact::Atan(1.0_ext)); }
 
 // The sines and cosines of the trend mode's phase sum: for a cycle length
-// m = 1 .. 50 and c = 0 .. m - 1, theta = c * fullTurn / m (extended, not
-// stored) and its sine and cosine, correctly rounded. 1,275 angles, the same in every
-// call: computed once, on first use (a thread-safe static).
+// m = 1 .. 50 and c = 0 .. m - 1, the angle theta = c * fullTurn / m (the
+// product and quotient extended, theta itself a double variable, rounded
+// when assigned) and the correctly rounded sine and cosine of that double.
+// 1,275 angles, the same in every call: computed once, on first use (a
+// thread-safe static).
 struct PhaseTable {
     // Entry of (m, c) at offset m (m - 1) / 2 + c.
     Extended sine[kRingSize * (kRingSize + 1) / 2];
@@ -38,7 +40,7 @@ struct PhaseTable {
         int index = 0;
         for (int m = 1; m <= kRingSize; ++m) {
             for (int c = 0; c < m; ++c, ++index) {
-                const Extended theta = Extended(c) * fullTurn / m;
+                const double theta = ToDouble(Extended(c) * fullTurn / m);
                 sine[index] = exact::Sin(theta);
                 cosine[index] = exact::Cos(theta);
             }

@@ -12,6 +12,10 @@ namespace zentrik {
 // Fills info.parameterCount and info.parameters from the descriptor's specs:
 // name and accepted range of each parameter, with values[k] as its value
 // (the spec's suggested value where values is null); unused slots cleared.
-void FillParameterInfo(const KernelDescriptor& kernel, const std::int32_t* values, ZentrikIndicatorInfo& info);
+// With a count of at least 1, a range that depends on the bar count (a
+// window that must fit in the history) is the one accepted for `count` bars,
+// the other parameters at their values.
+void FillParameterInfo(const KernelDescriptor& kernel, const std::int32_t* values, ZentrikIndicatorInfo& info,
+                       std::int32_t count = 0);
 
 }  // namespace zentrik

@@ -326,6 +326,11 @@ std::vector<std::int32_t> CallEntryGrid(std::int32_t index, const std::vector<st
 // capacity doubles until the import stops short of it. None when the file
 // cannot be read.
 py::object ReadQuotes(const std::string& path, std::int32_t digits, bool prn) {
+    // The library takes a zero-terminated name: one holding a NUL would be
+    // read only up to it, a different file.
+    if (const auto at = path.find('\0'); at != std::string::npos) {
+        throw py::value_error("quote file path holds a NUL character (at position " + std::to_string(at) + ")");
+    }
     std::int32_t capacity = 4096;
     for (;;) {
         BarArray bars(capacity);
@@ -493,7 +498,7 @@ py::dict IndicatorInfo(std::int32_t number, std::int32_t count) {
 }
 
 py::dict NamedEntryInfo(std::int32_t index, std::int32_t count,
-                        const std::optional<std::vector<std::int32_t>>& parameters) {
+                        const std::optional<std::vector<std::int32_t>>& parameters, bool check) {
     ZentrikIndicatorInfo2 info{};
     std::int32_t values[2] = {0, 0};
     const std::int32_t* pointer = nullptr;
@@ -502,8 +507,13 @@ py::dict NamedEntryInfo(std::int32_t index, std::int32_t count,
         for (std::size_t k = 0; k < parameters->size(); ++k) values[k] = (*parameters)[k];
         pointer = values;
     }
-    RaiseStatus(WithoutGil([&] { return EntryInfo2(index, count, pointer, &info, sizeof info); }), "EntryInfo2");
-    return InfoDict(info);
+    const std::int32_t status = WithoutGil([&] { return EntryInfo2(index, count, pointer, &info, sizeof info); });
+    // Unchecked, a refusal of the parameters still gives the ranges for this
+    // count (EntryInfo2 fills them), with the status beside them.
+    if (check || status != ZENTRIK_ERangeError || info.info.name == nullptr) RaiseStatus(status, "EntryInfo2");
+    py::dict d = InfoDict(info);
+    d["status"] = status;
+    return d;
 }
 
 }  // namespace
@@ -558,7 +568,8 @@ PYBIND11_MODULE(_zentrik, m) {
     m.def("indikator_count", [] { return IndikatorCount(); });
     m.def("indikator_info", &IndicatorInfo, py::arg("number"), py::arg("count"));
     m.def("entry_count", [] { return EntryCount(); });
-    m.def("entry_info", &NamedEntryInfo, py::arg("index"), py::arg("count"), py::arg("parameters") = py::none());
+    m.def("entry_info", &NamedEntryInfo, py::arg("index"), py::arg("count"), py::arg("parameters") = py::none(),
+          py::arg("check") = true);
     m.def(
         "entry_index", [](const std::string& name) { return EntryIndex(name.c_str()); }, py::arg("name"));
 }

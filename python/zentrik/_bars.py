@@ -74,8 +74,26 @@ def datetimes_from_days(days: np.ndarray) -> pd.DatetimeIndex:
     return pd.DatetimeIndex(ns.astype("datetime64[ns]"), name="time")
 
 
+def _nullable_to_numpy(values, label: str):
+    """A pandas nullable numeric column (Int64, Float64, UInt8 ...) as a
+    plain numpy array of its numpy dtype; ValueError naming the column when
+    it holds missing values. Other values are returned unchanged."""
+    dtype = getattr(values, "dtype", None)
+    if not isinstance(dtype, pd.api.extensions.ExtensionDtype):
+        return values
+    numpy_dtype = getattr(dtype, "numpy_dtype", None)
+    if numpy_dtype is None or np.dtype(numpy_dtype).kind not in "iuf":
+        return values
+    missing = np.asarray(pd.isna(values), dtype=bool)
+    if missing.any():
+        rows = np.flatnonzero(missing)[:5].tolist()
+        raise ValueError(f"{label} (nullable dtype {dtype}) holds missing values (rows {rows}"
+                         f"{' ...' if missing.sum() > 5 else ''}); drop or fill them first")
+    return values.to_numpy(dtype=numpy_dtype)
+
+
 def numeric_column(values, label: str) -> np.ndarray:
-    array = np.asarray(values)
+    array = np.asarray(_nullable_to_numpy(values, label))
     if array.ndim != 1:
         raise ValueError(f"{label} must be one-dimensional, not of shape {array.shape}")
     if array.dtype.kind not in "iuf":
@@ -112,6 +130,8 @@ def time_values(values, label: str) -> np.ndarray:
     if array.dtype.kind == "M" or isinstance(values, pd.DatetimeIndex) or (
             isinstance(values, pd.Series) and isinstance(values.dtype, pd.DatetimeTZDtype)):
         return days_from_datetimes(values)
+    if array.dtype.kind == "O":
+        array = np.asarray(_nullable_to_numpy(values, label))
     if array.dtype.kind in "iuf":
         array = array.astype(np.float64)
         check_finite(array, label)
@@ -133,12 +153,12 @@ def _bars_from_frame(frame: pd.DataFrame) -> Bars:
                          f"(needs open, high, low, close in any case; has {list(frame.columns)})")
     columns = {}
     for field in _PRICE_FIELDS:
-        array = numeric_column(frame[by_name[field]].to_numpy(), f"column {by_name[field]!r}")
+        array = numeric_column(frame[by_name[field]], f"column {by_name[field]!r}")
         check_finite(array, f"column {by_name[field]!r}")
         columns[field] = array
     volume = None
     if "volume" in by_name:
-        volume = numeric_column(frame[by_name["volume"]].to_numpy(), f"column {by_name['volume']!r}")
+        volume = numeric_column(frame[by_name["volume"]], f"column {by_name['volume']!r}")
         check_finite(volume, f"column {by_name['volume']!r}")
     days = None
     if "time" in by_name:
@@ -191,3 +211,11 @@ def bars(data=None, *, open=None, high=None, low=None, close=None, volume=None, 
 
 def prepare(data, arrays: dict) -> Bars:
     return bars(data, **arrays)
+
+
+def require_bars(bar_data: Bars, what: str) -> None:
+    """Raises zentrik.ERangeError (a ValueError) saying so when there are no
+    bars: every indicator needs at least one."""
+    if len(bar_data) == 0:
+        from ._errors import range_error
+        raise range_error(f"{what}: the data is empty (no bars); an indicator needs at least one bar")

@@ -11,7 +11,7 @@ import numpy as np
 import pandas as pd
 
 from . import _zentrik as _lib
-from ._bars import Bars, prepare
+from ._bars import Bars, prepare, require_bars
 from ._errors import raise_status, range_error
 
 CATALOGUE_SIZE = int(_lib.CATALOGUE_SIZE)
@@ -54,7 +54,8 @@ def indikator(number: int, data=None, *, warmup: str = "zero", **arrays):
     check_warmup(warmup)
     number = _check_number(number)
     bar_data = prepare(data, arrays)
-    info = _lib.indikator_info(number, max(len(bar_data), 1))
+    require_bars(bar_data, f"catalogue number {number}")
+    info = _lib.indikator_info(number, len(bar_data))
     check_time(info, bar_data, f"catalogue number {number}")
     result = np.empty(len(bar_data), dtype=np.float64)
     status = _lib.indikator(number, bar_data.array, result)
@@ -79,6 +80,7 @@ def compute(data=None, numbers: Iterable[int] = (), *, warmup: str = "zero", thr
         raise ValueError(f"threads must be an integer in 1 .. {MAX_THREADS}, not {threads!r}")
     numbers = [_check_number(n) for n in numbers]
     bar_data = prepare(data, arrays)
+    require_bars(bar_data, "compute")
     count = len(bar_data)
     firsts = []
     for number in numbers:
@@ -111,6 +113,7 @@ def call(name: str, data=None, *parameters: int, **arrays):
             raise range_error(f"{name}: parameter {p} outside the int32 range")
         values.append(int(p))
     bar_data = prepare(data, arrays)
+    require_bars(bar_data, name)
     result = np.empty(len(bar_data), dtype=np.float64)
     status = _lib.call_entry(name, bar_data.array, result, values)
     if status:

@@ -11,7 +11,7 @@ import textwrap
 import numpy as np
 
 from . import _zentrik as _lib
-from ._bars import ARRAY_KEYWORDS, prepare
+from ._bars import ARRAY_KEYWORDS, prepare, require_bars
 from ._catalogue import HISTORY_CAPACITY, check_time, check_warmup, inputs_text
 from ._errors import raise_status, range_error
 
@@ -94,7 +94,16 @@ def _make_entry_function(index: int, info: dict):
                 raise range_error(f"{name}: {p['name']}={value} outside {range_text(p['minimum'], p['maximum'])}")
             values.append(value)
         bar_data = prepare(given["data"], {k: given[k] for k in ARRAY_KEYWORDS})
-        meta = _lib.entry_info(index, max(len(bar_data), 1), values)
+        require_bars(bar_data, name)
+        count = len(bar_data)
+        # Some ranges depend on the number of bars (a window that must fit).
+        meta = _lib.entry_info(index, count, values, False)
+        for p, value in zip(meta["parameters"], values):
+            if not p["minimum"] <= value <= p["maximum"]:
+                raise range_error(f"{name}: {p['name']}={value} outside {p['minimum']} .. {p['maximum']} "
+                                  f"on {count} bars")
+        if meta["status"]:
+            raise_status(meta["status"], f"EntryInfo of {name}{tuple(values)}")
         check_time(meta, bar_data, name)
         result = np.empty(len(bar_data), dtype=np.float64)
         status = _lib.call_entry(name, bar_data.array, result, values)

@@ -3,6 +3,7 @@
 from __future__ import annotations
 
 import numbers as _numbers
+import os
 
 import numpy as np
 import pandas as pd
@@ -19,12 +20,15 @@ def read_quotes(path, digits: int = 4, form: str = "csv", strict: bool = True) -
     naming the first malformed field (``file:2: close '1.2.3' is not a
     number``) when a price or volume is not a number or a date or time is
     not one; ``strict=False`` reads such a file as the library does (the
-    field as 0, the line with a bad date skipped)."""
+    field as 0, the line with a bad date skipped); ValueError also for a path
+    that holds a NUL character."""
     if form not in ("csv", "prn"):
         raise ValueError(f'form must be "csv" or "prn", not {form!r}')
     if isinstance(digits, bool) or not isinstance(digits, _numbers.Integral):
         raise TypeError("digits must be an integer")
-    path = str(path)
+    path = os.fsdecode(os.fspath(path)) if isinstance(path, (str, bytes, os.PathLike)) else str(path)
+    if "\x00" in path:
+        raise ValueError(f"quote file path holds a NUL character (at position {path.index(chr(0))}): {path!r}")
     try:
         with open(path, "rb") as file:
             content = file.read()
