@@ -30,12 +30,13 @@ Result = Union[pd.Series, np.ndarray]
 # anything else is Any.
 PARAMETER_TYPES = {
     "number": "int", "numbers": "Iterable[int]", "warmup": "str", "threads": "int", "count": "int",
-    "name": "str", "path": "Any", "digits": "int", "form": "str", "value": "Any",
+    "name": "str", "path": "Any", "digits": "int", "form": "str", "value": "Any", "strict": "bool",
+    "data": "Any", "by": "str", "entry": "str",
 }
 RESULTS = {
     "bars": "Bars", "indikator": "Result", "compute": "pd.DataFrame", "call": "Result", "catalogue": "pd.DataFrame",
     "entries": "pd.DataFrame", "read_quotes": "pd.DataFrame", "okrug": "Any", "evaluate": "Dict[str, Any]",
-    "library_path": "str",
+    "library_path": "str", "compute_many": "Dict[Any, pd.DataFrame]", "grid": "pd.DataFrame",
 }
 
 
