@@ -636,20 +636,16 @@ ZENTRIK_API const char * ZENTRIK_CALL ZentrikSheetName(void);
  * counts[h]-1] into results[h][0 .. counts[h]-1], as Indikator(number,
  * results[h], counts[h], bars[h]) (a null bars[h] or results[h] gives that
  * history status 3, a count below 1 status 34). */
-ZENTRIK_API int32_t ZENTRIK_CALL IndikatorMany(int32_t number, int32_t k, const Bar* const* bars, const int32_t* counts,
-                                               double* const* results, int32_t threads, int32_t* statuses);
+ZENTRIK_API int32_t ZENTRIK_CALL IndikatorMany(int32_t number, int32_t k, const Bar* const* bars, const int32_t* counts, double* const* results, int32_t threads, int32_t* statuses);
 /* Named entry `index` (EntryIndex) with `parameters` (its parameterCount
  * values; NULL takes each parameter's value) over k histories, as
  * IndikatorMany; an index outside 0 .. EntryCount() - 1 returns 34. */
-ZENTRIK_API int32_t ZENTRIK_CALL EntryMany(int32_t index, const int32_t* parameters, int32_t k, const Bar* const* bars,
-                                           const int32_t* counts, double* const* results, int32_t threads,
-                                           int32_t* statuses);
+ZENTRIK_API int32_t ZENTRIK_CALL EntryMany(int32_t index, const int32_t* parameters, int32_t k, const Bar* const* bars, const int32_t* counts, double* const* results, int32_t threads, int32_t* statuses);
 /* Named entry `index` over one history for k parameter sets: set j is
  * parameters[2 * j], parameters[2 * j + 1] (the second is ignored by
  * entries with one parameter, both by entries without), its result goes to
  * results[j * count .. j * count + count - 1]. */
-ZENTRIK_API int32_t ZENTRIK_CALL EntryGrid(int32_t index, int32_t k, const int32_t* parameters, double* results,
-                                           int32_t count, const Bar* bars, int32_t threads, int32_t* statuses);
+ZENTRIK_API int32_t ZENTRIK_CALL EntryGrid(int32_t index, int32_t k, const int32_t* parameters, double* results, int32_t count, const Bar* bars, int32_t threads, int32_t* statuses);
 
 #ifdef __cplusplus
 }
