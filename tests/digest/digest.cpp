@@ -85,6 +85,17 @@ using EntryInfoFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, const int32_t*, Zen
 using EntryIndexFn = int32_t(ZENTRIK_CALL*)(const char*);
 using VersionFn = int32_t(ZENTRIK_CALL*)();
 using ReleaseMemoryFn = void(ZENTRIK_CALL*)();
+using Info2Fn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, ZentrikIndicatorInfo2*, int32_t);
+using EntryInfo2Fn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, const int32_t*, ZentrikIndicatorInfo2*, int32_t);
+using ManyFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, const Bar* const*, const int32_t*, double* const*, int32_t,
+                                      int32_t*);
+using EntryManyFn = int32_t(ZENTRIK_CALL*)(int32_t, const int32_t*, int32_t, const Bar* const*, const int32_t*,
+                                           double* const*, int32_t, int32_t*);
+using GridFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, const int32_t*, double*, int32_t, const Bar*, int32_t, int32_t*);
+using CheckQuotesFn = int32_t(ZENTRIK_CALL*)(const char*, int32_t, int32_t, int32_t, Bar*, int32_t, ZentrikQuoteCheck*);
+using BarTimeFn = int32_t(ZENTRIK_CALL*)(const char*, const char*, int32_t, double*);
+using BarTimeTextFn = int32_t(ZENTRIK_CALL*)(double, char*, int32_t);
+using SheetNameFn = const char*(ZENTRIK_CALL*)();
 
 // X(name, pointer type) for every entry of the public header but the named
 // indicator entries, which are found from the library's own list of them
@@ -97,7 +108,10 @@ using ReleaseMemoryFn = void(ZENTRIK_CALL*)();
     X(KotSlesh, PairNameFn) X(KotNoSlesh, PairNameFn) X(Protokol, JournalFn) X(KachestvoMTS, EvaluationFn) \
     X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn) X(ZentrikVersion, VersionFn)                       \
     X(ZentrikReleaseMemory, ReleaseMemoryFn) X(IndikatorBatch, BatchFn) X(IndikatorCount, CountFn)       \
-    X(IndikatorInfo, InfoFn) X(EntryCount, CountFn) X(EntryInfo, EntryInfoFn) X(EntryIndex, EntryIndexFn)
+    X(IndikatorInfo, InfoFn) X(EntryCount, CountFn) X(EntryInfo, EntryInfoFn) X(EntryIndex, EntryIndexFn)   \
+    X(IndikatorInfo2, Info2Fn) X(EntryInfo2, EntryInfo2Fn) X(IndikatorMany, ManyFn) X(EntryMany, EntryManyFn) \
+    X(EntryGrid, GridFn) X(ZentrikCheckQuotes, CheckQuotesFn) X(ZentrikBarTime, BarTimeFn)                    \
+    X(ZentrikBarTimeText, BarTimeTextFn) X(ZentrikSheetName, SheetNameFn)
 #define DIGEST_ALL_ENTRIES(X) DIGEST_OTHER_ENTRIES(X)
 
 // The pointer types above are the header's declarations.
@@ -646,6 +660,145 @@ private:
         RunJournal();
         RunVersion();
         RunReleaseMemory();
+        RunManyAndGrid();
+        RunTexts();
+        RunToolEntries();
+    }
+
+    // One number and one named entry over every history in one call, and a
+    // grid of periods over one history: every item must equal its own single
+    // call; the results and statuses are hashed.
+    void RunManyAndGrid() {
+        std::vector<const Bar*> bars;
+        std::vector<std::int32_t> counts;
+        std::vector<std::vector<double>> results;
+        std::vector<double*> pointers;
+        for (const History& history : histories_) {
+            bars.push_back(history.bars.data());
+            counts.push_back(static_cast<std::int32_t>(history.bars.size()));
+            results.emplace_back(history.bars.size() + 1, -1.0);
+        }
+        for (auto& r : results) pointers.push_back(r.data());
+        const auto k = static_cast<std::int32_t>(histories_.size());
+        auto record = [&](const std::string& label, std::int32_t status, const std::vector<std::int32_t>& statuses,
+                          auto single) {
+            Fnv fnv;
+            for (std::size_t h = 0; h < results.size(); ++h) {
+                fnv.Add(results[h].data(), counts[h] * sizeof(double));
+                std::vector<double> alone(counts[h] + 1, -1.0);
+                const std::int32_t aloneStatus = single(alone.data(), counts[h], bars[h]);
+                if (aloneStatus != statuses[h] || std::memcmp(alone.data(), results[h].data(), counts[h] * sizeof(double)) != 0) {
+                    Print("UNEXPECTED " + label + ": history " + Int(static_cast<long long>(h)) + " differs from its single call");
+                }
+            }
+            fnv.Add(statuses.data(), statuses.size() * sizeof(std::int32_t));
+            Line(label + " -> " + Int(status) + " " + Hex(fnv.value(), 16));
+        };
+        for (const std::int32_t number : {0, 9, 58, 343}) {
+            std::vector<std::int32_t> statuses(k, -1);
+            const std::string label = "IndikatorMany n=" + Int(number);
+            const std::int32_t status = Guarded(label, [&] {
+                return Call(api_.IndikatorMany, number, k, bars.data(), counts.data(), pointers.data(), std::int32_t{2},
+                            statuses.data());
+            });
+            record(label, status, statuses, [&](double* r, std::int32_t n, const Bar* b) {
+                return api_.Indikator(number, r, n, b);
+            });
+        }
+        const std::int32_t rsi = api_.EntryIndex("RSI");
+        const std::int32_t period = 14;
+        {
+            std::vector<std::int32_t> statuses(k, -1);
+            const std::string label = "EntryMany RSI period=14";
+            const std::int32_t status = Guarded(label, [&] {
+                return Call(api_.EntryMany, rsi, &period, k, bars.data(), counts.data(), pointers.data(), std::int32_t{2},
+                            statuses.data());
+            });
+            const NamedIndicator* entry = nullptr;
+            for (const NamedIndicator& n : api_.named) {
+                if (n.name == "RSI") entry = &n;
+            }
+            record(label, status, statuses, [&](double* r, std::int32_t n, const Bar* b) {
+                return entry != nullptr && entry->call1 != nullptr ? entry->call1(r, n, b, period) : -1;
+            });
+        }
+        for (const History& history : histories_) {
+            const std::vector<std::int32_t> parameters = {2, 0, 14, 0, 50, 0, 0, 0};
+            const std::int32_t sets = 4;
+            const auto count = static_cast<std::int32_t>(history.bars.size());
+            std::vector<double> grid(static_cast<std::size_t>(sets) * history.bars.size(), -1.0);
+            std::vector<std::int32_t> statuses(sets, -1);
+            const std::string label = std::string("EntryGrid RSI periods=2,14,50,0 ") + history.name;
+            const std::int32_t status = Guarded(label, [&] {
+                return Call(api_.EntryGrid, rsi, sets, parameters.data(), grid.data(), count, history.bars.data(),
+                            std::int32_t{2}, statuses.data());
+            });
+            Fnv fnv;
+            fnv.Add(grid.data(), grid.size() * sizeof(double));
+            fnv.Add(statuses.data(), statuses.size() * sizeof(std::int32_t));
+            Line(label + " -> " + Int(status) + " " + Hex(fnv.value(), 16));
+        }
+    }
+
+    // The English titles and descriptions of every number and named entry.
+    void RunTexts() {
+        Fnv numbers, entries;
+        std::int32_t statuses = 0;
+        auto add = [](Fnv& fnv, const ZentrikIndicatorInfo2& info) {
+            for (const char* text : {info.info.name, info.title, info.description}) {
+                if (text != nullptr) fnv.Add(text, std::strlen(text) + 1);
+            }
+        };
+        for (std::int32_t number = -1; number <= ZENTRIK_CATALOGUE_SIZE; ++number) {
+            ZentrikIndicatorInfo2 info{};
+            const std::int32_t status = Guarded("IndikatorInfo2", [&] {
+                return Call(api_.IndikatorInfo2, number, std::int32_t{1001}, &info, static_cast<std::int32_t>(sizeof info));
+            });
+            statuses += status;
+            if (status == 0) add(numbers, info);
+        }
+        Line("IndikatorInfo2 count=1001 statuses=" + Int(statuses) + " " + Hex(numbers.value(), 16));
+        statuses = 0;
+        const std::int32_t entryCount = api_.EntryCount();
+        for (std::int32_t index = -1; index <= entryCount; ++index) {
+            ZentrikIndicatorInfo2 info{};
+            const std::int32_t status = Guarded("EntryInfo2", [&] {
+                return Call(api_.EntryInfo2, index, std::int32_t{1001}, static_cast<const std::int32_t*>(nullptr), &info,
+                            static_cast<std::int32_t>(sizeof info));
+            });
+            statuses += status;
+            if (status == 0) add(entries, info);
+        }
+        Line("EntryInfo2 count=1001 statuses=" + Int(statuses) + " " + Hex(entries.value(), 16));
+    }
+
+    // The entries the command-line tool uses: bar times, the sheet name and
+    // the checking import.
+    void RunToolEntries() {
+        double barTime = 0.0;
+        const std::int32_t status =
+            Guarded("ZentrikBarTime", [&] { return Call(api_.ZentrikBarTime, "2009.01.02", "08:00", std::int32_t{0}, &barTime); });
+        Line("ZentrikBarTime 2009.01.02 08:00 -> " + Int(status) + " " + Hex(Bits(barTime), 16));
+        char text[32] = {};
+        const std::int32_t length = Guarded("ZentrikBarTimeText", [&] {
+            return Call(api_.ZentrikBarTimeText, barTime, text, static_cast<std::int32_t>(sizeof text));
+        });
+        Line("ZentrikBarTimeText -> " + Int(length) + " " + text);
+        const char* sheet = Guarded("ZentrikSheetName", [&] { return Call(api_.ZentrikSheetName); });
+        Line(std::string("ZentrikSheetName -> ") + (sheet != nullptr ? sheet : "(null)"));
+        static const char kQuotes[] =
+            "2009.01.02,08:00,110.30,110.40,110.20,110.34,300\n2009.01.02,09:00,110.34,110.50,110.30,1.2.3,312\n";
+        std::vector<Bar> loaded(4);
+        ZentrikQuoteCheck check{};
+        const std::int32_t checked = Guarded("ZentrikCheckQuotes", [&] {
+            return Call(api_.ZentrikCheckQuotes, kQuotes, static_cast<std::int32_t>(sizeof kQuotes - 1), std::int32_t{0},
+                        std::int32_t{2}, loaded.data(), std::int32_t{4}, &check);
+        });
+        Fnv fnv;
+        fnv.Add(loaded.data(), static_cast<std::size_t>(check.stored > 0 ? check.stored : 0) * sizeof(Bar));
+        Line("ZentrikCheckQuotes -> " + Int(checked) + " stored=" + Int(check.stored) + " malformed=" +
+             Int(check.malformed) + " line=" + Int(check.line) + " field=" + Int(check.field) + " text=" + check.text +
+             " " + Hex(fnv.value(), 16));
     }
 
     // Giving back the thread's kept working memory changes no result: the
