@@ -784,7 +784,8 @@ private:
             return Call(api_.ZentrikBarTimeText, barTime, text, static_cast<std::int32_t>(sizeof text));
         });
         Line("ZentrikBarTimeText -> " + Int(length) + " " + text);
-        const char* sheet = Guarded("ZentrikSheetName", [&] { return Call(api_.ZentrikSheetName); });
+        // A pointer result: called directly, never through the shifted-stack call.
+        const char* sheet = Guarded("ZentrikSheetName", [&] { return api_.ZentrikSheetName(); });
         Line(std::string("ZentrikSheetName -> ") + (sheet != nullptr ? sheet : "(null)"));
         static const char kQuotes[] =
             "2009.01.02,08:00,110.30,110.40,110.20,110.34,300\n2009.01.02,09:00,110.34,110.50,110.30,1.2.3,312\n";
