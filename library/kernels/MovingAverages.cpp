@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "RecurrenceSteps.h"
-#include "SpecialWindows.h"
+#include "NonFiniteWindows.h"
 #include "WindowLanes.h"
 #include "numeric/Extended.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "SpecialWindows.h"
+#include "NonFiniteWindows.h"
 #include "WindowLanes.h"
 #include "numeric/Extended.h"
 #include "numeric/Scratch.h"

@@ -11,7 +11,7 @@ namespace zentrik {
 
 // Fills info.parameterCount and info.parameters from the descriptor's specs:
 // name and accepted range of each parameter, with values[k] as its value
-// (the spec's suggested value where values is null); unused slots cleared.
+// (the descriptor's suggested value where values is null); unused slots cleared.
 // With a count of at least 1, a range that depends on the bar count (a
 // window that must fit in the history) is the one accepted for `count` bars,
 // the other parameters at their values.

@@ -1,4 +1,4 @@
-#include "SpecialWindows.h"
+#include "NonFiniteWindows.h"
 
 #include <algorithm>
 #include <bit>
