@@ -50,6 +50,26 @@ bool AllStated(const std::vector<std::uint8_t>& stated, std::int64_t i) {
     return std::all_of(begin, begin + kWindowLanes, [](std::uint8_t s) { return s != 0; });
 }
 
+// Stores the averages of the kWindowLanes windows from bar i on, each sum
+// divided by `divisor`. Stated windows keep their results; any other that
+// ends as a not-a-number is summed again on its own by `one`.
+template <class IsStated, class One>
+void StoreBlock(double* out, std::int64_t i, const double (&sums)[kWindowLanes], double divisor, bool anyStated,
+                const IsStated& isStated, const One& one) {
+    if (!anyStated && !AnyNotANumber(sums)) {
+        ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / divisor); });
+        return;
+    }
+    for (std::int64_t k = 0; k < kWindowLanes; ++k) {
+        if (isStated(i + k)) continue;
+        if (sums[k] != sums[k]) {
+            one(i + k);
+        } else {
+            out[i + k] = ToDouble(Extended(sums[k]) / divisor);
+        }
+    }
+}
+
 }  // namespace
 
 double SmoothingFactor(std::int32_t period) { return ToDouble(2.0_ext / static_cast<Extended>(std::int64_t{period} + 1)); }
@@ -86,20 +106,7 @@ void SimpleAverage(double* out, const double* src, std::int32_t period, std::int
             const double* base = src + (i - firstFull);  // the oldest bar of window i
             double sums[kWindowLanes] = {};
             AddRowsSideBySide(sums, base, 1, period);
-            if (!anyStated && !AnyNotANumber(sums)) {
-                ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / n); });
-                return;
-            }
-            // Stated windows keep their results; any other that ends as a
-            // not-a-number is summed again on its own.
-            for (std::int64_t k = 0; k < kWindowLanes; ++k) {
-                if (isStated(i + k)) continue;
-                if (sums[k] != sums[k]) {
-                    one(i + k);
-                } else {
-                    out[i + k] = ToDouble(Extended(sums[k]) / n);
-                }
-            }
+            StoreBlock(out, i, sums, n, anyStated, isStated, one);
         },
         one);
 }
@@ -183,20 +190,7 @@ void WeightedAverage(double* out, const double* src, std::int32_t period, std::i
                     [&](auto k) { sums[k] = ToDouble(Extended(sums[k]) + Extended(row[k]) * w); });
                 w = w + 1.0;
             }
-            if (!anyStated && !AnyNotANumber(sums)) {
-                ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / ws); });
-                return;
-            }
-            // Stated windows keep their results; any other that ends as a
-            // not-a-number is summed again on its own.
-            for (std::int64_t k = 0; k < kWindowLanes; ++k) {
-                if (isStated(i + k)) continue;
-                if (sums[k] != sums[k]) {
-                    one(i + k);
-                } else {
-                    out[i + k] = ToDouble(Extended(sums[k]) / ws);
-                }
-            }
+            StoreBlock(out, i, sums, ws, anyStated, isStated, one);
         },
         one);
 }

@@ -43,22 +43,28 @@ std::vector<std::int32_t> VolatilityPeriods(std::int32_t len) {
 
 std::int32_t IsEven(std::int32_t a) { return a % 2 == 0 ? 1 : 0; }
 
+// One partition of values[lo .. hi] around its middle value: on return
+// lo .. j hold values not above the pivot and i .. hi values not below it.
+static void Partition(double* values, std::int32_t lo, std::int32_t hi, std::int32_t& i, std::int32_t& j) {
+    const double pivot = values[lo + (hi - lo) / 2];
+    do {
+        while (values[i] < pivot && i < hi) ++i;
+        while (pivot < values[j] && j > lo) --j;
+        if (i <= j) {
+            std::swap(values[i], values[j]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+}
+
 void QuickSortRange(double* values, std::int32_t lo, std::int32_t hi) {
     // Recursion on the smaller part, iteration on the larger, so the depth
     // stays logarithmic; the partitions are those of the plain recursion.
     while (lo < hi) {
-        const double pivot = values[lo + (hi - lo) / 2];
         std::int32_t i = lo;
         std::int32_t j = hi;
-        do {
-            while (values[i] < pivot && i < hi) ++i;
-            while (pivot < values[j] && j > lo) --j;
-            if (i <= j) {
-                std::swap(values[i], values[j]);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
+        Partition(values, lo, hi, i, j);
         if (j - lo < hi - i) {
             if (lo < j) QuickSortRange(values, lo, j);
             lo = i;
@@ -82,18 +88,9 @@ namespace {
 // at least once, as in the sort.
 void SelectLikeQuickSort(double* values, std::int32_t lo, std::int32_t hi, std::int32_t a, std::int32_t b) {
     while (lo < hi) {
-        const double pivot = values[lo + (hi - lo) / 2];
         std::int32_t i = lo;
         std::int32_t j = hi;
-        do {
-            while (values[i] < pivot && i < hi) ++i;
-            while (pivot < values[j] && j > lo) --j;
-            if (i <= j) {
-                std::swap(values[i], values[j]);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
+        Partition(values, lo, hi, i, j);
         const bool left = (a >= lo && a <= j) || (b >= lo && b <= j);
         const bool right = (a >= i && a <= hi) || (b >= i && b <= hi);
         if (left && right) {
