@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "RecurrenceSteps.h"
 #include "NonFiniteWindows.h"
+#include "RecurrenceSteps.h"
 #include "WindowLanes.h"
 #include "numeric/Extended.h"
 
@@ -72,7 +72,9 @@ void StoreBlock(double* out, std::int64_t i, const double (&sums)[kWindowLanes],
 
 }  // namespace
 
-double SmoothingFactor(std::int32_t period) { return ToDouble(2.0_ext / static_cast<Extended>(std::int64_t{period} + 1)); }
+double SmoothingFactor(std::int32_t period) {
+    return ToDouble(2.0_ext / static_cast<Extended>(std::int64_t{period} + 1));
+}
 
 void SimpleAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
     // Windows that hold a not-a-number or infinities of both signs: stated.
