@@ -19,9 +19,7 @@ void BM_Prognoz(benchmark::State& state) {
     RunEntry(state, [period](double* r, int count, const Bar* b) { return Prognoz(r, count, b, period); });
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1001)->Arg(1000000)->Unit(benchmark::kMillisecond);
-}
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1001)->Arg(1000000)->Unit(benchmark::kMillisecond); }
 
 }  // namespace
 

@@ -83,8 +83,18 @@ BENCHMARK(BM_Indikator)
     ->Name("Indikator/every");
 BENCHMARK(BM_IndikatorFrame)->Arg(1001)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_IndikatorSweep)->Arg(1001)->Unit(benchmark::kMillisecond)->Name("Indikator/sweep");
-BENCHMARK(BM_IndikatorBatchSweep)->Args({1001, 1})->Args({1001, 2})->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(BM_IndikatorBatchSweep)
+    ->Args({1001, 1})
+    ->Args({1001, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Name("IndikatorBatch/sweep");
-BENCHMARK(BM_Indikator)->Apply([](benchmark::internal::Benchmark* b) { CatalogueArgs(b, 0, 26); })->Name("Indikator/0-26");
-BENCHMARK(BM_Indikator)->Apply([](benchmark::internal::Benchmark* b) { CatalogueArgs(b, 27, 99); })->Name("Indikator/27-99");
-BENCHMARK(BM_Indikator)->Apply([](benchmark::internal::Benchmark* b) { CatalogueArgs(b, 100, 199); })->Name("Indikator/100-199");
+BENCHMARK(BM_Indikator)
+    ->Apply([](benchmark::internal::Benchmark* b) { CatalogueArgs(b, 0, 26); })
+    ->Name("Indikator/0-26");
+BENCHMARK(BM_Indikator)
+    ->Apply([](benchmark::internal::Benchmark* b) { CatalogueArgs(b, 27, 99); })
+    ->Name("Indikator/27-99");
+BENCHMARK(BM_Indikator)
+    ->Apply([](benchmark::internal::Benchmark* b) { CatalogueArgs(b, 100, 199); })
+    ->Name("Indikator/100-199");

@@ -43,18 +43,30 @@ const Arguments kSlopes = Draw(-10.0L, 10.0L, 0.0L, 0.0L);
 const Arguments kPositive = Draw(1e-3L, 1e3L, 0.0L, 0.0L);
 const Arguments kPowers = Draw(0.0L, 1.0L, 0.0L, 1000.0L);
 
-void BM_Sin(benchmark::State& s) { Run(s, kAngles, [](Extended x, Extended) { return exact::Sin(x); }); }
-void BM_Cos(benchmark::State& s) { Run(s, kAngles, [](Extended x, Extended) { return exact::Cos(x); }); }
-void BM_Atan(benchmark::State& s) { Run(s, kSlopes, [](Extended x, Extended) { return exact::Atan(x); }); }
+void BM_Sin(benchmark::State& s) {
+    Run(s, kAngles, [](Extended x, Extended) { return exact::Sin(x); });
+}
+void BM_Cos(benchmark::State& s) {
+    Run(s, kAngles, [](Extended x, Extended) { return exact::Cos(x); });
+}
+void BM_Atan(benchmark::State& s) {
+    Run(s, kSlopes, [](Extended x, Extended) { return exact::Atan(x); });
+}
 void BM_AtanQuad(benchmark::State& s) {
     Run(s, kSlopes, [](Extended x, Extended) { return exact::reference::Atan(x); });
 }
-void BM_Ln(benchmark::State& s) { Run(s, kPositive, [](Extended x, Extended) { return exact::Ln(x); }); }
+void BM_Ln(benchmark::State& s) {
+    Run(s, kPositive, [](Extended x, Extended) { return exact::Ln(x); });
+}
 void BM_LnQuad(benchmark::State& s) {
     Run(s, kPositive, [](Extended x, Extended) { return exact::reference::Ln(x); });
 }
-void BM_Log2(benchmark::State& s) { Run(s, kPositive, [](Extended x, Extended) { return exact::Log2(x); }); }
-void BM_Pow(benchmark::State& s) { Run(s, kPowers, [](Extended x, Extended y) { return exact::Pow(x, y); }); }
+void BM_Log2(benchmark::State& s) {
+    Run(s, kPositive, [](Extended x, Extended) { return exact::Log2(x); });
+}
+void BM_Pow(benchmark::State& s) {
+    Run(s, kPowers, [](Extended x, Extended y) { return exact::Pow(x, y); });
+}
 void BM_PowQuad(benchmark::State& s) {
     Run(s, kPowers, [](Extended x, Extended y) { return exact::reference::Pow(x, y); });
 }

@@ -56,7 +56,8 @@ void RunKernel(benchmark::State& state, Call call) {
 using namespace zentrik;
 
 void BM_JurikAverage(benchmark::State& state) {
-    RunKernel<double>(state, [](const Columns& c, double* r, int n) { JurikAverage(r, c.close.data(), 21, 0, 300, n); });
+    RunKernel<double>(state,
+                      [](const Columns& c, double* r, int n) { JurikAverage(r, c.close.data(), 21, 0, 300, n); });
 }
 // An index quoted near 9,500 moves by more than 1 per bar, so the band speed
 // needs its power on most samples.
@@ -124,11 +125,12 @@ void BM_DirectionalIndexDx(benchmark::State& state) {
     });
 }
 void BM_FractalSignalReal(benchmark::State& state) {
-    RunKernel<double>(state, [](const Columns& c, double* r, int n) { FractalSignalReal(r, c.high.data(), c.low.data(), n); });
+    RunKernel<double>(state,
+                      [](const Columns& c, double* r, int n) { FractalSignalReal(r, c.high.data(), c.low.data(), n); });
 }
 void BM_TrendTriggerSignalReal(benchmark::State& state) {
-    RunKernel<double>(state,
-                      [](const Columns& c, double* r, int n) { TrendTriggerSignalReal(r, c.high.data(), c.low.data(), n); });
+    RunKernel<double>(
+        state, [](const Columns& c, double* r, int n) { TrendTriggerSignalReal(r, c.high.data(), c.low.data(), n); });
 }
 void BM_MtsTwoSignal(benchmark::State& state) {
     RunKernel<std::int32_t>(state, [](const Columns& c, std::int32_t* r, int n) {

@@ -39,9 +39,7 @@ void BM_CGO(benchmark::State& s) {
     RunEntry(s, [](double* r, int n, const Bar* b) { return CGO(r, n, b, 10); });
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1001)->Arg(1000000)->Unit(benchmark::kMillisecond);
-}
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1001)->Arg(1000000)->Unit(benchmark::kMillisecond); }
 
 }  // namespace
 

@@ -24,9 +24,7 @@ void BM_TrendMode(benchmark::State& state) {
 }  // namespace
 
 // Svecha: a nine-bar sequence, a three-bar and a two-bar pattern.
-BENCHMARK(BM_Svecha)
-    ->ArgsProduct({{1001, 1000000}, {1, 13, 22}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Svecha)->ArgsProduct({{1001, 1000000}, {1, 13, 22}})->Unit(benchmark::kMillisecond);
 // Trend: the catalogue's shortest and longest periods.
 BENCHMARK(BM_Trend)->ArgsProduct({{1001, 1000000}, {13, 127}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrendMode)->ArgsProduct({{1001, 1000000}, {0}})->Unit(benchmark::kMillisecond);

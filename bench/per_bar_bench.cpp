@@ -160,7 +160,8 @@ void FloorKaufman(double* r, std::int32_t n, const Bar* b) {
     for (std::int32_t k = 1; k <= 50; ++k) path = ToDouble(Extended(path) + Distance(b[k - 1].close, b[k].close));
     double average = KaufmanStep(b[49].close, ToDouble(Extended(b[50].close) - b[0].close), path, b[50].close);
     for (std::int32_t i = 51; i < n; ++i) {
-        path = ToDouble(Extended(path) - Distance(b[i - 51].close, b[i - 50].close) + Distance(b[i].close, b[i - 1].close));
+        path = ToDouble(Extended(path) - Distance(b[i - 51].close, b[i - 50].close) +
+                        Distance(b[i].close, b[i - 1].close));
         average = KaufmanStep(average, ToDouble(Extended(b[i].close) - b[i - 50].close), path, b[i].close);
         if (i >= 101) r[i] = average;
     }
@@ -303,7 +304,8 @@ void FloorHilbertTrend(double* r, std::int32_t n, const Bar* b) {
         h.Step(i);
         sp = ToDouble(0.33L * h.period + 0.67L * sp);
         const Extended rounded = Extended(sp) + 0.5L;  // its whole part through a double, as the kernel
-        const auto length = std::min<std::int64_t>(rounded < 1.0L ? 0 : static_cast<std::int64_t>(static_cast<double>(rounded)), i + 1);
+        const auto length =
+            std::min<std::int64_t>(rounded < 1.0L ? 0 : static_cast<std::int64_t>(static_cast<double>(rounded)), i + 1);
         double sum = 0.0;
         for (std::int64_t j = i; j > i - length; --j) sum = ToDouble(Extended(sum) + b[j].close);
         const double trend = length > 0 ? ToDouble(Extended(sum) / static_cast<Extended>(length)) : 0.0;
@@ -318,7 +320,6 @@ void FloorHilbertTrend(double* r, std::int32_t n, const Bar* b) {
 // ---------------------------------------------------------------------------
 // Harness
 // ---------------------------------------------------------------------------
-
 
 template <class Function>
 void PerBar(benchmark::State& state, Function call) {
@@ -385,11 +386,12 @@ void LibraryAndFloor(benchmark::State& state, Library library, Floor floor) {
     state.counters["ratio"] = libraryPerBar / floorPerBar;
 }
 
-#define ZENTRIK_PAIR(Name, libraryCall, floorCall)                                                  \
-    void BM_##Name(benchmark::State& s) {                                                           \
-        LibraryAndFloor(s, [](double* r, std::int32_t n, const Bar* b) { return libraryCall; },      \
-                        [](double* r, std::int32_t n, const Bar* b) { floorCall; });                 \
-    }                                                                                               \
+#define ZENTRIK_PAIR(Name, libraryCall, floorCall)                                  \
+    void BM_##Name(benchmark::State& s) {                                           \
+        LibraryAndFloor(                                                            \
+            s, [](double* r, std::int32_t n, const Bar* b) { return libraryCall; }, \
+            [](double* r, std::int32_t n, const Bar* b) { floorCall; });            \
+    }                                                                               \
     BENCHMARK(BM_##Name)->Arg(1001)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 ZENTRIK_PAIR(ExponentialAverage14, SredneeX(r, n, b, 14), FloorExponential(r, n, b, 14))
@@ -401,8 +403,12 @@ ZENTRIK_PAIR(MesaAverage, MAMA(r, n, b), FloorMesa(r, n, b))
 ZENTRIK_PAIR(HilbertTrendLine, TrendMode(r, n, b), FloorHilbertTrend(r, n, b))
 ZENTRIK_PAIR(WilliamsR14, WILL(r, n, b), FloorWilliams(r, n, b))
 
-void BM_HilbertTrendMode(benchmark::State& s) { PerBar(s, [](double* r, int32_t n, const Bar* b) { return Indikator(205, r, n, b); }); }
-void BM_JurikAverage21(benchmark::State& s) { PerBar(s, [](double* r, int32_t n, const Bar* b) { return JMA(r, n, b, 21, 300); }); }
+void BM_HilbertTrendMode(benchmark::State& s) {
+    PerBar(s, [](double* r, int32_t n, const Bar* b) { return Indikator(205, r, n, b); });
+}
+void BM_JurikAverage21(benchmark::State& s) {
+    PerBar(s, [](double* r, int32_t n, const Bar* b) { return JMA(r, n, b, 21, 300); });
+}
 BENCHMARK(BM_HilbertTrendMode)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JurikAverage21)->Arg(1001)->Arg(10000)->Unit(benchmark::kMillisecond);
 

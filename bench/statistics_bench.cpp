@@ -116,9 +116,8 @@ void BM_RsxOscillator(benchmark::State& state) {
     });
 }
 void BM_HilbertTrendMode(benchmark::State& state) {
-    RunKernel(state, [](double* r, double*, const Columns& c, int count) {
-        HilbertTrendMode(r, c.close.data(), count - 1);
-    });
+    RunKernel(state,
+              [](double* r, double*, const Columns& c, int count) { HilbertTrendMode(r, c.close.data(), count - 1); });
 }
 void BM_HilbertCyclePeriod(benchmark::State& state) {
     RunKernel(state, [](double* r, double*, const Columns& c, int count) {
@@ -126,9 +125,8 @@ void BM_HilbertCyclePeriod(benchmark::State& state) {
     });
 }
 void BM_HilbertPhasor(benchmark::State& state) {
-    RunKernel(state, [](double* r, double*, const Columns& c, int count) {
-        HilbertPhasor(r, c.close.data(), count - 1);
-    });
+    RunKernel(state,
+              [](double* r, double*, const Columns& c, int count) { HilbertPhasor(r, c.close.data(), count - 1); });
 }
 
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1001)->Arg(1000000)->Unit(benchmark::kMillisecond); }

@@ -23,8 +23,7 @@ int main(void) {
         bars[i].low = floor((mid - 0.12) * 100.0 + 0.5) / 100.0;
         bars[i].volume = 100 + i;
     }
-    if (Srednee(sma, BAR_COUNT, bars, 13) != ZENTRIK_OK ||
-        SredneeX(ema, BAR_COUNT, bars, 13) != ZENTRIK_OK ||
+    if (Srednee(sma, BAR_COUNT, bars, 13) != ZENTRIK_OK || SredneeX(ema, BAR_COUNT, bars, 13) != ZENTRIK_OK ||
         Indikator(21, wma, BAR_COUNT, bars) != ZENTRIK_OK) {
         fprintf(stderr, "an indicator call failed\n");
         return 1;

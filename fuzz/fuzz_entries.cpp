@@ -58,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::GuardedArray<Bar> bars(static_cast<std::size_t>(count));
     std::memcpy(bars.data(), history.data(), history.size() * sizeof(Bar));
     fuzz::GuardedArray<double> result(static_cast<std::size_t>(count));
-    const std::int32_t status = choice < entries.size()
-                                    ? entries[choice].call(result.data(), count, bars.data(), first, second)
-                                    : Indikator(static_cast<std::int32_t>(choice - entries.size()), result.data(),
-                                                count, bars.data());
+    const std::int32_t status =
+        choice < entries.size()
+            ? entries[choice].call(result.data(), count, bars.data(), first, second)
+            : Indikator(static_cast<std::int32_t>(choice - entries.size()), result.data(), count, bars.data());
     if (!IsDocumentedStatus(status)) std::abort();
     if (std::memcmp(bars.data(), history.data(), history.size() * sizeof(Bar)) != 0) std::abort();
     return 0;

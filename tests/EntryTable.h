@@ -22,10 +22,9 @@ struct NamedEntry {
     UniformEntryFn call;
 };
 
-#define ZENTRIK_TEST_ENTRY_0(name, descriptor, second)                                               \
-    NamedEntry{#name, 0, +[](double* r, std::int32_t n, const Bar* b, std::int32_t, std::int32_t) { \
-                   return ::name(r, n, b);                                                           \
-               }},
+#define ZENTRIK_TEST_ENTRY_0(name, descriptor, second) \
+    NamedEntry{#name, 0,                               \
+               +[](double* r, std::int32_t n, const Bar* b, std::int32_t, std::int32_t) { return ::name(r, n, b); }},
 #define ZENTRIK_TEST_ENTRY_1(name, descriptor, second)                                                \
     NamedEntry{#name, 1, +[](double* r, std::int32_t n, const Bar* b, std::int32_t p, std::int32_t) { \
                    return ::name(r, n, b, p);                                                         \

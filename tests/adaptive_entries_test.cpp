@@ -93,9 +93,10 @@ TEST(AdaptiveEntries, PrognozRefusesPeriodsOutsideItsRange) {
         std::int32_t period;
         std::int32_t status;
     };
-    for (const Case c : {Case{-1, ZENTRIK_ERangeError}, Case{std::numeric_limits<std::int32_t>::min(), ZENTRIK_ERangeError},
-                         Case{kMax, ZENTRIK_ERangeError}, Case{kMax - 9, ZENTRIK_ERangeError},
-                         Case{kMax - 10, ZENTRIK_OK}, Case{0, ZENTRIK_OK}, Case{189, ZENTRIK_OK}, Case{190, ZENTRIK_OK}}) {
+    for (const Case c :
+         {Case{-1, ZENTRIK_ERangeError}, Case{std::numeric_limits<std::int32_t>::min(), ZENTRIK_ERangeError},
+          Case{kMax, ZENTRIK_ERangeError}, Case{kMax - 9, ZENTRIK_ERangeError}, Case{kMax - 10, ZENTRIK_OK},
+          Case{0, ZENTRIK_OK}, Case{189, ZENTRIK_OK}, Case{190, ZENTRIK_OK}}) {
         std::vector<double> result(200, 5.0);
         ASSERT_EQ(Prognoz(result.data(), 200, bars.data(), c.period), c.status) << c.period;
         const bool refused = c.status != ZENTRIK_OK;

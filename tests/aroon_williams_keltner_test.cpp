@@ -54,7 +54,8 @@ TEST(Aroon, WindowHoldsNBarsAndTiesGoToTheLaterBar) {
     // At k = n the falling series' oldest window bar is the highest again: 10.
     for (const Case& c : {Case{0, 100.0}, Case{3, 70.0}, Case{9, 10.0}, Case{10, 10.0}, Case{11, 10.0}}) {
         std::vector<double> s(40, 50.0);
-        for (int i = 0; i < 40; ++i) s[static_cast<std::size_t>(i)] = 50.0 - 0.01 * i;  // falling: bar i - 9 is the window max
+        for (int i = 0; i < 40; ++i)
+            s[static_cast<std::size_t>(i)] = 50.0 - 0.01 * i;  // falling: bar i - 9 is the window max
         s[static_cast<std::size_t>(39 - c.barsBack)] = 60.0;
         EXPECT_EQ(Aroon(AroonUp, s, n)[39], c.expected) << c.barsBack;
     }
@@ -133,8 +134,9 @@ TEST(UltimateOscillator, FlatBarsGiveZeroAndAHistoryStaysInRange) {
 TEST(UltimateOscillator, ZeroRangeBarsRepeatThePreviousValue) {
     testing::PriceColumnsOf c = testing::ColumnsOf(testing::MakeHistory(120, testing::kYenPair));
     // Bars 80 .. 90 flat at the close of bar 79: the 7-bar true-range sum is 0 at bars 86 .. 90.
-    for (int i = 80; i <= 90; ++i) c.high[static_cast<std::size_t>(i)] = c.low[static_cast<std::size_t>(i)] =
-        c.close[static_cast<std::size_t>(i)] = c.close[79];
+    for (int i = 80; i <= 90; ++i)
+        c.high[static_cast<std::size_t>(i)] = c.low[static_cast<std::size_t>(i)] =
+            c.close[static_cast<std::size_t>(i)] = c.close[79];
     std::vector<double> r = c.Result(kUntouched);
     UltimateOscillator(r.data(), c.high.data(), c.low.data(), c.close.data(), c.last());
     EXPECT_NE(r[85], 0.0);

@@ -68,10 +68,8 @@ bool IsDocumentedStatus(std::int32_t status) {
         case ZENTRIK_EOutOfMemory:
         case ZENTRIK_EOverflow:
         case ZENTRIK_ERangeError:
-        case ZENTRIK_EZeroDivide:
-            return true;
-        default:
-            return false;
+        case ZENTRIK_EZeroDivide: return true;
+        default: return false;
     }
 }
 
@@ -98,11 +96,13 @@ const HostileHistory kHistories[] = {
     {"infinities",
      [](int n) {
          std::vector<Bar> bars = WithCloses(n, std::numeric_limits<double>::infinity(), 4);
-         for (int i = 1; i < n; i += 4) bars[static_cast<std::size_t>(i)].low = -std::numeric_limits<double>::infinity();
+         for (int i = 1; i < n; i += 4)
+             bars[static_cast<std::size_t>(i)].low = -std::numeric_limits<double>::infinity();
          return bars;
      }},
     {"zeros", [](int n) { return Filled(n, 0.0); }},
-    {"negative", [](int n) {
+    {"negative",
+     [](int n) {
          std::vector<Bar> bars = testing::MakeHistory(n, testing::kEuroPair);
          for (Bar& bar : bars) {
              bar.open = -bar.open;
@@ -120,9 +120,7 @@ const HostileHistory kHistories[] = {
 const std::int32_t kCounts[] = {1, 2, 3, 5, 50, 1001};
 
 // The parameters tried for a count: extremes, and one past the count.
-std::vector<std::int32_t> ParametersFor(std::int32_t count) {
-    return {0, 1, -1, 13, INT_MIN, INT_MAX, count + 1};
-}
+std::vector<std::int32_t> ParametersFor(std::int32_t count) { return {0, 1, -1, 13, INT_MIN, INT_MAX, count + 1}; }
 
 #if !defined(_WIN32)
 
@@ -175,9 +173,8 @@ TEST(BadInputSweep, NamedEntriesReturnDocumentedStatusesAndStayInTheirArrays) {
                     const std::string label = std::string(entry.name) + "(" + std::to_string(first) + "," +
                                               std::to_string(second) + ") on " + history.name + " x" +
                                               std::to_string(count);
-                    Check(label, count, bars, [&](double* r, std::int32_t n, const Bar* b) {
-                        return entry.call(r, n, b, first, second);
-                    });
+                    Check(label, count, bars,
+                          [&](double* r, std::int32_t n, const Bar* b) { return entry.call(r, n, b, first, second); });
                 }
             }
         }
@@ -194,8 +191,8 @@ TEST(BadInputSweep, EveryCatalogueNumberReturnsADocumentedStatusAndStaysInItsArr
             }
             const std::vector<Bar> bars = history.make(count);
             for (std::int32_t number = -1; number <= ZENTRIK_CATALOGUE_SIZE; ++number) {
-                const std::string label = "Indikator " + std::to_string(number) + " on " + history.name + " x" +
-                                          std::to_string(count);
+                const std::string label =
+                    "Indikator " + std::to_string(number) + " on " + history.name + " x" + std::to_string(count);
                 Check(label, count, bars,
                       [&](double* r, std::int32_t n, const Bar* b) { return Indikator(number, r, n, b); });
             }

@@ -41,7 +41,7 @@ std::vector<Bar> WithOddPrices(std::vector<Bar> bars) {
 
 // Runs one kernel over columns copied from the bars, or in place.
 std::vector<double> RunKernel(const KernelDescriptor& kernel, const std::vector<Bar>& bars, const std::int32_t* p,
-                        bool inPlace, int& flags) {
+                              bool inPlace, int& flags) {
     const auto count = static_cast<std::int32_t>(bars.size());
     std::vector<double> high(bars.size() + 5), low(bars.size() + 5), close(bars.size() + 5);
     for (std::size_t i = 0; i < bars.size(); ++i) {

@@ -138,7 +138,8 @@ TEST(BrainTrend, FewerThan201BarsWriteNothing) {
     const std::vector<Kernel> kernels = {
         BrainTrend1Lines, BrainTrendStop1Lines,
         [](double* a, double* b, const double* h, const double* l, const double* cl, std::int32_t n) {
-            for (RiverKernel k : {BrainTrend2Lines, BrainTrendSig2Lines, BrainTrendStop2Lines}) k(a, b, h, l, cl, n, kStep);
+            for (RiverKernel k : {BrainTrend2Lines, BrainTrendSig2Lines, BrainTrendStop2Lines})
+                k(a, b, h, l, cl, n, kStep);
         }};
     for (Kernel kernel : kernels) {
         std::vector<double> l1(200, 2.0), l2(200, 2.0);

@@ -45,7 +45,8 @@ int main(void) {
         index = EntryIndex("Srednee");
         if (index < 0 || index >= EntryCount()) return 1;
         if (EntryInfo(index, 60, &period, &info) != ZENTRIK_OK || strcmp(info.kernel, "SimpleAverage") != 0 ||
-            info.parameterCount != 1 || info.parameters[0].value != 5 || strcmp(info.parameters[0].name, "period") != 0) {
+            info.parameterCount != 1 || info.parameters[0].value != 5 ||
+            strcmp(info.parameters[0].name, "period") != 0) {
             fprintf(stderr, "unexpected metadata of Srednee\n");
             return 1;
         }

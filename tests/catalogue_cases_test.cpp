@@ -81,10 +81,9 @@ constexpr double kSunday = 39817.0;
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"hour of a bar at 14:30", 220, [] { return AtTime(kMonday + 14.5 / 24.0); }, 20, 20, Constant(14.0)},
-        {"hour at 23:59:59.9996 is the next day's 0", 220,
-         [] { return AtTime(kMonday + (86399999.6 / 86400000.0)); }, 20, 20, Constant(0.0)},
-        {"hour of the week, Monday 14:00", 221, [] { return AtTime(kMonday + 14.0 / 24.0); }, 20, 20,
-         Constant(62.0)},
+        {"hour at 23:59:59.9996 is the next day's 0", 220, [] { return AtTime(kMonday + (86399999.6 / 86400000.0)); },
+         20, 20, Constant(0.0)},
+        {"hour of the week, Monday 14:00", 221, [] { return AtTime(kMonday + 14.0 / 24.0); }, 20, 20, Constant(62.0)},
         {"hour of the week, Sunday 00:00", 221, [] { return AtTime(kSunday); }, 20, 20, Constant(24.0)},
         {"hour of the week, Saturday 23:59:59.9996 is Sunday 0", 221,
          [] { return AtTime(kSunday - 1.0 + (86399999.6 / 86400000.0)); }, 20, 20, Constant(24.0)},
@@ -154,7 +153,8 @@ const std::vector<Case>& Cases() {
              const Values closes = testing::Closes(bars);
              Values out(bars.size());
              for (std::size_t k = 200; k < out.size(); ++k) {
-                 out[k] = ToDouble(Extended(closes[k]) - WindowMedian(closes.data(), 127, static_cast<std::int32_t>(k)));
+                 out[k] =
+                     ToDouble(Extended(closes[k]) - WindowMedian(closes.data(), 127, static_cast<std::int32_t>(k)));
              }
              return out;
          }},

@@ -70,41 +70,191 @@ struct FamilyCase {
 };
 
 const FamilyCase kCases[] = {
-    {27, [](const Columns& c) { auto s = c.Series(); AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), 3, s.data()); return Change(c, s, 15); }},
-    {36, [](const Columns& c) { auto s = c.Series(); AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), 216, s.data()); return Change(c, s, 15); }},
-    {37, [](const Columns& c) { auto s = c.Series(); SlowStochastic(s.data(), c.high.data(), c.low.data(), c.close.data(), 3, 8, c.last()); return Change(c, s, 15); }},
-    {43, [](const Columns& c) { auto s = c.Series(); SlowStochastic(s.data(), c.high.data(), c.low.data(), c.close.data(), 3, 127, c.last()); return Change(c, s, 15); }},
-    {44, [](const Columns& c) { return Direct(c, [&](double* r) { MomentumPerMille(r, c.close.data(), 5, c.last()); }); }},
-    {50, [](const Columns& c) { return Direct(c, [&](double* r) { MomentumPerMille(r, c.close.data(), 89, c.last()); }); }},
-    {51, [](const Columns& c) { return Direct(c, [&](double* r) { RelativeStrength(r, c.close.data(), 8, c.last()); }); }},
-    {53, [](const Columns& c) { return Direct(c, [&](double* r) { RelativeStrength(r, c.close.data(), 21, c.last()); }); }},
-    {54, [](const Columns& c) { auto s = c.Series(); RegressionParabolic(s.data(), c.high.data(), c.low.data(), c.close.data(), 8, c.last()); return Spread(c, s, c.high, 15); }},
-    {57, [](const Columns& c) { auto s = c.Series(); RegressionParabolic(s.data(), c.high.data(), c.low.data(), c.close.data(), 5, c.last()); return Spread(c, c.low, s, 15); }},
-    {59, [](const Columns& c) { auto s = c.Series(); RegressionParabolic(s.data(), c.high.data(), c.low.data(), c.close.data(), 13, c.last()); return Spread(c, c.low, s, 15); }},
-    {60, [](const Columns& c) { auto s = c.Series(); MacdLine(s.data(), c.close.data(), 3, 8, c.last()); return Change(c, s, 15); }},
-    {63, [](const Columns& c) { auto a = c.Series(), b = c.Series(); KaufmanAdaptiveAverage(a.data(), c.close.data(), c.last()); LinRegLine14Late(b.data(), c.close.data(), c.last()); return Spread(c, a, b, 100); }},
-    {64, [](const Columns& c) { auto a = c.Series(), b = c.Series(); MesaAdaptiveAverage(a.data(), c.close.data(), c.last()); LinRegLine14Late(b.data(), c.close.data(), c.last()); return Spread(c, a, b, 100); }},
-    {65, [](const Columns& c) { return Direct(c, [&](double* r) { SlowStochastic(r, c.high.data(), c.low.data(), c.close.data(), 3, 8, c.last()); }); }},
-    {78, [](const Columns& c) { std::vector<double> r(c.count(), 0.0); for (int i = 15; i < c.count(); ++i) r[i] = ToDouble(Extended(c.high[i]) - WindowMax(c.high.data(), 55, i - 1)); return r; }},
+    {27,
+     [](const Columns& c) {
+         auto s = c.Series();
+         AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), 3, s.data());
+         return Change(c, s, 15);
+     }},
+    {36,
+     [](const Columns& c) {
+         auto s = c.Series();
+         AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), 216, s.data());
+         return Change(c, s, 15);
+     }},
+    {37,
+     [](const Columns& c) {
+         auto s = c.Series();
+         SlowStochastic(s.data(), c.high.data(), c.low.data(), c.close.data(), 3, 8, c.last());
+         return Change(c, s, 15);
+     }},
+    {43,
+     [](const Columns& c) {
+         auto s = c.Series();
+         SlowStochastic(s.data(), c.high.data(), c.low.data(), c.close.data(), 3, 127, c.last());
+         return Change(c, s, 15);
+     }},
+    {44,
+     [](const Columns& c) { return Direct(c, [&](double* r) { MomentumPerMille(r, c.close.data(), 5, c.last()); }); }},
+    {50,
+     [](const Columns& c) { return Direct(c, [&](double* r) { MomentumPerMille(r, c.close.data(), 89, c.last()); }); }},
+    {51,
+     [](const Columns& c) { return Direct(c, [&](double* r) { RelativeStrength(r, c.close.data(), 8, c.last()); }); }},
+    {53,
+     [](const Columns& c) { return Direct(c, [&](double* r) { RelativeStrength(r, c.close.data(), 21, c.last()); }); }},
+    {54,
+     [](const Columns& c) {
+         auto s = c.Series();
+         RegressionParabolic(s.data(), c.high.data(), c.low.data(), c.close.data(), 8, c.last());
+         return Spread(c, s, c.high, 15);
+     }},
+    {57,
+     [](const Columns& c) {
+         auto s = c.Series();
+         RegressionParabolic(s.data(), c.high.data(), c.low.data(), c.close.data(), 5, c.last());
+         return Spread(c, c.low, s, 15);
+     }},
+    {59,
+     [](const Columns& c) {
+         auto s = c.Series();
+         RegressionParabolic(s.data(), c.high.data(), c.low.data(), c.close.data(), 13, c.last());
+         return Spread(c, c.low, s, 15);
+     }},
+    {60,
+     [](const Columns& c) {
+         auto s = c.Series();
+         MacdLine(s.data(), c.close.data(), 3, 8, c.last());
+         return Change(c, s, 15);
+     }},
+    {63,
+     [](const Columns& c) {
+         auto a = c.Series(), b = c.Series();
+         KaufmanAdaptiveAverage(a.data(), c.close.data(), c.last());
+         LinRegLine14Late(b.data(), c.close.data(), c.last());
+         return Spread(c, a, b, 100);
+     }},
+    {64,
+     [](const Columns& c) {
+         auto a = c.Series(), b = c.Series();
+         MesaAdaptiveAverage(a.data(), c.close.data(), c.last());
+         LinRegLine14Late(b.data(), c.close.data(), c.last());
+         return Spread(c, a, b, 100);
+     }},
+    {65,
+     [](const Columns& c) {
+         return Direct(
+             c, [&](double* r) { SlowStochastic(r, c.high.data(), c.low.data(), c.close.data(), 3, 8, c.last()); });
+     }},
+    {78,
+     [](const Columns& c) {
+         std::vector<double> r(c.count(), 0.0);
+         for (int i = 15; i < c.count(); ++i)
+             r[i] = ToDouble(Extended(c.high[i]) - WindowMax(c.high.data(), 55, i - 1));
+         return r;
+     }},
     {85, [](const Columns& c) { return Direct(c, [&](double* r) { MacdLine(r, c.close.data(), 3, 127, c.last()); }); }},
-    {100, [](const Columns& c) { std::vector<double> r(c.count(), 0.0); for (int i = 15; i < c.count(); ++i) r[i] = TrendSlopeAngle(c.close.data(), i - 13, i + 1); return r; }},
-    {111, [](const Columns& c) { std::vector<double> r(c.count(), 0.0); for (int i = 15; i < c.count(); ++i) r[i] = ToDouble(Extended(c.low[i]) - WindowMin(c.low.data(), 34, i - 1)); return r; }},
-    {117, [](const Columns& c) { return Direct(c, [&](double* r) { TripleStochastic(r, c.high.data(), c.low.data(), c.close.data(), c.last()); }); }},
-    {118, [](const Columns& c) { auto s = c.Series(); FastStochastic(s.data(), c.high.data(), c.low.data(), c.close.data(), 3, 5, c.last()); return Change(c, s, 15); }},
-    {124, [](const Columns& c) { return Direct(c, [&](double* r) { CommodityChannel(r, c.close.data(), c.high.data(), c.low.data(), 3, 8, c.last()); }); }},
-    {136, [](const Columns& c) { return Direct(c, [&](double* r) { CommodityChannel(r, c.close.data(), c.high.data(), c.low.data(), 8, 127, c.last()); }); }},
-    {137, [](const Columns& c) { auto a = c.Series(), b = c.Series(); SimpleAverage(a.data(), c.close.data(), 8, c.last()); SimpleAverage(b.data(), c.close.data(), 13, c.last()); return Crossing(c, a, b); }},
-    {147, [](const Columns& c) { auto a = c.Series(), b = c.Series(); SimpleAverage(a.data(), c.close.data(), 13, c.last()); SimpleAverage(b.data(), c.close.data(), 127, c.last()); return Crossing(c, a, b); }},
-    {148, [](const Columns& c) { auto a = c.Series(), b = c.Series(); ExponentialAverage(a.data(), c.close.data(), 8, c.last()); ExponentialAverage(b.data(), c.close.data(), 13, c.last()); return Crossing(c, a, b); }},
-    {158, [](const Columns& c) { auto a = c.Series(), b = c.Series(); ExponentialAverage(a.data(), c.close.data(), 13, c.last()); ExponentialAverage(b.data(), c.close.data(), 127, c.last()); return Crossing(c, a, b); }},
-    {167, [](const Columns& c) { return Direct(c, [&](double* r) { AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), 127, r); }); }},
-    {168, [](const Columns& c) { return Direct(c, [&](double* r) { PriceChannelRange(r, c.high.data(), c.low.data(), c.close.data(), 3, c.last()); }); }},
-    {181, [](const Columns& c) { return Direct(c, [&](double* r) { CandlePattern(r, c.open.data(), c.high.data(), c.low.data(), c.close.data(), 5, c.last()); }); }},
-    {194, [](const Columns& c) { return Direct(c, [&](double* r) { DirectionalMovementIndex(r, c.high.data(), c.low.data(), 127, c.last()); }); }},
-    {195, [](const Columns& c) { return Direct(c, [&](double* r) { HilbertTrendline(r, c.close.data(), c.last()); }); }},
-    {196, [](const Columns& c) { auto s = c.Series(); TypicalPrice(s.data(), c.high.data(), c.low.data(), c.close.data(), c.last()); return Change(c, s, 15); }},
-    {198, [](const Columns& c) { auto s = c.Series(); WatrTrailingStop(s.data(), c.high.data(), c.low.data(), c.close.data(), c.last(), 21, 3.0); return Spread(c, s, c.close, 100); }},
-    {199, [](const Columns& c) { auto s = c.Series(); PercentTrailingStop(s.data(), c.close.data(), 15.0, c.last()); return Spread(c, s, c.close, 100); }},
+    {100,
+     [](const Columns& c) {
+         std::vector<double> r(c.count(), 0.0);
+         for (int i = 15; i < c.count(); ++i) r[i] = TrendSlopeAngle(c.close.data(), i - 13, i + 1);
+         return r;
+     }},
+    {111,
+     [](const Columns& c) {
+         std::vector<double> r(c.count(), 0.0);
+         for (int i = 15; i < c.count(); ++i) r[i] = ToDouble(Extended(c.low[i]) - WindowMin(c.low.data(), 34, i - 1));
+         return r;
+     }},
+    {117,
+     [](const Columns& c) {
+         return Direct(c,
+                       [&](double* r) { TripleStochastic(r, c.high.data(), c.low.data(), c.close.data(), c.last()); });
+     }},
+    {118,
+     [](const Columns& c) {
+         auto s = c.Series();
+         FastStochastic(s.data(), c.high.data(), c.low.data(), c.close.data(), 3, 5, c.last());
+         return Change(c, s, 15);
+     }},
+    {124,
+     [](const Columns& c) {
+         return Direct(
+             c, [&](double* r) { CommodityChannel(r, c.close.data(), c.high.data(), c.low.data(), 3, 8, c.last()); });
+     }},
+    {136,
+     [](const Columns& c) {
+         return Direct(
+             c, [&](double* r) { CommodityChannel(r, c.close.data(), c.high.data(), c.low.data(), 8, 127, c.last()); });
+     }},
+    {137,
+     [](const Columns& c) {
+         auto a = c.Series(), b = c.Series();
+         SimpleAverage(a.data(), c.close.data(), 8, c.last());
+         SimpleAverage(b.data(), c.close.data(), 13, c.last());
+         return Crossing(c, a, b);
+     }},
+    {147,
+     [](const Columns& c) {
+         auto a = c.Series(), b = c.Series();
+         SimpleAverage(a.data(), c.close.data(), 13, c.last());
+         SimpleAverage(b.data(), c.close.data(), 127, c.last());
+         return Crossing(c, a, b);
+     }},
+    {148,
+     [](const Columns& c) {
+         auto a = c.Series(), b = c.Series();
+         ExponentialAverage(a.data(), c.close.data(), 8, c.last());
+         ExponentialAverage(b.data(), c.close.data(), 13, c.last());
+         return Crossing(c, a, b);
+     }},
+    {158,
+     [](const Columns& c) {
+         auto a = c.Series(), b = c.Series();
+         ExponentialAverage(a.data(), c.close.data(), 13, c.last());
+         ExponentialAverage(b.data(), c.close.data(), 127, c.last());
+         return Crossing(c, a, b);
+     }},
+    {167,
+     [](const Columns& c) {
+         return Direct(c, [&](double* r) {
+             AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), 127, r);
+         });
+     }},
+    {168,
+     [](const Columns& c) {
+         return Direct(
+             c, [&](double* r) { PriceChannelRange(r, c.high.data(), c.low.data(), c.close.data(), 3, c.last()); });
+     }},
+    {181,
+     [](const Columns& c) {
+         return Direct(c, [&](double* r) {
+             CandlePattern(r, c.open.data(), c.high.data(), c.low.data(), c.close.data(), 5, c.last());
+         });
+     }},
+    {194,
+     [](const Columns& c) {
+         return Direct(c, [&](double* r) { DirectionalMovementIndex(r, c.high.data(), c.low.data(), 127, c.last()); });
+     }},
+    {195,
+     [](const Columns& c) { return Direct(c, [&](double* r) { HilbertTrendline(r, c.close.data(), c.last()); }); }},
+    {196,
+     [](const Columns& c) {
+         auto s = c.Series();
+         TypicalPrice(s.data(), c.high.data(), c.low.data(), c.close.data(), c.last());
+         return Change(c, s, 15);
+     }},
+    {198,
+     [](const Columns& c) {
+         auto s = c.Series();
+         WatrTrailingStop(s.data(), c.high.data(), c.low.data(), c.close.data(), c.last(), 21, 3.0);
+         return Spread(c, s, c.close, 100);
+     }},
+    {199,
+     [](const Columns& c) {
+         auto s = c.Series();
+         PercentTrailingStop(s.data(), c.close.data(), 15.0, c.last());
+         return Spread(c, s, c.close, 100);
+     }},
 };
 
 TEST(CatalogueFamilies, NumbersRunTheirKernelsWithTheTablePeriods) {

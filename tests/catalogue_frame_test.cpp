@@ -36,9 +36,9 @@ std::vector<double> OnWholeFrame(std::int32_t number, const std::vector<Bar>& ba
         time[i] = bars[i].time;
     }
     std::vector<double> result(bars.size(), 0.0);
-    const catalogue::Frame frame{result.data(), close.data(), high.data(), low.data(),     open.data(),
-                                 time.data(),   s1.data(),    s2.data(),   signals.data(), count,
-                                 count - 1,     PointSizeOf(count, bars.data())};
+    const catalogue::Frame frame{result.data(),  close.data(), high.data(), low.data(),
+                                 open.data(),    time.data(),  s1.data(),   s2.data(),
+                                 signals.data(), count,        count - 1,   PointSizeOf(count, bars.data())};
     ComputeWithStatus([&] { catalogue::RunRecipe(catalogue::RecipeTable()[static_cast<std::size_t>(number)], frame); });
     return result;
 }

@@ -58,9 +58,8 @@ TEST(ColumnSet, EveryMaskCopiesTheFieldsAndZeroesTheRest) {
                 double Bar::*field;
             };
             const Field fields[] = {
-                {kOpenColumn, c.open, &Bar::open}, {kHighColumn, c.high, &Bar::high},
-                {kLowColumn, c.low, &Bar::low},    {kCloseColumn, c.close, &Bar::close},
-                {kTimeColumn, c.time, &Bar::time},
+                {kOpenColumn, c.open, &Bar::open},    {kHighColumn, c.high, &Bar::high}, {kLowColumn, c.low, &Bar::low},
+                {kCloseColumn, c.close, &Bar::close}, {kTimeColumn, c.time, &Bar::time},
             };
             for (const Field& f : fields) {
                 ASSERT_EQ(f.column != nullptr, (mask & f.bit) != 0);

@@ -41,9 +41,13 @@ const std::vector<WithPeriod>& EntriesWithPeriod() {
              DirectionalMovementIndex(r, c.high.data(), c.low.data(), p, c.last());
          }},
         {"PlusDM", PlusDM,
-         [](double* r, const Columns& c, std::int32_t p) { SmoothedPlusDm(r, c.high.data(), c.low.data(), p, c.count()); }},
+         [](double* r, const Columns& c, std::int32_t p) {
+             SmoothedPlusDm(r, c.high.data(), c.low.data(), p, c.count());
+         }},
         {"MinusDM", MinusDM,
-         [](double* r, const Columns& c, std::int32_t p) { SmoothedMinusDm(r, c.high.data(), c.low.data(), p, c.count()); }},
+         [](double* r, const Columns& c, std::int32_t p) {
+             SmoothedMinusDm(r, c.high.data(), c.low.data(), p, c.count());
+         }},
         {"Parabolic", Parabolic,
          [](double* r, const Columns& c, std::int32_t p) {
              RegressionParabolic(r, c.high.data(), c.low.data(), c.close.data(), p, c.last());

@@ -135,37 +135,68 @@ void CompareWithQuadPath(const char* what, int count, double minimumShare, Draw 
     EXPECT_GE(decided, minimumShare * count) << what << ": the fast path decided " << decided << " of " << count;
 }
 
-#define ZENTRIK_UNARY(name)                                                     \
-    [](Extended x, Extended, Extended& r) { return ex::fast::name(x, r); },     \
+#define ZENTRIK_UNARY(name)                                                 \
+    [](Extended x, Extended, Extended& r) { return ex::fast::name(x, r); }, \
         [](Extended x, Extended) { return ex::name(x); }, [](Extended x, Extended) { return ref::name(x); }
-#define ZENTRIK_POW                                                                   \
-    [](Extended x, Extended y, Extended& r) { return ex::fast::Pow(x, y, r); },       \
+#define ZENTRIK_POW                                                             \
+    [](Extended x, Extended y, Extended& r) { return ex::fast::Pow(x, y, r); }, \
         [](Extended x, Extended y) { return ex::Pow(x, y); }, [](Extended x, Extended y) { return ref::Pow(x, y); }
 
 TEST_F(RandomArguments, LnFastPathMatchesQuadPath) {
-    CompareWithQuadPath("ln 1e-6..1e6", 200000, 0.99, [&] { return Pair{LogUniform(1e-6L, 1e6L), 0}; }, ZENTRIK_UNARY(Ln));
-    CompareWithQuadPath("ln 0.5..2", 100000, 0.99, [&] { return Pair{Uniform(0.5L, 2.0L), 0}; }, ZENTRIK_UNARY(Ln));
     CompareWithQuadPath(
-        "ln near 1", 100000, 0.99, [&] { return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-56L, 0x1p-6L), 0}; },
+        "ln 1e-6..1e6", 200000, 0.99,
+        [&] {
+            return Pair{LogUniform(1e-6L, 1e6L), 0};
+        },
+        ZENTRIK_UNARY(Ln));
+    CompareWithQuadPath(
+        "ln 0.5..2", 100000, 0.99,
+        [&] {
+            return Pair{Uniform(0.5L, 2.0L), 0};
+        },
+        ZENTRIK_UNARY(Ln));
+    CompareWithQuadPath(
+        "ln near 1", 100000, 0.99,
+        [&] {
+            return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-56L, 0x1p-6L), 0};
+        },
         ZENTRIK_UNARY(Ln));
 }
 
 TEST_F(RandomArguments, Log2FastPathMatchesQuadPath) {
-    CompareWithQuadPath("log2 1e-6..1e6", 100000, 0.99, [&] { return Pair{LogUniform(1e-6L, 1e6L), 0}; },
-                        ZENTRIK_UNARY(Log2));
     CompareWithQuadPath(
-        "log2 near 1", 50000, 0.99, [&] { return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-56L, 0x1p-6L), 0}; },
+        "log2 1e-6..1e6", 100000, 0.99,
+        [&] {
+            return Pair{LogUniform(1e-6L, 1e6L), 0};
+        },
+        ZENTRIK_UNARY(Log2));
+    CompareWithQuadPath(
+        "log2 near 1", 50000, 0.99,
+        [&] {
+            return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-56L, 0x1p-6L), 0};
+        },
         ZENTRIK_UNARY(Log2));
 }
 
 TEST_F(RandomArguments, AtanFastPathMatchesQuadPath) {
-    CompareWithQuadPath("atan -1e6..1e6", 100000, 0.99, [&] { return Pair{Uniform(-1e6L, 1e6L), 0}; },
-                        ZENTRIK_UNARY(Atan));
-    CompareWithQuadPath("atan 1e-6..1e6", 100000, 0.99,
-                        [&] { return Pair{(random_() & 1 ? 1 : -1) * LogUniform(1e-6L, 1e6L), 0}; }, ZENTRIK_UNARY(Atan));
-    CompareWithQuadPath("atan 2^-60..2^-6", 50000, 0.99,
-                        [&] { return Pair{(random_() & 1 ? 1 : -1) * LogUniform(0x1p-60L, 0x1p-6L), 0}; },
-                        ZENTRIK_UNARY(Atan));
+    CompareWithQuadPath(
+        "atan -1e6..1e6", 100000, 0.99,
+        [&] {
+            return Pair{Uniform(-1e6L, 1e6L), 0};
+        },
+        ZENTRIK_UNARY(Atan));
+    CompareWithQuadPath(
+        "atan 1e-6..1e6", 100000, 0.99,
+        [&] {
+            return Pair{(random_() & 1 ? 1 : -1) * LogUniform(1e-6L, 1e6L), 0};
+        },
+        ZENTRIK_UNARY(Atan));
+    CompareWithQuadPath(
+        "atan 2^-60..2^-6", 50000, 0.99,
+        [&] {
+            return Pair{(random_() & 1 ? 1 : -1) * LogUniform(0x1p-60L, 0x1p-6L), 0};
+        },
+        ZENTRIK_UNARY(Atan));
 }
 
 // The arctangent's fast path splits its range at the table points i/64 and
@@ -181,11 +212,15 @@ TEST_F(RandomArguments, AtanFastPathMatchesQuadPathAtItsEdges) {
     const auto ulps = [&] { return static_cast<Extended>(static_cast<int>(random_() % 17) - 8) * 0x1p-63L; };
     CompareWithQuadPath(
         "atan near i/64", 120000, 0.98,
-        [&] { return Pair{sign() * (static_cast<Extended>(random_() % 65) / 64.0L + offset()), 0}; },
+        [&] {
+            return Pair{sign() * (static_cast<Extended>(random_() % 65) / 64.0L + offset()), 0};
+        },
         ZENTRIK_UNARY(Atan));
     CompareWithQuadPath(
         "atan near 64/i", 120000, 0.98,
-        [&] { return Pair{sign() * (64.0L / static_cast<Extended>(1 + random_() % 64)) * (1.0L + offset()), 0}; },
+        [&] {
+            return Pair{sign() * (64.0L / static_cast<Extended>(1 + random_() % 64)) * (1.0L + offset()), 0};
+        },
         ZENTRIK_UNARY(Atan));
     CompareWithQuadPath(
         "atan near the midpoints", 120000, 0.98,
@@ -248,8 +283,9 @@ TEST_F(RandomArguments, SinCosFastPathsMatchQuadPath) {
         CompareWithQuadPath(what, count, share, draw, ZENTRIK_UNARY(Sin));
         CompareWithQuadPath(what, count, share, draw, ZENTRIK_UNARY(Cos));
     };
-    both("sin/cos of phase angles", 100000, 0.99,
-         [&] { return Pair{(Uniform(-400.0L, 400.0L)) * 0.0174532925199432957692L, 0}; });
+    both("sin/cos of phase angles", 100000, 0.99, [&] {
+        return Pair{(Uniform(-400.0L, 400.0L)) * 0.0174532925199432957692L, 0};
+    });
     both("sin/cos up to 2^10", 100000, 0.99, [&] { return Pair{sign() * LogUniform(0x1p-40L, 0x1p10L), 0}; });
     both("sin/cos near N pi/256", 60000, 0.9, [&] { return Pair{near(kPi / 256.0L, 0.0L, 82000), 0}; });
     both("sin/cos near (N + 1/2) pi/256", 60000, 0.95, [&] { return Pair{near(kPi / 256.0L, 0.5L, 82000), 0}; });
@@ -257,30 +293,46 @@ TEST_F(RandomArguments, SinCosFastPathsMatchQuadPath) {
     both("sin/cos near 2^-33 and 2^10", 60000, 0.5, [&] {
         return Pair{sign() * (random_() & 1 ? 0x1p-33L : 0x1p10L) * (1.0L + offset() * 0x1p-8L), 0};
     });
-    for (const Extended x : {0.0L, -0.0L, std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::min(),
-                             0x1p-33L, -0x1p-33L, 0x1p10L, -0x1p10L, kPi, -kPi, kPi / 2.0L, 1.0L}) {
+    for (const Extended x :
+         {0.0L, -0.0L, std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::min(), 0x1p-33L,
+          -0x1p-33L, 0x1p10L, -0x1p10L, kPi, -kPi, kPi / 2.0L, 1.0L}) {
         EXPECT_TRUE(SameBits(ex::Sin(x), ref::Sin(x))) << "sin " << Hex(x);
         EXPECT_TRUE(SameBits(ex::Cos(x), ref::Cos(x))) << "cos " << Hex(x);
     }
 }
 
 TEST_F(RandomArguments, PowFastPathMatchesQuadPath) {
-    CompareWithQuadPath("pow 0..1, 0..1000", 250000, 0.98,
-                        [&] { return Pair{Uniform(0.0L, 1.0L), Uniform(0.0L, 1000.0L)}; }, ZENTRIK_POW);
-    CompareWithQuadPath("pow 0.5..2, -50..50", 250000, 0.99,
-                        [&] { return Pair{Uniform(0.5L, 2.0L), Uniform(-50.0L, 50.0L)}; }, ZENTRIK_POW);
+    CompareWithQuadPath(
+        "pow 0..1, 0..1000", 250000, 0.98,
+        [&] {
+            return Pair{Uniform(0.0L, 1.0L), Uniform(0.0L, 1000.0L)};
+        },
+        ZENTRIK_POW);
+    CompareWithQuadPath(
+        "pow 0.5..2, -50..50", 250000, 0.99,
+        [&] {
+            return Pair{Uniform(0.5L, 2.0L), Uniform(-50.0L, 50.0L)};
+        },
+        ZENTRIK_POW);
     // Integral exponents (exact powers among them), small dyadic bases, bases
     // close to 1.
     CompareWithQuadPath(
         "pow integral exponents", 50000, 0.9,
-        [&] { return Pair{Uniform(0.5L, 2.0L), static_cast<Extended>(static_cast<int>(Uniform(-40.0L, 40.0L)))}; },
+        [&] {
+            return Pair{Uniform(0.5L, 2.0L), static_cast<Extended>(static_cast<int>(Uniform(-40.0L, 40.0L)))};
+        },
         ZENTRIK_POW);
     CompareWithQuadPath(
         "pow dyadic bases", 50000, 0.5,
-        [&] { return Pair{static_cast<Extended>(1 + (random_() % 64)) / 8.0L, Uniform(0.0L, 6.0L)}; }, ZENTRIK_POW);
+        [&] {
+            return Pair{static_cast<Extended>(1 + (random_() % 64)) / 8.0L, Uniform(0.0L, 6.0L)};
+        },
+        ZENTRIK_POW);
     CompareWithQuadPath(
         "pow near 1", 50000, 0.98,
-        [&] { return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-60L, 0x1p-6L), Uniform(-1000.0L, 1000.0L)}; },
+        [&] {
+            return Pair{1.0L + Uniform(-1.0L, 1.0L) * LogUniform(0x1p-60L, 0x1p-6L), Uniform(-1000.0L, 1000.0L)};
+        },
         ZENTRIK_POW);
 }
 
@@ -384,7 +436,8 @@ TEST(ExactMath, SpecialValuesAndExceptions) {
     };
 #define ZENTRIK_UNARY(name) \
     [](Extended x, Extended) { return ex::name(x); }, [](Extended x, Extended) { return ref::name(x); }
-#define ZENTRIK_POW [](Extended x, Extended y) { return ex::Pow(x, y); }, [](Extended x, Extended y) { return ref::Pow(x, y); }
+#define ZENTRIK_POW \
+    [](Extended x, Extended y) { return ex::Pow(x, y); }, [](Extended x, Extended y) { return ref::Pow(x, y); }
     const Case cases[] = {
         {"ln 0", ZENTRIK_UNARY(Ln), 0.0L, 0, -inf, FE_DIVBYZERO},
         {"ln -0", ZENTRIK_UNARY(Ln), -0.0L, 0, -inf, FE_DIVBYZERO},

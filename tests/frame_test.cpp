@@ -30,7 +30,7 @@ TEST(Frame, PointSizeSamplesBarCountOverThree) {
         double pointSize;
     };
     const Case cases[] = {
-        {1, 0, 110.0, 0.01},   {2, 0, 1.2, 0.0001},   {3, 1, 30.0, 0.01},
+        {1, 0, 110.0, 0.01},    {2, 0, 1.2, 0.0001},     {3, 1, 30.0, 0.01},
         {3, 1, 29.999, 0.0001}, {1001, 333, 30.0, 0.01}, {1001, 333, 1.3, 0.0001},
     };
     for (const Case& c : cases) {
@@ -136,8 +136,7 @@ TEST(Frame, EveryEntryGivesTheSameResultWhateverTheArrayHeld) {
         ASSERT_EQ(EntryInfo(index, 420, nullptr, &info), ZENTRIK_OK) << entry.name;
         // The suggested values, and each parameter at 1, 2 and at the ends of
         // its range (clipped to what a history of 420 bars can use).
-        std::vector<std::array<std::int32_t, 2>> parameterSets = {
-            {info.parameters[0].value, info.parameters[1].value}};
+        std::vector<std::array<std::int32_t, 2>> parameterSets = {{info.parameters[0].value, info.parameters[1].value}};
         for (int k = 0; k < info.parameterCount; ++k) {
             const ZentrikParameterInfo& p = info.parameters[k];
             for (std::int32_t v : {1, 2, std::max(p.minimum, -3), std::min(p.maximum, 450)}) {
@@ -160,8 +159,7 @@ TEST(Frame, EveryEntryGivesTheSameResultWhateverTheArrayHeld) {
                         for (int i = 0; i < count; ++i) {
                             ASSERT_EQ(std::bit_cast<std::uint64_t>(dirty[static_cast<std::size_t>(i)]),
                                       std::bit_cast<std::uint64_t>(cleared[static_cast<std::size_t>(i)]))
-                                << entry.name << "(" << set[0] << ", " << set[1] << ") count " << count << " bar "
-                                << i;
+                                << entry.name << "(" << set[0] << ", " << set[1] << ") count " << count << " bar " << i;
                         }
                     }
                 }

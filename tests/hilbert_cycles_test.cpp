@@ -17,7 +17,7 @@ namespace {
 const double kPiDegrees = ToDouble(180.0L / (4.0L * exact::Atan(1.0L)));
 
 std::vector<double> RunKernel(void (*kernel)(double*, const double*, std::int32_t), const std::vector<double>& source,
-                        double fill) {
+                              double fill) {
     std::vector<double> result(source.size(), fill);
     kernel(result.data(), source.data(), static_cast<std::int32_t>(source.size()) - 1);
     return result;

@@ -26,9 +26,7 @@ Recorded RunPipeline(const std::vector<double>& x, std::int32_t base, std::int32
     return r;
 }
 
-std::vector<double> Prices(int count) {
-    return testing::Closes(testing::MakeHistory(count, testing::kYenPair));
-}
+std::vector<double> Prices(int count) { return testing::Closes(testing::MakeHistory(count, testing::kYenPair)); }
 
 TEST(HilbertPipeline, MainLoopStartsAtBasePlusThreePlusWarmUp) {
     const std::vector<double> x = Prices(120);
@@ -105,8 +103,8 @@ TEST(HilbertPipeline, StagesFollowTheirDefinitions) {
     };
     const Extended a = 0.0962, b = 0.5769;
     const auto filter = [&](std::int64_t n, double HilbertState::*field, double adj) {
-        return adj * (a * value(n, field) + b * value(n - 2, field) - b * value(n - 4, field) -
-                      a * value(n - 6, field));
+        return adj *
+               (a * value(n, field) + b * value(n - 2, field) - b * value(n - 4, field) - a * value(n - 6, field));
     };
     const auto close = [](Extended expected, double actual) {
         return std::fabs(Extended(actual) - expected) <= 1e-12L * (1.0L + std::fabs(expected));

@@ -60,17 +60,15 @@ void RecordDirectory(const fs::path& directory) {
 
 std::string StampOf(const platform::LocalTime& t) {
     char stamp[96];
-    std::snprintf(stamp, sizeof stamp, "%02d.%02d.%02d %02d:%02d:%02d", t.day, t.month, t.year % 100, t.hour,
-                  t.minute, t.second);
+    std::snprintf(stamp, sizeof stamp, "%02d.%02d.%02d %02d:%02d:%02d", t.day, t.month, t.year % 100, t.hour, t.minute,
+                  t.second);
     return stamp;
 }
 
 TEST(Journal, AppendsLinesInCallOrderToTheRecordedDirectory) {
     TempDir dir("zentrik_journal_");
     const fs::path journal = dir.path() / "protokol.dat";
-    {
-        std::ofstream(journal, std::ios::binary) << "earlier line\n";
-    }
+    { std::ofstream(journal, std::ios::binary) << "earlier line\n"; }
     RecordDirectory(dir.path());
     EXPECT_EQ(fs::path(quotes::JournalPath()), journal);
     const platform::LocalTime before = platform::Now();
@@ -83,8 +81,8 @@ TEST(Journal, AppendsLinesInCallOrderToTheRecordedDirectory) {
     const std::string first = "earlier line\n";
     const std::string second = "Buy USDJPY ";
     const std::size_t stampLength = 17;  // DD.MM.YY HH:MM:SS
-    ASSERT_EQ(text.size(), first.size() + second.size() + stampLength + 1 + lineEnd.size() + 1 + stampLength +
-                               1 + lineEnd.size())
+    ASSERT_EQ(text.size(),
+              first.size() + second.size() + stampLength + 1 + lineEnd.size() + 1 + stampLength + 1 + lineEnd.size())
         << text;
     ASSERT_EQ(text.substr(0, first.size() + second.size()), first + second) << text;
     std::size_t at = first.size() + second.size();

@@ -18,7 +18,7 @@ namespace {
 constexpr double kUntouched = -7.0;
 
 std::vector<double> RunJma(const std::vector<double>& series, std::int32_t length, std::int32_t phase,
-                        std::int32_t window) {
+                           std::int32_t window) {
     std::vector<double> result(series.size(), kUntouched);
     JurikAverage(result.data(), series.data(), length, phase, window, static_cast<std::int32_t>(series.size()));
     return result;
@@ -103,8 +103,8 @@ TEST(JurikAverage, WritesNothingUpToBar200OrForUnusableParameters) {
     };
     for (const Case& c : {Case{1, 21, 300}, Case{150, 21, 300}, Case{200, 21, 300}, Case{400, 0, 300},
                           Case{400, -5, 300}, Case{400, 21, 0}, Case{400, 21, -1}}) {
-        const std::vector<double> result = RunJma(std::vector<double>(static_cast<std::size_t>(c.count), 5.0),
-                                               c.length, 0, c.window);
+        const std::vector<double> result =
+            RunJma(std::vector<double>(static_cast<std::size_t>(c.count), 5.0), c.length, 0, c.window);
         EXPECT_TRUE(std::all_of(result.begin(), result.end(), [](double v) { return v == kUntouched; }))
             << c.count << " bars, length " << c.length << ", window " << c.window;
     }
@@ -122,10 +122,10 @@ TEST(JurikAverage, MatchesTheRulesToTheLastBit) {
     // (index) and in between (moves around 1.5).
     const testing::HistoryShape index{9500.0, 25.0, 1, 0x1234567ull};
     const testing::HistoryShape between{500.0, 1.5, 2, 0x7654321ull};
-    for (const Case& c : {Case{testing::kYenPair, 21, 0, 300}, Case{testing::kEuroPair, 21, 0, 300},
-                          Case{between, 21, 0, 300}, Case{between, 55, 0, 300},
-                          Case{testing::kYenPair, 3, 150, 300}, Case{index, 21, 0, 300},
-                          Case{index, 127, -150, 250}, Case{index, 1, 50, 300}, Case{testing::kYenPair, 8, 0, 170}}) {
+    for (const Case& c :
+         {Case{testing::kYenPair, 21, 0, 300}, Case{testing::kEuroPair, 21, 0, 300}, Case{between, 21, 0, 300},
+          Case{between, 55, 0, 300}, Case{testing::kYenPair, 3, 150, 300}, Case{index, 21, 0, 300},
+          Case{index, 127, -150, 250}, Case{index, 1, 50, 300}, Case{testing::kYenPair, 8, 0, 170}}) {
         const std::vector<double> x = Closes(700, c.shape);
         const std::vector<double> result = RunJma(x, c.length, c.phase, c.window);
         for (int t = 200; t < 700; t += (t < 320 ? 1 : 7)) {

@@ -93,8 +93,8 @@ TEST(MomentumOscillators, RelativeStrengthWorkedExample) {
     auto out = Prefilled(series.size());
     RelativeStrength(out.data(), series.data(), 2, 2);
     EXPECT_EQ(out[0], 0.0);
-    EXPECT_EQ(out[1], 100.0);                       // AU 0.5, AD 0
-    EXPECT_EQ(out[2], ToDouble(25.0L / 0.75L));     // AU 0.25, AD 0.5
+    EXPECT_EQ(out[1], 100.0);                    // AU 0.5, AD 0
+    EXPECT_EQ(out[2], ToDouble(25.0L / 0.75L));  // AU 0.25, AD 0.5
     EXPECT_EQ(out[3], kUntouched);
     // The guard value shows when the moves are as small as itself.
     const std::vector<double> tiny = {0, 1e-20};

@@ -11,7 +11,7 @@ namespace zentrik {
 namespace {
 
 std::vector<double> Apply(void (*kernel)(double*, const double*, std::int32_t, std::int32_t),
-                        const std::vector<double>& src, std::int32_t period, std::int32_t last) {
+                          const std::vector<double>& src, std::int32_t period, std::int32_t last) {
     std::vector<double> out(src.size() + 5, -7.0);
     kernel(out.data(), src.data(), period, last);
     return out;
@@ -38,7 +38,8 @@ TEST(MovingAverages, ExponentialSmoothingForms) {
     EXPECT_EQ(half[0], 2.0);
     EXPECT_EQ(half[1], 3.0);
     const std::vector<double> ramp = {1.25, 7.5, -3.0, 11.0};
-    EXPECT_EQ(Apply(ExponentialSmoothing, ramp, 1, 3), (std::vector<double>{1.25, 7.5, -3.0, 11.0, -7, -7, -7, -7, -7}));
+    EXPECT_EQ(Apply(ExponentialSmoothing, ramp, 1, 3),
+              (std::vector<double>{1.25, 7.5, -3.0, 11.0, -7, -7, -7, -7, -7}));
     // last = -1 still writes out[0].
     const auto none = Apply(ExponentialSmoothing, ramp, 3, -1);
     EXPECT_EQ(none[0], 1.25);

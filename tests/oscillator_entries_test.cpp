@@ -51,7 +51,9 @@ std::vector<EntryCase> EntryCases() {
         {"WILL", WILL,
          [](double* r, const Columns& c) { WilliamsR14(r, c.high.data(), c.low.data(), c.close.data(), c.last()); }},
         {"Osnovn", Osnovn,
-         [](double* r, const Columns& c) { TripleStochastic(r, c.high.data(), c.low.data(), c.close.data(), c.last()); }},
+         [](double* r, const Columns& c) {
+             TripleStochastic(r, c.high.data(), c.low.data(), c.close.data(), c.last());
+         }},
         {"Momentum", [](double* r, std::int32_t n, const Bar* b) { return Momentum(r, n, b, 10); },
          [](double* r, const Columns& c) { MomentumPerMille(r, c.close.data(), 10, c.last()); }},
         {"MACD", [](double* r, std::int32_t n, const Bar* b) { return MACD(r, n, b, 12, 26); },
@@ -65,9 +67,7 @@ std::vector<EntryCase> EntryCases() {
         {"CG", [](double* r, std::int32_t n, const Bar* b) { return CG(r, n, b, 10); },
          [](double* r, const Columns& c) { CenterOfGravity(r, c.high.data(), c.low.data(), 10, c.last()); }},
         {"CGO", [](double* r, std::int32_t n, const Bar* b) { return CGO(r, n, b, 10); },
-         [](double* r, const Columns& c) {
-             CenterOfGravityOscillator(r, c.high.data(), c.low.data(), 10, c.last());
-         }},
+         [](double* r, const Columns& c) { CenterOfGravityOscillator(r, c.high.data(), c.low.data(), 10, c.last()); }},
     };
 }
 

@@ -27,12 +27,24 @@ TEST(PairNames, WorkedExamples) {
         const char* expected;
     };
     const Case cases[] = {
-        {KotSlesh, "USDJPY", "USD/JPY"},   {KotSlesh, "USD/JPY", "USD/JPY"}, {KotSlesh, "EURUSDm", "EUR/USD"},
-        {KotSlesh, "USD", "USD/"},         {KotSlesh, "", "/"},              {KotSlesh, nullptr, "/"},
-        {KotSlesh, "US", "US/"},           {KotSlesh, "USDJ", "USD/J"},      {KotSlesh, "EURUSD/x", "EURUSD/x"},
-        {KotNoSlesh, "USD/JPY", "USDJPY"}, {KotNoSlesh, "USDJPY", "USDJPY"}, {KotNoSlesh, "A/B", "A/B"},
-        {KotNoSlesh, "EU/RUSD", "EU/USD"}, {KotNoSlesh, "USD/JPYm", "USDJPY"}, {KotNoSlesh, "", ""},
-        {KotNoSlesh, nullptr, ""},         {KotNoSlesh, "/USDJPY", "/USJPY"}, {KotNoSlesh, "USD/", "USD"},
+        {KotSlesh, "USDJPY", "USD/JPY"},
+        {KotSlesh, "USD/JPY", "USD/JPY"},
+        {KotSlesh, "EURUSDm", "EUR/USD"},
+        {KotSlesh, "USD", "USD/"},
+        {KotSlesh, "", "/"},
+        {KotSlesh, nullptr, "/"},
+        {KotSlesh, "US", "US/"},
+        {KotSlesh, "USDJ", "USD/J"},
+        {KotSlesh, "EURUSD/x", "EURUSD/x"},
+        {KotNoSlesh, "USD/JPY", "USDJPY"},
+        {KotNoSlesh, "USDJPY", "USDJPY"},
+        {KotNoSlesh, "A/B", "A/B"},
+        {KotNoSlesh, "EU/RUSD", "EU/USD"},
+        {KotNoSlesh, "USD/JPYm", "USDJPY"},
+        {KotNoSlesh, "", ""},
+        {KotNoSlesh, nullptr, ""},
+        {KotNoSlesh, "/USDJPY", "/USJPY"},
+        {KotNoSlesh, "USD/", "USD"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Convert(c.entry, c.name), c.expected) << (c.name ? c.name : "(null)");

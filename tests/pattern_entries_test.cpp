@@ -68,7 +68,8 @@ TEST(PatternEntries, TrendAcceptsEveryPeriod) {
         for (int i = 15; i < 300; ++i) {
             // A period of 0 is a one-bar window, a negative one an empty
             // window; a period beyond the bar takes the closes from bar 0.
-            const double expected = period <= 0 ? 0.0 : TrendSlopeAngle(close.data(), period >= i ? 0 : i - period, i + 1);
+            const double expected =
+                period <= 0 ? 0.0 : TrendSlopeAngle(close.data(), period >= i ? 0 : i - period, i + 1);
             ASSERT_EQ(result[static_cast<std::size_t>(i)], expected) << period << " bar " << i;
         }
     }

@@ -77,11 +77,11 @@ TEST(PriceHelpers, MeanTrueRangeWindowsAroundBarFifty) {
     std::vector<double> result(60, -7.0);
     MeanTrueRange(result.data(), bars.high.data(), bars.low.data(), bars.close.data(), 59);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(result[i], 0.0) << i;
-    EXPECT_EQ(result[50], 25.0);    // bars 1 .. 49
-    EXPECT_EQ(result[51], 25.5);    // bars 1 .. 50
-    EXPECT_EQ(result[52], 26.0);    // bars 1 .. 51
-    EXPECT_EQ(result[53], 27.0);    // bars 2 .. 52
-    EXPECT_EQ(result[59], 33.0);    // bars 8 .. 58
+    EXPECT_EQ(result[50], 25.0);  // bars 1 .. 49
+    EXPECT_EQ(result[51], 25.5);  // bars 1 .. 50
+    EXPECT_EQ(result[52], 26.0);  // bars 1 .. 51
+    EXPECT_EQ(result[53], 27.0);  // bars 2 .. 52
+    EXPECT_EQ(result[59], 33.0);  // bars 8 .. 58
 }
 
 TEST(PriceHelpers, MeanTrueRangeExcludesTheCurrentBar) {

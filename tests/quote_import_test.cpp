@@ -3,12 +3,12 @@
 
 #include <atomic>
 #include <cmath>
-#include <cstring>
-#include <random>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -63,9 +63,8 @@ std::vector<Bar> GuardBars(std::size_t size) {
 }
 
 bool IsGuard(const Bar& bar) {
-    return bar.time == kGuardValue && bar.open == kGuardValue && bar.low == kGuardValue &&
-           bar.high == kGuardValue && bar.close == kGuardValue && bar.volume == -777 &&
-           bar.reserved == 0x5A5A5A5A;
+    return bar.time == kGuardValue && bar.open == kGuardValue && bar.low == kGuardValue && bar.high == kGuardValue &&
+           bar.close == kGuardValue && bar.volume == -777 && bar.reserved == 0x5A5A5A5A;
 }
 
 // The bar time of a date and a time of day, built the way the import does.
@@ -174,13 +173,14 @@ TEST(QuoteImport, BadRecordsAreSkippedWithoutAdvancing) {
         "2009.01.02",       "2009.1.02,08:00",  "2009.01.02,08:0",  "2009.+1.02,08:00",
     };
     for (const char* record : bad) {
-        const Loaded r = LoadText(std::string("2009.01.01,10:00,1,1,1,1,1\n") + record +
-                                  ",5,5,5,5,5\n2009.01.03,10:00,2,2,2,2,2\n");
+        const Loaded r =
+            LoadText(std::string("2009.01.01,10:00,1,1,1,1,1\n") + record + ",5,5,5,5,5\n2009.01.03,10:00,2,2,2,2,2\n");
         ASSERT_EQ(r.count, 2) << record;
         EXPECT_EQ(r.bars[1].close, 2.0) << record;
         EXPECT_TRUE(IsGuard(r.bars[2])) << record;
     }
-    const Loaded leap = LoadText("2008.02.29,08:00,1,1,1,1,1\n2000.02.29,08:00,1,1,1,1,1\n9999.12.31,23:59,1,1,1,1,1\n");
+    const Loaded leap =
+        LoadText("2008.02.29,08:00,1,1,1,1,1\n2000.02.29,08:00,1,1,1,1,1\n9999.12.31,23:59,1,1,1,1,1\n");
     EXPECT_EQ(leap.count, 3);
 }
 
@@ -216,10 +216,11 @@ TEST(QuoteImport, LineEndsAndBlanksSeparateRecords) {
 }
 
 TEST(QuoteImport, PrnSkipsItsHeader) {
-    const Loaded r = LoadText("<DATE>,<TIME>,<OPEN>,<HIGH>,<LOW>,<CLOSE>,<VOL>\n"
-                              "20090102,0800,90.87,91.05,90.80,90.95,1234\n"
-                              "20090102,0900,90.95,91.10,90.90,91.00,99\n",
-                              QuoteForm::kPrn);
+    const Loaded r = LoadText(
+        "<DATE>,<TIME>,<OPEN>,<HIGH>,<LOW>,<CLOSE>,<VOL>\n"
+        "20090102,0800,90.87,91.05,90.80,90.95,1234\n"
+        "20090102,0900,90.95,91.10,90.90,91.00,99\n",
+        QuoteForm::kPrn);
     ASSERT_EQ(r.count, 2);
     EXPECT_EQ(r.bars[0].time, TimeOf(2009, 1, 2, 8, 0));
     EXPECT_EQ(r.bars[0].high, 91.05);
@@ -264,9 +265,9 @@ TEST(QuoteImport, ParseDecimalReadsPlainDecimalNumbersOnly) {
         double value;
     };
     const Case cases[] = {
-        {"90.87", 90.87}, {"+1.5", 1.5},  {"-2.25", -2.25}, {"1.", 1.0},    {".5", 0.5},
-        {"1e3", 1000.0},  {"2.5E-2", 0.025}, {"007", 7.0},  {"", 0.0},      {".", 0.0},
-        {"-", 0.0},       {"1,5", 0.0},   {"0x10", 0.0},    {"1e", 0.0},    {" 1", 0.0},
+        {"90.87", 90.87}, {"+1.5", 1.5},       {"-2.25", -2.25},      {"1.", 1.0},        {".5", 0.5},
+        {"1e3", 1000.0},  {"2.5E-2", 0.025},   {"007", 7.0},          {"", 0.0},          {".", 0.0},
+        {"-", 0.0},       {"1,5", 0.0},        {"0x10", 0.0},         {"1e", 0.0},        {" 1", 0.0},
         {"1e-400", 0.0},  {"1e400", HUGE_VAL}, {"-1e400", -HUGE_VAL}, {"0.0e99999", 0.0},
     };
     for (const Case& c : cases) EXPECT_EQ(quotes::ParseDecimal(c.text), c.value) << c.text;
@@ -278,9 +279,15 @@ TEST(QuoteImport, VolumeIsCutToItsIntegerPartAndSaturated) {
         std::int32_t volume;
     };
     const Case cases[] = {
-        {"12.99", 12},           {"-12.99", -12},         {"2147483647", 2147483647},
-        {"2147483647.9", 2147483647}, {"9e18", 2147483647}, {"-2147483648", INT32_MIN},
-        {"-1e30", INT32_MIN},    {"1e400", 2147483647},   {"x", 0},
+        {"12.99", 12},
+        {"-12.99", -12},
+        {"2147483647", 2147483647},
+        {"2147483647.9", 2147483647},
+        {"9e18", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"-1e30", INT32_MIN},
+        {"1e400", 2147483647},
+        {"x", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(quotes::ParseVolume(c.text), c.volume) << c.text;
 }
@@ -427,7 +434,11 @@ TEST(QuoteImport, ByteOrderMarkAtTheStartIsSkipped) {
     // Only at the very start: elsewhere it is text and ends the load.
     EXPECT_EQ(LoadText(records + "\xEF\xBB\xBF" + records).count, 2);
     // A PRN header behind the mark is still its header.
-    EXPECT_EQ(LoadText("\xEF\xBB\xBF" "DATE,TIME\n20090102,0800,1,1,1,1,1\n", QuoteForm::kPrn).count, 1);
+    EXPECT_EQ(LoadText("\xEF\xBB\xBF"
+                       "DATE,TIME\n20090102,0800,1,1,1,1,1\n",
+                       QuoteForm::kPrn)
+                  .count,
+              1);
     // A file of the mark alone, or of the mark and blanks, holds no record.
     EXPECT_EQ(LoadText("\xEF\xBB\xBF").count, 0);
     EXPECT_EQ(LoadText("\xEF\xBB\xBF\n\n").count, 0);

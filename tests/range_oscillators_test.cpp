@@ -27,8 +27,8 @@ Prices Flat(int count, double high, double low, double close) {
     return p;
 }
 
-using TwoLengthKernel = void (*)(double*, const double*, const double*, const double*, std::int32_t,
-                                 std::int32_t, std::int32_t);
+using TwoLengthKernel = void (*)(double*, const double*, const double*, const double*, std::int32_t, std::int32_t,
+                                 std::int32_t);
 
 std::vector<double> RunKernel(TwoLengthKernel kernel, const Prices& p, int n, int m) {
     std::vector<double> out(p.close.size() + 3, kUntouched);
@@ -37,7 +37,7 @@ std::vector<double> RunKernel(TwoLengthKernel kernel, const Prices& p, int n, in
 }
 
 std::vector<double> RunKernel(void (*kernel)(double*, const double*, const double*, const double*, std::int32_t),
-                        const Prices& p) {
+                              const Prices& p) {
     std::vector<double> out(p.close.size() + 3, kUntouched);
     kernel(out.data(), p.high.data(), p.low.data(), p.close.data(), p.last());
     return out;
@@ -204,7 +204,7 @@ TEST(RangeOscillators, WilliamsR14KeepsTheCarriedZeroAndPassesOverNotANumber) {
         Prices prices;
     };
     std::vector<Case> cases;
-    {   // Window highs of zero of both signs over negative lows: with a close
+    {  // Window highs of zero of both signs over negative lows: with a close
         // of -0 the sign of the kept zero high is the sign of the result.
         Prices p = Flat(400, -1.0, -2.0, -0.0);
         for (int i = 0; i < 400; ++i) {
@@ -215,7 +215,7 @@ TEST(RangeOscillators, WilliamsR14KeepsTheCarriedZeroAndPassesOverNotANumber) {
         }
         cases.push_back({"zero highs", p});
     }
-    {   // A history without zeros until bar 350.
+    {  // A history without zeros until bar 350.
         Prices p = FromBars(testing::MakeHistory(500, testing::kYenPair));
         p.high[350] = p.low[350] = 0.0;
         cases.push_back({"late zero", p});

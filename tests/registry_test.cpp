@@ -24,7 +24,8 @@ using testing::MakeHistory;
 TEST(Registry, TableIsSound) {
     EXPECT_EQ(catalogue::CountTableFaults(), 0);
     for (std::int32_t number = 0; number < catalogue::kNumbers; ++number) {
-        EXPECT_NE(catalogue::RecipeTable()[static_cast<std::size_t>(number)].row, nullptr) << "no recipe for " << number;
+        EXPECT_NE(catalogue::RecipeTable()[static_cast<std::size_t>(number)].row, nullptr)
+            << "no recipe for " << number;
     }
 }
 
@@ -40,8 +41,7 @@ TEST(Registry, EveryNumberAgreesWithItsRowAndCaption) {
         const std::string caption = catalogue::kCaptions[number];
         const std::string prefix = std::to_string(number);
         ASSERT_EQ(caption.compare(0, prefix.size(), prefix), 0);
-        ASSERT_FALSE(caption.size() > prefix.size() && caption[prefix.size()] >= '0' &&
-                     caption[prefix.size()] <= '9');
+        ASSERT_FALSE(caption.size() > prefix.size() && caption[prefix.size()] >= '0' && caption[prefix.size()] <= '9');
 
         const catalogue::Recipe& recipe = catalogue::RecipeTable()[static_cast<std::size_t>(number)];
         for (const auto& bars : histories) {

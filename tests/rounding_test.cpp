@@ -21,16 +21,35 @@ struct Case {
 TEST(Rounding, WorkedExamples) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {0.125, 2, 0.13},        {-0.125, 2, -0.13},      {2.5, 0, 3.0},
-        {-2.5, 0, -3.0},         {-1.7, 0, -2.0},         {1.7, 0, 2.0},
-        {1.005, 2, 1.0},         {0.00001, 2, 0.0},       {150000000.0, 2, 0.0},
-        {150000000.0, 7, 0.0},   {-150000000.0, 0, 0.0},  {1.23456, 7, 1.23456},
-        {1.23456, -1, 1.23456},  {100000000.0, 2, 100000000.0}, {-100000000.0, 0, -100000000.0},
-        {100000000.5, 0, 0.0},   {0.0, 3, 0.0},           {nan, 2, 0.0},
-        {nan, 9, 0.0},           {90.874, 2, 90.87},      {90.875, 2, 90.88},
-        {1.234565, 5, 1.23456},  {-1.234565, 5, -1.23456},  // the doubles lie below the half {1.23449, 3, 1.234},
-        {0.5, 0, 1.0},           {-0.5, 0, -1.0},         {0.4999999999999999, 0, 0.0},
-        {12.3456, 1, 12.3},      {12.35, 1, 12.4},         {0.00005, 4, 0.0001},
+        {0.125, 2, 0.13},
+        {-0.125, 2, -0.13},
+        {2.5, 0, 3.0},
+        {-2.5, 0, -3.0},
+        {-1.7, 0, -2.0},
+        {1.7, 0, 2.0},
+        {1.005, 2, 1.0},
+        {0.00001, 2, 0.0},
+        {150000000.0, 2, 0.0},
+        {150000000.0, 7, 0.0},
+        {-150000000.0, 0, 0.0},
+        {1.23456, 7, 1.23456},
+        {1.23456, -1, 1.23456},
+        {100000000.0, 2, 100000000.0},
+        {-100000000.0, 0, -100000000.0},
+        {100000000.5, 0, 0.0},
+        {0.0, 3, 0.0},
+        {nan, 2, 0.0},
+        {nan, 9, 0.0},
+        {90.874, 2, 90.87},
+        {90.875, 2, 90.88},
+        {1.234565, 5, 1.23456},
+        {-1.234565, 5, -1.23456},  // the doubles lie below the half {1.23449, 3, 1.234},
+        {0.5, 0, 1.0},
+        {-0.5, 0, -1.0},
+        {0.4999999999999999, 0, 0.0},
+        {12.3456, 1, 12.3},
+        {12.35, 1, 12.4},
+        {0.00005, 4, 0.0001},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Okrug(c.value, c.digits), c.expected) << c.value << " to " << c.digits;
@@ -52,7 +71,8 @@ double Reference(double value, int digits) {
     const Extended factor = std::pow(10.0L, digits);
     const double magnitude = std::fabs(value);
     const double shifted = ToDouble(Extended(magnitude) * factor + 0.5L);
-    const double rounded = digits == 0 ? std::floor(shifted) : ToDouble(Extended(std::floor(shifted)) * inverse[digits]);
+    const double rounded =
+        digits == 0 ? std::floor(shifted) : ToDouble(Extended(std::floor(shifted)) * inverse[digits]);
     return value < 0 ? -rounded : rounded;
 }
 

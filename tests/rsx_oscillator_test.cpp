@@ -36,7 +36,7 @@ TEST(RsxOscillator, PublicationStartsAfterTheWarmUp) {
     const Case cases[] = {
         {21, 0.01, 20, 100.0},  // L = 20
         {21, -0.01, 20, 0.0},
-        {3, 0.01, 5, 100.0},    // length - 1 below 5: L = 5
+        {3, 0.01, 5, 100.0},  // length - 1 below 5: L = 5
         {3, -0.01, 5, 0.0},
     };
     for (const Case& c : cases) {

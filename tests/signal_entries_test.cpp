@@ -57,7 +57,9 @@ const std::vector<Case>& Cases() {
              UltimateOscillator(r, c.high.data(), c.low.data(), c.close.data(), c.last());
          }},
         {"WPR", WPR,
-         [](double* r, const Columns& c, double) { WilliamsR96(r, c.high.data(), c.low.data(), c.close.data(), c.last()); }},
+         [](double* r, const Columns& c, double) {
+             WilliamsR96(r, c.high.data(), c.low.data(), c.close.data(), c.last());
+         }},
         {"WCLPrice", WCLPrice,
          [](double* r, const Columns& c, double) {
              WeightedClose(r, c.high.data(), c.low.data(), c.close.data(), c.last());
@@ -69,7 +71,9 @@ const std::vector<Case>& Cases() {
         {"Fractal", Fractal,
          [](double* r, const Columns& c, double) { FractalSignalReal(r, c.high.data(), c.low.data(), c.count()); }},
         {"TrendTrigger", TrendTrigger,
-         [](double* r, const Columns& c, double) { TrendTriggerSignalReal(r, c.high.data(), c.low.data(), c.count()); }},
+         [](double* r, const Columns& c, double) {
+             TrendTriggerSignalReal(r, c.high.data(), c.low.data(), c.count());
+         }},
         {"Murash", Murash,
          [](double* r, const Columns& c, double pointSize) {
              MurashSignalReal(r, c.open.data(), c.high.data(), c.low.data(), c.close.data(), pointSize, c.count());

@@ -70,16 +70,15 @@ Forms RunBoth(System system, const Prices& p, std::int32_t parameter = 0, double
             TrendTriggerSignalReal(f.real.data(), p.high.data(), p.low.data(), p.count());
             break;
         case System::kMurash:
-            MurashSignal(f.integer.data(), p.open.data(), p.high.data(), p.low.data(), p.close.data(), step,
-                         p.count());
+            MurashSignal(f.integer.data(), p.open.data(), p.high.data(), p.low.data(), p.close.data(), step, p.count());
             MurashSignalReal(f.real.data(), p.open.data(), p.high.data(), p.low.data(), p.close.data(), step,
                              p.count());
             break;
         case System::kAscTrend:
             AscTrendSignal(f.integer.data(), p.high.data(), p.low.data(), p.close.data(), p.open.data(), p.count(),
                            parameter);
-            AscTrendSignalReal(f.real.data(), p.high.data(), p.low.data(), p.close.data(), p.open.data(),
-                               p.count(), parameter);
+            AscTrendSignalReal(f.real.data(), p.high.data(), p.low.data(), p.close.data(), p.open.data(), p.count(),
+                               parameter);
             break;
     }
     return f;
@@ -132,8 +131,7 @@ TEST(FractalSignal, CodesTwoBarsAfterTheCentre) {
 
 TEST(TrendTriggerSignal, RisesGiveTwoFallsGiveOneAndFlatWindowsNothing) {
     EXPECT_TRUE(Codes(System::kTrendTrigger, FromCloses(Line(35, 100, 1), 0.5, 0.5)).empty()) << "35 bars";
-    EXPECT_TRUE(Codes(System::kTrendTrigger, FromCloses(std::vector<double>(200, 5.0), 0.0, 0.0)).empty())
-        << "flat";
+    EXPECT_TRUE(Codes(System::kTrendTrigger, FromCloses(std::vector<double>(200, 5.0), 0.0, 0.0)).empty()) << "flat";
     // Up 80 bars, down 80 bars.
     std::vector<double> closes = Line(80, 100, 1);
     const std::vector<double> down = Line(80, 179, -1);
@@ -177,7 +175,8 @@ TEST(MurashSignal, ThirdLevelPatterns) {
     };
     // The reference prices start at 0, so the first accepted move of levels 2
     // and 3 is the whole price (positive): a fall shows from bar 3 as well.
-    for (const Case& c : {Case{"rising", 10.0, 3, 2}, Case{"falling", -10.0, 3, 1}, Case{"below the step", 0.5, 0, 0}}) {
+    for (const Case& c :
+         {Case{"rising", 10.0, 3, 2}, Case{"falling", -10.0, 3, 1}, Case{"below the step", 0.5, 0, 0}}) {
         const std::map<int, int> codes = Codes(System::kMurash, FromCloses(Line(12, 200, c.step), 0, 0), 0, 1.0);
         std::map<int, int> expected;
         for (int i = c.firstCoded; c.code != 0 && i < 12; ++i) expected[i] = c.code;
@@ -205,12 +204,14 @@ TEST(AscTrendSignal, RiskOutsideZeroTo32WritesNothing) {
     const Prices p = FromHistory(300, testing::kYenPair);
     for (std::int32_t risk : {-1, 33, 100}) {
         const Forms f = RunBoth(System::kAscTrend, p, risk);
-        EXPECT_TRUE(std::all_of(f.integer.begin(), f.integer.end(), [](std::int32_t c) { return c == kUntouchedCode; }));
+        EXPECT_TRUE(
+            std::all_of(f.integer.begin(), f.integer.end(), [](std::int32_t c) { return c == kUntouchedCode; }));
         EXPECT_TRUE(std::all_of(f.real.begin(), f.real.end(), [](double c) { return c == kUntouched; }));
     }
     for (std::int32_t risk : {0, 32}) {
         const Forms f = RunBoth(System::kAscTrend, p, risk);
-        EXPECT_TRUE(std::none_of(f.integer.begin(), f.integer.end(), [](std::int32_t c) { return c == kUntouchedCode; }));
+        EXPECT_TRUE(
+            std::none_of(f.integer.begin(), f.integer.end(), [](std::int32_t c) { return c == kUntouchedCode; }));
     }
 }
 

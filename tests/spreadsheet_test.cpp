@@ -158,8 +158,8 @@ TEST_F(Spreadsheet, WritesEachValueAtItsCell) {
             continue;
         }
         EXPECT_TRUE(cell.type == "float" || cell.type == "int") << cell.type;
-        EXPECT_EQ(std::strtod(cell.value.c_str(), nullptr), expected) << "row " << cell.row << " column "
-                                                                      << cell.column << ": " << cell.value;
+        EXPECT_EQ(std::strtod(cell.value.c_str(), nullptr), expected)
+            << "row " << cell.row << " column " << cell.column << ": " << cell.value;
     }
     // The cell of 2/3 holds the value of its 15-digit text, not 2/3 itself.
     for (const Cell& cell : book.cells) {

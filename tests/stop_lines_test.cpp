@@ -69,7 +69,8 @@ std::vector<double> ReferenceRegressionParabolic(const Columns& c, std::int32_t 
             if (el > at(c.low, i) && m < 0) el = at(c.low, i), a = ToDouble(Extended(a) + 0.02);
             if (a > 0.2) a = 0.2;
             const double p = at(r, i - 1);
-            if (m != 0) r[static_cast<std::size_t>(i)] = ToDouble(Extended(p) + Extended(a) * (Extended(m > 0 ? eh : el) - p));
+            if (m != 0)
+                r[static_cast<std::size_t>(i)] = ToDouble(Extended(p) + Extended(a) * (Extended(m > 0 ? eh : el) - p));
         }
         previous = m;
     }
@@ -97,7 +98,8 @@ TEST(StopLines, RegressionParabolicStartsAtBar200ThreeRangesAway) {
         RegressionParabolic(result.data(), c.high.data(), c.low.data(), c.close.data(), 10, c.last());
         for (int i = 0; i < 200; ++i) ASSERT_EQ(result[i], c.close[i]) << k.name;
         double range = 0.0;
-        for (int j = 195; j < 200; ++j) range = ToDouble(Extended(range) + TrueRange(c.high.data(), c.low.data(), c.close.data(), j));
+        for (int j = 195; j < 200; ++j)
+            range = ToDouble(Extended(range) + TrueRange(c.high.data(), c.low.data(), c.close.data(), j));
         EXPECT_EQ(result[200], ToDouble(Extended(c.close[200]) + k.sign * 3.0L * range / 5.0L)) << k.name;
         if (k.step == 0.0) {
             // A zero slope never turns again and keeps the close.
@@ -141,7 +143,8 @@ TEST(StopLines, ParabolicSarStartsLongAtTheFirstLow) {
     EXPECT_EQ(result[3], ToDouble(9.0L + Extended(a2) * 3.0L));
     // Once the acceleration reaches its cap the stop moves 0.2 of the way to the high.
     for (int k = 20; k < 39; ++k) {
-        EXPECT_EQ(result[k + 1], ToDouble(Extended(result[k]) + Extended(0.2) * (Extended(c.high[k]) - result[k]))) << k;
+        EXPECT_EQ(result[k + 1], ToDouble(Extended(result[k]) + Extended(0.2) * (Extended(c.high[k]) - result[k])))
+            << k;
         EXPECT_LT(result[k + 1], c.low[k + 1]);
     }
     // A bar falling through the stop turns short at the extreme high.

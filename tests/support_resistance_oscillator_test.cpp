@@ -50,8 +50,8 @@ Lines Reference(const testing::PriceColumnsOf& c) {
 
 Lines RunOscillator(const testing::PriceColumnsOf& c) {
     Lines out{c.Result(kUntouched), c.Result(kUntouched)};
-    SupportResistanceOscillator(out.resistance.data(), out.support.data(), c.high.data(), c.low.data(),
-                                c.close.data(), c.last());
+    SupportResistanceOscillator(out.resistance.data(), out.support.data(), c.high.data(), c.low.data(), c.close.data(),
+                                c.last());
     return out;
 }
 
@@ -121,8 +121,7 @@ TEST(SupportResistanceOscillator, SharedArrayKeepsTheSupportWhereItIsWritten) {
     const Lines expected = Reference(c);
     ASSERT_GT(expected.firstSupportBar, 0);
     std::vector<double> shared = c.Result(kUntouched);
-    SupportResistanceOscillator(shared.data(), shared.data(), c.high.data(), c.low.data(), c.close.data(),
-                                c.last());
+    SupportResistanceOscillator(shared.data(), shared.data(), c.high.data(), c.low.data(), c.close.data(), c.last());
     for (std::size_t i = 0; i < shared.size(); ++i) {
         const bool supportWritten = static_cast<std::int32_t>(i) >= expected.firstSupportBar;
         EXPECT_EQ(shared[i], supportWritten ? expected.support[i] : expected.resistance[i]) << i;

@@ -308,7 +308,7 @@ TEST(StudentProbability, MatchesTableValues) {
         double t95;
         double t99;
     };
-    const Case cases[] = {{1, 12.706, 63.657}, {2, 4.303, 9.925}, {3, 3.182, 5.841},
+    const Case cases[] = {{1, 12.706, 63.657}, {2, 4.303, 9.925},  {3, 3.182, 5.841},
                           {4, 2.776, 4.604},   {10, 2.228, 3.169}, {30, 2.042, 2.750}};
     for (const Case& c : cases) {
         EXPECT_NEAR(StudentProbability(c.t95, c.nu), 0.95, 2e-4) << "nu " << c.nu;

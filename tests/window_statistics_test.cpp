@@ -22,16 +22,16 @@ TEST(WindowStatistics, MedianOfTheBarsBeforeTheCurrentOne) {
         double median;
     };
     const Case cases[] = {
-        {{5, 1, 3, 100}, 3, 3, 3.0},        // odd window; bar 3 itself never enters
-        {{4, 1, 3, 2, -50}, 4, 4, 2.5},     // even window: mean of the two middle values
-        {{9, 4, 1, 3, 2, 7}, 4, 5, 2.5},    // a window that does not start at bar 0
-        {{8, 2, 6, 1}, 1, 3, 6.0},          // one bar: the bar before i
-        {{7, 3, 5, 0}, 5, 3, 5.0},          // clipped at bar 0: median of 7, 3, 5
-        {{7, 3, 5, 9, 0}, 9, 2, 5.0},       // clipped to bars 0, 1: (7 + 3) / 2
-        {{7, 3}, 3, 0, 0.0},                // no bar before bar 0
-        {{7, 3}, 0, 1, 0.0},                // n below 1 reads nothing
+        {{5, 1, 3, 100}, 3, 3, 3.0},      // odd window; bar 3 itself never enters
+        {{4, 1, 3, 2, -50}, 4, 4, 2.5},   // even window: mean of the two middle values
+        {{9, 4, 1, 3, 2, 7}, 4, 5, 2.5},  // a window that does not start at bar 0
+        {{8, 2, 6, 1}, 1, 3, 6.0},        // one bar: the bar before i
+        {{7, 3, 5, 0}, 5, 3, 5.0},        // clipped at bar 0: median of 7, 3, 5
+        {{7, 3, 5, 9, 0}, 9, 2, 5.0},     // clipped to bars 0, 1: (7 + 3) / 2
+        {{7, 3}, 3, 0, 0.0},              // no bar before bar 0
+        {{7, 3}, 0, 1, 0.0},              // n below 1 reads nothing
         {{7, 3}, -4, 1, 0.0},
-        {{2, 2, 2, 1, 1, 3, 3}, 7, 7, 2.0}, // duplicates sort stably enough
+        {{2, 2, 2, 1, 1, 3, 3}, 7, 7, 2.0},  // duplicates sort stably enough
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WindowMedian(c.source.data(), c.n, c.i), c.median) << "n = " << c.n << ", i = " << c.i;
@@ -62,10 +62,10 @@ TEST(WindowStatistics, SlidingMediansHaveTheBitsOfFreshOnes) {
         std::int32_t n, from;
     };
     const Case cases[] = {
-        {"prices n=3", &prices, 3, 3},         {"prices n=127", &prices, 127, 200},
-        {"prices n=4 from 0", &prices, 4, 0},  {"prices n=1", &prices, 1, 1},
-        {"prices n > bars", &prices, 1000, 5}, {"repeated n=8", &repeated, 8, 8},
-        {"repeated n=9", &repeated, 9, 2},     {"signed zeros n=6", &signedZeros, 6, 6},
+        {"prices n=3", &prices, 3, 3},          {"prices n=127", &prices, 127, 200},
+        {"prices n=4 from 0", &prices, 4, 0},   {"prices n=1", &prices, 1, 1},
+        {"prices n > bars", &prices, 1000, 5},  {"repeated n=8", &repeated, 8, 8},
+        {"repeated n=9", &repeated, 9, 2},      {"signed zeros n=6", &signedZeros, 6, 6},
         {"not-a-number n=5", &withNan, 5, 200}, {"infinities n=4", &withInf, 4, 100},
     };
     for (const Case& c : cases) {

@@ -14,9 +14,7 @@ ChartView::ChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent)
     band_->hide();
 }
 
-QPointF ChartView::ToChart(const QPoint& viewPos) const {
-    return chart()->mapFromScene(mapToScene(viewPos));
-}
+QPointF ChartView::ToChart(const QPoint& viewPos) const { return chart()->mapFromScene(mapToScene(viewPos)); }
 
 void ChartView::mousePressEvent(QMouseEvent* event) {
     if (drag_ != Drag::None) {

@@ -30,18 +30,18 @@ inline constexpr std::array<std::int32_t, 11> kPeriodTable = {3, 5, 8, 13, 21, 3
 // The arrays of one Indikator call, count + 5 elements each (R: count). An
 // array that the recipe does not use (FrameColumns) may be null.
 struct Frame {
-    double* R;         // the caller's result, cleared to 0
-    const double* C;   // close
-    const double* H;   // high
-    const double* L;   // low
-    const double* O;   // open
-    const double* D;   // time
-    double* S1;        // scratch series, zero-filled
-    double* S2;        // scratch series, zero-filled
-    std::int32_t* N;   // integer signal series, zero-filled
-    std::int32_t n;    // count
-    std::int32_t last; // count - 1
-    double pointSize;  // the point size of this call
+    double* R;          // the caller's result, cleared to 0
+    const double* C;    // close
+    const double* H;    // high
+    const double* L;    // low
+    const double* O;    // open
+    const double* D;    // time
+    double* S1;         // scratch series, zero-filled
+    double* S2;         // scratch series, zero-filled
+    std::int32_t* N;    // integer signal series, zero-filled
+    std::int32_t n;     // count
+    std::int32_t last;  // count - 1
+    double pointSize;   // the point size of this call
 };
 
 // A series of the frame, named as the recipe tables name them.
@@ -72,10 +72,26 @@ struct Stage {
     Slot close = Slot::C;      // the series it reads as its close
     Slot aux = Slot::None;     // its second input series
 
-    constexpr Stage Into(Slot slot) const { Stage s = *this; s.into = slot; return s; }
-    constexpr Stage Second(Slot slot) const { Stage s = *this; s.second = slot; return s; }
-    constexpr Stage Reading(Slot slot) const { Stage s = *this; s.close = slot; return s; }
-    constexpr Stage Aux(Slot slot) const { Stage s = *this; s.aux = slot; return s; }
+    constexpr Stage Into(Slot slot) const {
+        Stage s = *this;
+        s.into = slot;
+        return s;
+    }
+    constexpr Stage Second(Slot slot) const {
+        Stage s = *this;
+        s.second = slot;
+        return s;
+    }
+    constexpr Stage Reading(Slot slot) const {
+        Stage s = *this;
+        s.close = slot;
+        return s;
+    }
+    constexpr Stage Aux(Slot slot) const {
+        Stage s = *this;
+        s.aux = slot;
+        return s;
+    }
 };
 constexpr Stage Run(const KernelDescriptor& kernel, ArgRule first = {}, ArgRule second = {}) {
     return Stage{&kernel, {first, second}};
@@ -114,7 +130,7 @@ extern const std::span<const Row> kRows;
 
 // The selected recipe of one number.
 struct Recipe {
-    const Row* row = nullptr;  // null: the number has no recipe
+    const Row* row = nullptr;        // null: the number has no recipe
     std::int32_t params[2][2] = {};  // per stage, per parameter
 };
 

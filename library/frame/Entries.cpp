@@ -47,32 +47,35 @@ std::int32_t RunNamedEntry(const NamedEntry& entry, double* result, std::int32_t
     if (accepted && entry.second == SecondOutput::None && (kernel.outputs & kWritesEveryBar) && count >= 1) {
         clearEnd = kernel.FirstDefinedBar(parameters, count);
     }
-    return RunIndicatorEntry(result, count, bars, mask, accepted, [&](const PriceColumns& c) {
-        KernelRun run;
-        run.out = result;
-        run.second = c.work;
-        if (entry.second == SecondOutput::Result) run.second = result;
-        if (entry.second == SecondOutput::Swapped) {
-            run.out = c.work;
-            run.second = result;
-        }
-        run.open = c.open;
-        run.high = c.high;
-        run.low = c.low;
-        run.close = c.close;
-        run.time = c.time;
-        run.count = c.count;
-        run.last = c.last;
-        run.pointSize = c.pointSize;
-        run.p[0] = p1;
-        run.p[1] = p2;
-        if (inPlace) {
-            run.bars = bars;
-            kernel.runOnBars(run);
-            return;
-        }
-        kernel.run(run);
-    }, clearEnd);
+    return RunIndicatorEntry(
+        result, count, bars, mask, accepted,
+        [&](const PriceColumns& c) {
+            KernelRun run;
+            run.out = result;
+            run.second = c.work;
+            if (entry.second == SecondOutput::Result) run.second = result;
+            if (entry.second == SecondOutput::Swapped) {
+                run.out = c.work;
+                run.second = result;
+            }
+            run.open = c.open;
+            run.high = c.high;
+            run.low = c.low;
+            run.close = c.close;
+            run.time = c.time;
+            run.count = c.count;
+            run.last = c.last;
+            run.pointSize = c.pointSize;
+            run.p[0] = p1;
+            run.p[1] = p2;
+            if (inPlace) {
+                run.bars = bars;
+                kernel.runOnBars(run);
+                return;
+            }
+            kernel.run(run);
+        },
+        clearEnd);
 }
 
 }  // namespace zentrik
@@ -80,18 +83,17 @@ std::int32_t RunNamedEntry(const NamedEntry& entry, double* result, std::int32_t
 using namespace zentrik;
 
 extern "C" {
-#define ZENTRIK_ENTRY_0(name, descriptor, second)                                       \
+#define ZENTRIK_ENTRY_0(name, descriptor, second)                                           \
     ZENTRIK_API int32_t ZENTRIK_CALL name(double* result, int32_t count, const Bar* bars) { \
-        return RunNamedEntry(kNamedEntries[k##name], result, count, bars);               \
+        return RunNamedEntry(kNamedEntries[k##name], result, count, bars);                  \
     }
-#define ZENTRIK_ENTRY_1(name, descriptor, second)                                                     \
+#define ZENTRIK_ENTRY_1(name, descriptor, second)                                                       \
     ZENTRIK_API int32_t ZENTRIK_CALL name(double* result, int32_t count, const Bar* bars, int32_t p1) { \
-        return RunNamedEntry(kNamedEntries[k##name], result, count, bars, p1);                         \
+        return RunNamedEntry(kNamedEntries[k##name], result, count, bars, p1);                          \
     }
-#define ZENTRIK_ENTRY_2(name, descriptor, second)                                                   \
-    ZENTRIK_API int32_t ZENTRIK_CALL name(double* result, int32_t count, const Bar* bars, int32_t p1, \
-                                          int32_t p2) {                                             \
-        return RunNamedEntry(kNamedEntries[k##name], result, count, bars, p1, p2);                   \
+#define ZENTRIK_ENTRY_2(name, descriptor, second)                                                                   \
+    ZENTRIK_API int32_t ZENTRIK_CALL name(double* result, int32_t count, const Bar* bars, int32_t p1, int32_t p2) { \
+        return RunNamedEntry(kNamedEntries[k##name], result, count, bars, p1, p2);                                  \
     }
 ZENTRIK_NAMED_ENTRIES(ZENTRIK_ENTRY_0, ZENTRIK_ENTRY_1, ZENTRIK_ENTRY_2)
 #undef ZENTRIK_ENTRY_0

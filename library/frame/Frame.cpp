@@ -6,8 +6,8 @@
 #include <cstring>
 #include <initializer_list>
 #include <new>
-#include <utility>
 #include <thread>
+#include <utility>
 
 namespace zentrik {
 
@@ -43,7 +43,8 @@ std::size_t ColumnCount(unsigned mask) {
 std::size_t BlockBytes(std::int32_t count, unsigned mask) {
     const std::uint64_t size = static_cast<std::uint64_t>(std::max<std::int32_t>(count, 0)) + 5;
     std::uint64_t bytes = ColumnCount(mask) * size * sizeof(double);
-    if (mask & kSignalColumn) bytes += (size * sizeof(std::int32_t) + sizeof(double) - 1) / sizeof(double) * sizeof(double);
+    if (mask & kSignalColumn)
+        bytes += (size * sizeof(std::int32_t) + sizeof(double) - 1) / sizeof(double) * sizeof(double);
     if (bytes > static_cast<std::uint64_t>(PTRDIFF_MAX)) throw std::bad_alloc();
     return static_cast<std::size_t>(bytes);
 }
@@ -51,8 +52,7 @@ std::size_t BlockBytes(std::int32_t count, unsigned mask) {
 // The copy of the fields in `Mask` and the clearing of the result, in one
 // pass over the bars; one instantiation per set of price columns.
 template <unsigned Mask, bool Clear>
-void FillRange(const PriceColumns& c, const Bar* bars, double* __restrict result, std::int32_t from,
-               std::int32_t to) {
+void FillRange(const PriceColumns& c, const Bar* bars, double* __restrict result, std::int32_t from, std::int32_t to) {
     double* __restrict open = c.open;
     double* __restrict high = c.high;
     double* __restrict low = c.low;

@@ -44,9 +44,9 @@ enum ColumnMask : unsigned {
     kCloseColumn = ZENTRIK_INPUT_CLOSE,
     kTimeColumn = ZENTRIK_INPUT_TIME,
     kPriceColumns = kOpenColumn | kHighColumn | kLowColumn | kCloseColumn | kTimeColumn,
-    kWorkColumn = 1u << 5,     // count + 5 doubles, zero-filled: a kernel's second output
+    kWorkColumn = 1u << 5,        // count + 5 doubles, zero-filled: a kernel's second output
     kSecondWorkColumn = 1u << 6,  // another such series
-    kSignalColumn = 1u << 7,   // count + 5 int32 values, zero-filled
+    kSignalColumn = 1u << 7,      // count + 5 int32 values, zero-filled
 };
 
 // The columns of one call; a column that was not asked for is null.
@@ -113,8 +113,8 @@ std::int32_t ComputeWithStatus(Body&& body) {
 // their working series before they write a bar, so the result reads as if
 // it had been cleared before.
 template <class Kernel>
-std::int32_t RunIndicatorEntry(double* result, std::int32_t count, const Bar* bars, unsigned mask,
-                               bool parametersValid, Kernel&& kernel, std::int32_t clearEnd = INT32_MAX) {
+std::int32_t RunIndicatorEntry(double* result, std::int32_t count, const Bar* bars, unsigned mask, bool parametersValid,
+                               Kernel&& kernel, std::int32_t clearEnd = INT32_MAX) {
     if (const std::int32_t status = CheckIndicatorCall(result, count, bars); status != ZENTRIK_OK) {
         return status;
     }

@@ -25,26 +25,22 @@ void AroonDown(const double* series, std::int32_t last, std::int32_t n, double* 
 
 // (HH - close) / (HH - LL) * 100 over the 96 bars ending at each bar, 0 for
 // a zero range. Writes bars 100 .. last.
-void WilliamsR96(double* result, const double* high, const double* low, const double* close,
-                 std::int32_t last);
+void WilliamsR96(double* result, const double* high, const double* low, const double* close, std::int32_t last);
 
 // The same percent range at bar i over n bars (n replaced by i when i < n,
 // so the window is bars i - n + 1 .. i). Reads bars max(i - n + 1, 1) .. i;
 // n < 1 gives the range of bar i alone.
-double WilliamsRAt(const double* high, const double* low, const double* close, std::int32_t n,
-                   std::int32_t i);
+double WilliamsRAt(const double* high, const double* low, const double* close, std::int32_t n, std::int32_t i);
 
 // Ultimate oscillator over 7, 14 and 28 bars:
 // (4 * BP7/TR7 + 2 * BP14/TR14 + BP28/TR28) * 1/7 * 100; a bar on which a
 // true-range sum is 0 repeats the previous value (0 at first). Writes bars
 // 50 .. last.
-void UltimateOscillator(double* result, const double* high, const double* low, const double* close,
-                        std::int32_t last);
+void UltimateOscillator(double* result, const double* high, const double* low, const double* close, std::int32_t last);
 
 // Exponential average (factor 2 / (n + 1)) of (A + B + C) * 1/3, seeded at
 // bar 0 with the mean over the n newest bars, last - n + 1 .. last. Writes
 // bars 0 .. last. Accepted: 1 <= n <= last + 1; otherwise nothing is written.
-void KeltnerLine(double* result, const double* a, const double* b, const double* c, std::int32_t n,
-                 std::int32_t last);
+void KeltnerLine(double* result, const double* a, const double* b, const double* c, std::int32_t n, std::int32_t last);
 
 }  // namespace zentrik

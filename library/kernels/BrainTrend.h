@@ -27,18 +27,18 @@ namespace zentrik {
 // skipped), w = 1 for the oldest bar taken and rising by 1 per bar.
 // result[0] = close[0]. Writes bars 0 .. last. Accepted: n >= 1; n < 1 (or
 // last < 0) writes nothing.
-void WeightedTrueRange(double* result, const double* high, const double* low, const double* close,
-                       std::int32_t last, std::int32_t n);
+void WeightedTrueRange(double* result, const double* high, const double* low, const double* close, std::int32_t last,
+                       std::int32_t n);
 
-void BrainTrend1Lines(double* line1, double* line2, const double* high, const double* low,
-                      const double* close, std::int32_t count);
-void BrainTrend2Lines(double* line1, double* line2, const double* high, const double* low,
-                      const double* close, std::int32_t count, double pointSize);
-void BrainTrendSig2Lines(double* line1, double* line2, const double* high, const double* low,
-                         const double* close, std::int32_t count, double pointSize);
-void BrainTrendStop1Lines(double* line1, double* line2, const double* high, const double* low,
-                          const double* close, std::int32_t count);
-void BrainTrendStop2Lines(double* line1, double* line2, const double* high, const double* low,
-                          const double* close, std::int32_t count, double pointSize);
+void BrainTrend1Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                      std::int32_t count);
+void BrainTrend2Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                      std::int32_t count, double pointSize);
+void BrainTrendSig2Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                         std::int32_t count, double pointSize);
+void BrainTrendStop1Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                          std::int32_t count);
+void BrainTrendStop2Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
+                          std::int32_t count, double pointSize);
 
 }  // namespace zentrik

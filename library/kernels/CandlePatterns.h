@@ -20,15 +20,15 @@ std::int32_t CandlePatternFirstBar(std::int32_t pattern);
 // number outside 1 .. 23 leaves the result all 0; so do 17 and 18, whose
 // conditions contradict each other. Reads open, high, low and close at
 // bars 0 .. last only; with `last` < 0 nothing is read or written.
-void CandlePattern(double* result, const double* open, const double* high, const double* low,
-                   const double* close, std::int32_t pattern, std::int32_t last);
+void CandlePattern(double* result, const double* open, const double* high, const double* low, const double* close,
+                   std::int32_t pattern, std::int32_t last);
 
 // Share of rising candles among the period + 1 bars ending at each bar from
 // `period` on, in percent (a bar closing at its open counts for neither
 // side; 0 when no bar moved), written to ratio[period .. last] with
 // ratio[0 .. period - 1] = 0; result = SimpleAverage(ratio, period).
 // Accepted periods: 1 and above (a smaller one writes nothing).
-void CandleColourRatio(double* result, double* ratio, const double* open, const double* close,
-                       std::int32_t period, std::int32_t last);
+void CandleColourRatio(double* result, double* ratio, const double* open, const double* close, std::int32_t period,
+                       std::int32_t last);
 
 }  // namespace zentrik

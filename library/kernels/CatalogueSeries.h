@@ -25,8 +25,7 @@ void BarWeekHour(double* result, const double* time, std::int32_t last);
 // 15 .. last, with `range` a series such as the mean true range.
 void CloseRangeAgainstHigh(double* result, const double* close, const double* range, const double* high,
                            std::int32_t last);
-void CloseRangeWithLow(double* result, const double* close, const double* range, const double* low,
-                       std::int32_t last);
+void CloseRangeWithLow(double* result, const double* close, const double* range, const double* low, std::int32_t last);
 
 // (high + low) * 0.5 for bars 0 .. last.
 void MedianPrice(double* result, const double* high, const double* low, std::int32_t last);

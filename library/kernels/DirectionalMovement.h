@@ -20,15 +20,14 @@ namespace zentrik {
 // ExponentialSmoothing(n); X = |(EP - EM) * 100 / (EP + EM + eps)|;
 // result = ExponentialSmoothing(X, n). Writes bars 0 .. last.
 // The result pointer comes last.
-void AverageDirectionalMovement(const double* high, const double* low, const double* close,
-                                std::int32_t last, std::int32_t n, double* result);
+void AverageDirectionalMovement(const double* high, const double* low, const double* close, std::int32_t last,
+                                std::int32_t n, double* result);
 
 // Signed moves over the bar's range, P = (high - prevHigh) / g and
 // M = (prevLow - low) / g with g = high - low (a bar without range carries
 // the previous ratios over); result = SimpleAverage(P, n) - SimpleAverage(M, n).
 // Writes bars 1 .. last.
-void DirectionalMovementIndex(double* result, const double* high, const double* low, std::int32_t n,
-                              std::int32_t last);
+void DirectionalMovementIndex(double* result, const double* high, const double* low, std::int32_t n, std::int32_t last);
 
 // The two ratios of DirectionalMovementIndex scaled by 100, unsmoothed:
 // result = |P - M|. Writes bars 1 .. last.
@@ -43,9 +42,7 @@ void WilderAdx(double* result, const double* high, const double* low, const doub
 // Wilder's running sum of the plus (minus) movement, n' = max(n, 2).
 // Writes 50.0 to bars 0 .. 99 (stopping at the end of the array), then the
 // sum to bars n' + 49 .. count - 1.
-void SmoothedPlusDm(double* result, const double* high, const double* low, std::int32_t n,
-                    std::int32_t count);
-void SmoothedMinusDm(double* result, const double* high, const double* low, std::int32_t n,
-                     std::int32_t count);
+void SmoothedPlusDm(double* result, const double* high, const double* low, std::int32_t n, std::int32_t count);
+void SmoothedMinusDm(double* result, const double* high, const double* low, std::int32_t n, std::int32_t count);
 
 }  // namespace zentrik

@@ -52,20 +52,20 @@ namespace zentrik {
 
 // The values of one bar of the main loop, as left by Step().
 struct HilbertState {
-    std::int32_t bar = -1;      // n, the bar these values belong to
-    bool odd = false;           // n is odd (odd-bar delay lines were used)
-    double adj = 0.0;           // band factor 0.075 * previousPeriod + 0.54
-    double smoothed = 0.0;      // s, the four-bar smoothed price of bar n
-    double detrended = 0.0;     // D
-    double quadrature = 0.0;    // Q1
-    double inPhase = 0.0;       // I1: X3 on odd bars, Y3 on even bars (= D of bar n - 3)
-    double jI = 0.0;            // transform of the in-phase component
-    double jQ = 0.0;            // transform of the quadrature component
-    double i2 = 0.0;            // smoothed in-phase I2
-    double q2 = 0.0;            // smoothed quadrature Q2
-    double re = 0.0;            // Re
-    double im = 0.0;            // Im
-    double period = 0.0;        // the new smoothed period of bar n
+    std::int32_t bar = -1;        // n, the bar these values belong to
+    bool odd = false;             // n is odd (odd-bar delay lines were used)
+    double adj = 0.0;             // band factor 0.075 * previousPeriod + 0.54
+    double smoothed = 0.0;        // s, the four-bar smoothed price of bar n
+    double detrended = 0.0;       // D
+    double quadrature = 0.0;      // Q1
+    double inPhase = 0.0;         // I1: X3 on odd bars, Y3 on even bars (= D of bar n - 3)
+    double jI = 0.0;              // transform of the in-phase component
+    double jQ = 0.0;              // transform of the quadrature component
+    double i2 = 0.0;              // smoothed in-phase I2
+    double q2 = 0.0;              // smoothed quadrature Q2
+    double re = 0.0;              // Re
+    double im = 0.0;              // Im
+    double period = 0.0;          // the new smoothed period of bar n
     double previousPeriod = 0.0;  // the smoothed period of bar n - 1 (q)
 };
 
@@ -74,8 +74,8 @@ public:
     // `degreesPerRadian` is the factor R of the period measurement; each
     // caller computes it its own way (45 / atan(1), 180 / (4 atan(1)), ...)
     // and passes the double.
-    HilbertPipeline(const double* source, std::int32_t last, std::int32_t base,
-                    std::int32_t warmUp, double degreesPerRadian);
+    HilbertPipeline(const double* source, std::int32_t last, std::int32_t base, std::int32_t warmUp,
+                    double degreesPerRadian);
 
     // base + 3 + warmUp: the first bar of the main loop.
     std::int64_t FirstBar() const { return firstBar_; }
@@ -99,7 +99,7 @@ private:
     const double* source_;
     std::int64_t last_;
     std::int64_t firstBar_;
-    std::int64_t next_;        // the bar that the next Step() computes
+    std::int64_t next_;  // the bar that the next Step() computes
     double degreesPerRadian_;
 
     // Smoother.

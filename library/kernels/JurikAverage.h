@@ -27,7 +27,7 @@ namespace zentrik {
 // The work is (count - 200) x window bar steps; outputs whose windows all
 // start at bar 0 share one run, and large jobs are spread over threads, with
 // results identical to a single-threaded run.
-void JurikAverage(double* result, const double* series, std::int32_t length, std::int32_t phase,
-                  std::int32_t window, std::int32_t count);
+void JurikAverage(double* result, const double* series, std::int32_t length, std::int32_t phase, std::int32_t window,
+                  std::int32_t count);
 
 }  // namespace zentrik

@@ -35,15 +35,14 @@ void RelativeStrength(double* result, CloseOfBars series, std::int32_t n, std::i
 // Commodity channel index of the typical price T = (x1 + x3 + x2) / 3
 // against its a-bar average M, scaled by 0.015 times the b-bar average of
 // |T - M|. Bars 1 .. 89 are 0; values from bar 90 on. Writes bars 1 .. last.
-void CommodityChannel(double* result, const double* x1, const double* x2, const double* x3,
-                      std::int32_t a, std::int32_t b, std::int32_t last);
+void CommodityChannel(double* result, const double* x1, const double* x2, const double* x3, std::int32_t a,
+                      std::int32_t b, std::int32_t last);
 
 // -sum(w * mid) / sum(mid) over the n + 1 bars ending at each bar from n on,
 // mid = (high + low) / 2, the weight running from n + 1 on the oldest bar
 // down to 1 on the current bar; 0 where the sum of mids is 0 and on the
 // bars before n. Writes bars 0 .. last.
-void CenterOfGravity(double* result, const double* high, const double* low, std::int32_t n,
-                     std::int32_t last);
+void CenterOfGravity(double* result, const double* high, const double* low, std::int32_t n, std::int32_t last);
 
 // As CenterOfGravity with the weights 1 on the oldest bar up to n + 1 on the
 // current bar. Writes bars 0 .. last.

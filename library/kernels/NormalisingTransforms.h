@@ -17,15 +17,13 @@ namespace zentrik {
 // f = 0.5 ln((1 + v) / (1 - v)) + 0.5 f. result[i] = f for bars
 // 100 .. count - 1. A flat window (hi = lo) leaves v unchanged for that bar;
 // f is still updated from it. Accepted: n >= 1; n < 1 writes nothing.
-void FisherTransform(double* result, const double* high, const double* low, std::int32_t n,
-                     std::int32_t count);
+void FisherTransform(double* result, const double* high, const double* low, std::int32_t n, std::int32_t count);
 
 // m = one-bar change of source (m[0] = 0), a = |m|; m2 / a2 after two
 // exponential averages (periods r, then s; 51-bar lead-in) of each, 0 where
 // a2 = 0. The ratio lies in -1 .. 1. Writes bars 100 .. count - 1. Any r and
 // s are safe; r = -1 or s = -1 divides by zero in the smoothing factor.
-void TrueStrengthIndex(double* result, const double* source, std::int32_t r, std::int32_t s,
-                       std::int32_t count);
+void TrueStrengthIndex(double* result, const double* source, std::int32_t r, std::int32_t s, std::int32_t count);
 
 // With h = n / 2: N3 = (n-bar high - n-bar low) / n, N1 = range of the newer
 // half (bars i - h + 1 .. i) / h, N2 = range of the older half
@@ -35,7 +33,6 @@ void TrueStrengthIndex(double* result, const double* source, std::int32_t r, std
 // result[i - 100 .. i] (bars below 100 as the caller left them). Writes bars
 // 100 .. count - 1. Accepted: n >= 2; n < 2 writes nothing. A bar whose older
 // half would start before bar 0 (i < h) is skipped like a flat bar.
-void FractalDimension(double* result, const double* high, const double* low, std::int32_t n,
-                      std::int32_t count);
+void FractalDimension(double* result, const double* high, const double* low, std::int32_t n, std::int32_t count);
 
 }  // namespace zentrik

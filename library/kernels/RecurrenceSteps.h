@@ -72,9 +72,9 @@ struct DirectionalAverageState {
         }
         const double previousClose = close[i - 1];
         // The third term reaches from the previous low to the current high.
-        const double r = MaxOfThree(ToDouble(Abs(Extended(low[i]) - previousClose)),
-                                    ToDouble(Abs(Extended(high[i]) - previousClose)),
-                                    ToDouble(Abs(Extended(high[i]) - low[i - 1])));
+        const double r =
+            MaxOfThree(ToDouble(Abs(Extended(low[i]) - previousClose)),
+                       ToDouble(Abs(Extended(high[i]) - previousClose)), ToDouble(Abs(Extended(high[i]) - low[i - 1])));
         double plus = 0.0, minus = 0.0;
         if (r != 0.0) {
             plus = ToDouble(Extended(u) / r);

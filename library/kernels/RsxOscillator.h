@@ -14,7 +14,6 @@ namespace zentrik {
 // is where the filtered absolute change is not above 1e-12. `spare` is
 // accepted and not read. Any length is safe for memory; length = -2 divides
 // by zero in the filter factor.
-void RsxOscillator(double* result, const double* source, std::int32_t length, std::int32_t spare,
-                   std::int32_t count);
+void RsxOscillator(double* result, const double* source, std::int32_t length, std::int32_t spare, std::int32_t count);
 
 }  // namespace zentrik

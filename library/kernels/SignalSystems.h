@@ -29,25 +29,24 @@ void TrendTriggerSignalReal(double* codes, const double* high, const double* low
 // MTS-2, integer form only: code 1 at bar i (100 .. count - 1) when the close
 // is below all three ChannelSwingTrend lines of lengths 1, 4 and 96, code 2
 // when it is above all three.
-void MtsTwoSignal(std::int32_t* codes, const double* high, const double* low, const double* close,
-                  std::int32_t count);
+void MtsTwoSignal(std::int32_t* codes, const double* high, const double* low, const double* close, std::int32_t count);
 
 // Three chained levels of a step filter on the close (level j accepts a move
 // of at least j * step); codes at bars 1 .. count - 1 from level 3: 2 for a
 // rising pattern, 1 for a falling one. open, high and low are not read.
-void MurashSignal(std::int32_t* codes, const double* open, const double* high, const double* low,
-                  const double* close, double step, std::int32_t count);
-void MurashSignalReal(double* codes, const double* open, const double* high, const double* low,
-                      const double* close, double step, std::int32_t count);
+void MurashSignal(std::int32_t* codes, const double* open, const double* high, const double* low, const double* close,
+                  double step, std::int32_t count);
+void MurashSignalReal(double* codes, const double* open, const double* high, const double* low, const double* close,
+                      double step, std::int32_t count);
 
 // ASCTrend with risk r: value = 100 - |WilliamsRAt(period, i)| (period 4
 // after a gap, else 3 + 2r) at bars 10 .. count - 1; code 2 when the value
 // drops below 33 - r after last leaving the band [33 - r, 67 + r] above it,
 // code 1 in the mirror case. Accepted: 0 <= risk <= 32; otherwise nothing is
 // written (not even the cleared entries). open is not read.
-void AscTrendSignal(std::int32_t* codes, const double* high, const double* low, const double* close,
-                    const double* open, std::int32_t count, std::int32_t risk);
-void AscTrendSignalReal(double* codes, const double* high, const double* low, const double* close,
-                        const double* open, std::int32_t count, std::int32_t risk);
+void AscTrendSignal(std::int32_t* codes, const double* high, const double* low, const double* close, const double* open,
+                    std::int32_t count, std::int32_t risk);
+void AscTrendSignalReal(double* codes, const double* high, const double* low, const double* close, const double* open,
+                        std::int32_t count, std::int32_t risk);
 
 }  // namespace zentrik

@@ -27,14 +27,14 @@ void HilbertTrendline(double* result, const double* series, std::int32_t last);
 // and lips P are the simple averages of the close over 13, 8 and 5 bars,
 // shifted forward by 8, 5 and 3 bars from bar 51 on. high and low are part
 // of the interface but not read. With last < 100 nothing is read or written.
-void AlligatorRisingFlags(std::uint8_t* flags, const double* high, const double* low,
-                          const double* close, std::int32_t last);  // P > E > J
-void AlligatorFallingFlags(std::uint8_t* flags, const double* high, const double* low,
-                           const double* close, std::int32_t last);  // J > E > P
-void PriceAboveAlligatorFlags(std::uint8_t* flags, const double* high, const double* low,
-                              const double* close, std::int32_t last);  // close above all three
-void PriceBelowAlligatorFlags(std::uint8_t* flags, const double* high, const double* low,
-                              const double* close, std::int32_t last);  // close below all three
+void AlligatorRisingFlags(std::uint8_t* flags, const double* high, const double* low, const double* close,
+                          std::int32_t last);  // P > E > J
+void AlligatorFallingFlags(std::uint8_t* flags, const double* high, const double* low, const double* close,
+                           std::int32_t last);  // J > E > P
+void PriceAboveAlligatorFlags(std::uint8_t* flags, const double* high, const double* low, const double* close,
+                              std::int32_t last);  // close above all three
+void PriceBelowAlligatorFlags(std::uint8_t* flags, const double* high, const double* low, const double* close,
+                              std::int32_t last);  // close below all three
 
 // The slope angle of every bar from 15 on: result[i] = TrendSlopeAngle over
 // the closes of bars i - period .. i (a start before bar 0 raised to 0; a

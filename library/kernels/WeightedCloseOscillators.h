@@ -39,7 +39,6 @@ void StochasticRsi(double* result, const double* source, std::int32_t last);
 // Wilder's DX over 14 bars: |minusDI - plusDI| / (minusDI + plusDI) * 100
 // from running sums that lose a fourteenth per bar from bar 14 on; 0 where a
 // divisor is 0. Writes bars 63 .. last (nothing with fewer than 64 bars).
-void DirectionalIndexDx(double* result, const double* high, const double* low, const double* close,
-                        std::int32_t last);
+void DirectionalIndexDx(double* result, const double* high, const double* low, const double* close, std::int32_t last);
 
 }  // namespace zentrik

@@ -62,8 +62,7 @@ void SuperAverages(double* result, const double* source, std::int32_t N, std::in
 // ao = WindowMean(mp, 5) - WindowMean(mp, 34) for bars 50 .. count - 1 (ao of
 // bars 0 .. 49 is 0), result = ao - WindowMean(ao, 5). Writes bars
 // 50 .. count - 1; with count <= 50 nothing is read or written.
-void AcceleratorOscillator(double* result, const double* priceA, const double* priceB,
-                           std::int32_t count);
+void AcceleratorOscillator(double* result, const double* priceA, const double* priceB, std::int32_t count);
 
 // Volatility as the spread of m simple averages of the median price
 // (A + B) * 0.5: periods 2, 5, 8, 11, 14, 17, 21, ... (five per step, the
@@ -73,7 +72,7 @@ void AcceleratorOscillator(double* result, const double* priceA, const double* p
 // mean = (sum of the averages) / m, var = (sum of (mean - average)^2) / (m - 1).
 // Accepted: len 0 .. 299 (the period table has room for 300 periods);
 // outside that, or with count < 1, nothing is read or written.
-void AverageSpreadVolatility(double* result, const double* priceA, const double* priceB,
-                             std::int32_t len, std::int32_t count);
+void AverageSpreadVolatility(double* result, const double* priceA, const double* priceB, std::int32_t len,
+                             std::int32_t count);
 
 }  // namespace zentrik

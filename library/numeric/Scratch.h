@@ -70,9 +70,7 @@ struct ScratchAllocator {
 using Series = std::vector<double, ScratchAllocator<double>>;
 
 // A zero-filled working series of `size` doubles (none when size <= 0).
-inline Series MakeSeries(std::int64_t size) {
-    return Series(size > 0 ? static_cast<std::size_t>(size) : 0u, 0.0);
-}
+inline Series MakeSeries(std::int64_t size) { return Series(size > 0 ? static_cast<std::size_t>(size) : 0u, 0.0); }
 
 // An uninitialised block of scratch memory owned for one scope; none when
 // bytes is 0.

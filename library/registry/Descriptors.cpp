@@ -80,7 +80,7 @@ std::int32_t FromCandlePattern(const std::int32_t* p, std::int32_t) { return zen
 constexpr KernelDescriptor Describe(const char* name, unsigned inputs, unsigned outputs, ParameterList parameters,
                                     FirstBarRule firstBar, KernelRunner run, CountRule fitsCount = nullptr,
                                     KernelRunner runOnBars = nullptr) {
-    return {name,     inputs, outputs,  parameters.count, {parameters.specs[0], parameters.specs[1]},
+    return {name,     inputs, outputs,   parameters.count, {parameters.specs[0], parameters.specs[1]},
             firstBar, run,    fitsCount, runOnBars};
 }
 
@@ -106,9 +106,10 @@ constexpr KernelDescriptor Describe(const char* name, unsigned inputs, unsigned 
 ZENTRIK_KERNEL(SimpleAverage, kC, kWritesOut | kWritesEveryBar, Parameters(Any("period", 14)), FromBar<0>,
                [](const KernelRun& k) { zentrik::SimpleAverage(k.out, k.close, k.p[0], k.last); });
 
-ZENTRIK_KERNEL(ExponentialAverage, kC, kWritesOut | kWritesEveryBar, Parameters(Any("period", 14)), FromBar<0>,
-               [](const KernelRun& k) { zentrik::ExponentialAverage(k.out, k.close, k.p[0], k.last); }, nullptr,
-               [](const KernelRun& k) { zentrik::ExponentialAverage(k.out, CloseOfBars(k.bars), k.p[0], k.last); });
+ZENTRIK_KERNEL(
+    ExponentialAverage, kC, kWritesOut | kWritesEveryBar, Parameters(Any("period", 14)), FromBar<0>,
+    [](const KernelRun& k) { zentrik::ExponentialAverage(k.out, k.close, k.p[0], k.last); }, nullptr,
+    [](const KernelRun& k) { zentrik::ExponentialAverage(k.out, CloseOfBars(k.bars), k.p[0], k.last); });
 
 ZENTRIK_KERNEL(WeightedAverage, kC, kWritesOut | kWritesEveryBar, Parameters(Any("period", 14)), FromBar<0>,
                [](const KernelRun& k) { zentrik::WeightedAverage(k.out, k.close, k.p[0], k.last); });
@@ -135,11 +136,12 @@ ZENTRIK_KERNEL(FastStochastic, kHLC, kWritesOut, Parameters(Any("rangeLength", 5
 ZENTRIK_KERNEL(PriceChannelRange, kHLC, kWritesOut, Parameters(AtLeast("period", 0, 14)), FromPeriod,
                [](const KernelRun& k) { zentrik::PriceChannelRange(k.out, k.high, k.low, k.close, k.p[0], k.last); });
 
-ZENTRIK_KERNEL(WilliamsR14, kHLC, kWritesOut | kWritesEveryBar, Parameters(), FromBar<100>,
-               [](const KernelRun& k) { zentrik::WilliamsR14(k.out, k.high, k.low, k.close, k.last); }, nullptr,
-               [](const KernelRun& k) {
-                   zentrik::WilliamsR14(k.out, HighOfBars(k.bars), LowOfBars(k.bars), CloseOfBars(k.bars), k.last);
-               });
+ZENTRIK_KERNEL(
+    WilliamsR14, kHLC, kWritesOut | kWritesEveryBar, Parameters(), FromBar<100>,
+    [](const KernelRun& k) { zentrik::WilliamsR14(k.out, k.high, k.low, k.close, k.last); }, nullptr,
+    [](const KernelRun& k) {
+        zentrik::WilliamsR14(k.out, HighOfBars(k.bars), LowOfBars(k.bars), CloseOfBars(k.bars), k.last);
+    });
 
 ZENTRIK_KERNEL(TripleStochastic, kHLC, kWritesOut, Parameters(), FromBar<15>,
                [](const KernelRun& k) { zentrik::TripleStochastic(k.out, k.high, k.low, k.close, k.last); });
@@ -148,13 +150,15 @@ ZENTRIK_KERNEL(TripleStochastic, kHLC, kWritesOut, Parameters(), FromBar<15>,
 ZENTRIK_KERNEL(MomentumPerMille, kC, kWritesOut, Parameters(AtLeast("period", 0, 14)), FromPeriod,
                [](const KernelRun& k) { zentrik::MomentumPerMille(k.out, k.close, k.p[0], k.last); });
 
-ZENTRIK_KERNEL(MacdLine, kC, kWritesOut | kWritesEveryBar, Parameters(Any("fastPeriod", 12), Any("slowPeriod", 26)),
-               FromBar<51>, [](const KernelRun& k) { zentrik::MacdLine(k.out, k.close, k.p[0], k.p[1], k.last); }, nullptr,
-               [](const KernelRun& k) { zentrik::MacdLine(k.out, CloseOfBars(k.bars), k.p[0], k.p[1], k.last); });
+ZENTRIK_KERNEL(
+    MacdLine, kC, kWritesOut | kWritesEveryBar, Parameters(Any("fastPeriod", 12), Any("slowPeriod", 26)), FromBar<51>,
+    [](const KernelRun& k) { zentrik::MacdLine(k.out, k.close, k.p[0], k.p[1], k.last); }, nullptr,
+    [](const KernelRun& k) { zentrik::MacdLine(k.out, CloseOfBars(k.bars), k.p[0], k.p[1], k.last); });
 
-ZENTRIK_KERNEL(RelativeStrength, kC, kWritesOut | kWritesEveryBar, Parameters(Any("period", 14)), FromBar<0>,
-               [](const KernelRun& k) { zentrik::RelativeStrength(k.out, k.close, k.p[0], k.last); }, nullptr,
-               [](const KernelRun& k) { zentrik::RelativeStrength(k.out, CloseOfBars(k.bars), k.p[0], k.last); });
+ZENTRIK_KERNEL(
+    RelativeStrength, kC, kWritesOut | kWritesEveryBar, Parameters(Any("period", 14)), FromBar<0>,
+    [](const KernelRun& k) { zentrik::RelativeStrength(k.out, k.close, k.p[0], k.last); }, nullptr,
+    [](const KernelRun& k) { zentrik::RelativeStrength(k.out, CloseOfBars(k.bars), k.p[0], k.last); });
 
 ZENTRIK_KERNEL(CommodityChannel, kHLC, kWritesOut, Parameters(Any("averageLength", 14), Any("deviationLength", 14)),
                FromBar<90>, [](const KernelRun& k) {
@@ -190,9 +194,10 @@ ZENTRIK_KERNEL(SmoothedMinusDm, kHL, kWritesOut, Parameters(Any("period", 14)), 
 ZENTRIK_KERNEL(RegressionParabolic, kHLC, kWritesOut, Parameters(Any("period", 14)), FromBar<0>,
                [](const KernelRun& k) { zentrik::RegressionParabolic(k.out, k.high, k.low, k.close, k.p[0], k.last); });
 
-ZENTRIK_KERNEL(ParabolicSar, kHL, kWritesOut | kWritesEveryBar, Parameters(), FromBar<0>,
-               [](const KernelRun& k) { zentrik::ParabolicSar(k.out, k.high, k.low, k.close, k.last); }, nullptr,
-               [](const KernelRun& k) { zentrik::ParabolicSar(k.out, HighOfBars(k.bars), LowOfBars(k.bars), k.last); });
+ZENTRIK_KERNEL(
+    ParabolicSar, kHL, kWritesOut | kWritesEveryBar, Parameters(), FromBar<0>,
+    [](const KernelRun& k) { zentrik::ParabolicSar(k.out, k.high, k.low, k.close, k.last); }, nullptr,
+    [](const KernelRun& k) { zentrik::ParabolicSar(k.out, HighOfBars(k.bars), LowOfBars(k.bars), k.last); });
 
 // The multiplier of the weighted true range is a whole number here (the
 // catalogue's 3); it reaches the kernel as that double.
@@ -208,9 +213,10 @@ ZENTRIK_KERNEL(PercentTrailingStop, kC, kWritesOut, Parameters(Any("percent", 15
 
 // ---- Adaptive averages, regression and forecast ---------------------------
 
-ZENTRIK_KERNEL(KaufmanAdaptiveAverage, kC, kWritesOut | kWritesEveryBar, Parameters(), FromBar<101>,
-               [](const KernelRun& k) { zentrik::KaufmanAdaptiveAverage(k.out, k.close, k.last); }, nullptr,
-               [](const KernelRun& k) { zentrik::KaufmanAdaptiveAverage(k.out, CloseOfBars(k.bars), k.last); });
+ZENTRIK_KERNEL(
+    KaufmanAdaptiveAverage, kC, kWritesOut | kWritesEveryBar, Parameters(), FromBar<101>,
+    [](const KernelRun& k) { zentrik::KaufmanAdaptiveAverage(k.out, k.close, k.last); }, nullptr,
+    [](const KernelRun& k) { zentrik::KaufmanAdaptiveAverage(k.out, CloseOfBars(k.bars), k.last); });
 
 ZENTRIK_KERNEL(MesaAdaptiveAverage, kC, kWritesOut | kWritesEveryBar, Parameters(), FromBar<100>,
                [](const KernelRun& k) { zentrik::MesaAdaptiveAverage(k.out, k.close, k.last); });

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+
 #include <objbase.h>
 
 #include <cstdint>

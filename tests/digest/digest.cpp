@@ -47,6 +47,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+
 #include <objbase.h>
 #else
 #include <dirent.h>
@@ -91,7 +92,8 @@ using ManyFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, const Bar* const*, const
                                       int32_t*);
 using EntryManyFn = int32_t(ZENTRIK_CALL*)(int32_t, const int32_t*, int32_t, const Bar* const*, const int32_t*,
                                            double* const*, int32_t, int32_t*);
-using GridFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, const int32_t*, double*, int32_t, const Bar*, int32_t, int32_t*);
+using GridFn = int32_t(ZENTRIK_CALL*)(int32_t, int32_t, const int32_t*, double*, int32_t, const Bar*, int32_t,
+                                      int32_t*);
 using CheckQuotesFn = int32_t(ZENTRIK_CALL*)(const char*, int32_t, int32_t, int32_t, Bar*, int32_t, ZentrikQuoteCheck*);
 using BarTimeFn = int32_t(ZENTRIK_CALL*)(const char*, const char*, int32_t, double*);
 using BarTimeTextFn = int32_t(ZENTRIK_CALL*)(double, char*, int32_t);
@@ -102,16 +104,18 @@ using SheetNameFn = const char*(ZENTRIK_CALL*)();
 // (EntryCount, EntryInfo) and bound by name.
 // (Svecha has a run of its own, Srednee records the directory for the
 // journal's run; both are named here too.)
-#define DIGEST_OTHER_ENTRIES(X)                                                                          \
-    X(Indikator, CatalogueFn) X(Svecha, IndicatorFn1) X(Srednee, IndicatorFn1) X(HistoryKotCSV, LoadFn)   \
-    X(HistoryKotPRN, LoadFn) X(HistoryKotCSVEx, LoadExFn) X(HistoryKotPRNEx, LoadExFn) X(Okrug, RoundFn)  \
-    X(KotSlesh, PairNameFn) X(KotNoSlesh, PairNameFn) X(Protokol, JournalFn) X(KachestvoMTS, EvaluationFn) \
-    X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn) X(ZentrikVersion, VersionFn)                       \
-    X(ZentrikReleaseMemory, ReleaseMemoryFn) X(IndikatorBatch, BatchFn) X(IndikatorCount, CountFn)       \
-    X(IndikatorInfo, InfoFn) X(EntryCount, CountFn) X(EntryInfo, EntryInfoFn) X(EntryIndex, EntryIndexFn)   \
-    X(IndikatorInfo2, Info2Fn) X(EntryInfo2, EntryInfo2Fn) X(IndikatorMany, ManyFn) X(EntryMany, EntryManyFn) \
-    X(EntryGrid, GridFn) X(ZentrikCheckQuotes, CheckQuotesFn) X(ZentrikBarTime, BarTimeFn)                    \
-    X(ZentrikBarTimeText, BarTimeTextFn) X(ZentrikSheetName, SheetNameFn)
+#define DIGEST_OTHER_ENTRIES(X)                                                                                    \
+    X(Indikator, CatalogueFn)                                                                                      \
+    X(Svecha, IndicatorFn1) X(Srednee, IndicatorFn1) X(HistoryKotCSV, LoadFn) X(HistoryKotPRN, LoadFn)             \
+        X(HistoryKotCSVEx, LoadExFn) X(HistoryKotPRNEx, LoadExFn) X(Okrug, RoundFn) X(KotSlesh, PairNameFn)        \
+            X(KotNoSlesh, PairNameFn) X(Protokol, JournalFn) X(KachestvoMTS, EvaluationFn)                         \
+                X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn) X(ZentrikVersion, VersionFn)                     \
+                    X(ZentrikReleaseMemory, ReleaseMemoryFn) X(IndikatorBatch, BatchFn) X(IndikatorCount, CountFn) \
+                        X(IndikatorInfo, InfoFn) X(EntryCount, CountFn) X(EntryInfo, EntryInfoFn)                  \
+                            X(EntryIndex, EntryIndexFn) X(IndikatorInfo2, Info2Fn) X(EntryInfo2, EntryInfo2Fn)     \
+                                X(IndikatorMany, ManyFn) X(EntryMany, EntryManyFn) X(EntryGrid, GridFn)            \
+                                    X(ZentrikCheckQuotes, CheckQuotesFn) X(ZentrikBarTime, BarTimeFn)              \
+                                        X(ZentrikBarTimeText, BarTimeTextFn) X(ZentrikSheetName, SheetNameFn)
 #define DIGEST_ALL_ENTRIES(X) DIGEST_OTHER_ENTRIES(X)
 
 // The pointer types above are the header's declarations.
@@ -349,18 +353,18 @@ __asm__(
     "    movl %esp, %ebp\n"
     "    pushl %esi\n"
     "    pushl %edi\n"
-    "    movl 16(%ebp), %ecx\n"      // bytes
+    "    movl 16(%ebp), %ecx\n"  // bytes
     "    movl %esp, %eax\n"
     "    subl %ecx, %eax\n"
     "    subl $32, %eax\n"
     "    andl $-16, %eax\n"
-    "    addl 20(%ebp), %eax\n"      // + offset
+    "    addl 20(%ebp), %eax\n"  // + offset
     "    movl %eax, %esp\n"
-    "    movl 12(%ebp), %esi\n"      // arguments
+    "    movl 12(%ebp), %esi\n"  // arguments
     "    movl %esp, %edi\n"
     "    cld\n"
     "    rep movsb\n"
-    "    call *8(%ebp)\n"            // stdcall: the callee pops the arguments
+    "    call *8(%ebp)\n"  // stdcall: the callee pops the arguments
     "    leal -8(%ebp), %esp\n"
     "    popl %edi\n"
     "    popl %esi\n"
@@ -423,7 +427,9 @@ public:
         state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
         return static_cast<std::uint32_t>(state_ >> 33);
     }
-    std::int32_t Below(std::int32_t bound) { return static_cast<std::int32_t>(Next() % static_cast<std::uint32_t>(bound)); }
+    std::int32_t Below(std::int32_t bound) {
+        return static_cast<std::int32_t>(Next() % static_cast<std::uint32_t>(bound));
+    }
 
 private:
     std::uint64_t state_;
@@ -434,8 +440,8 @@ constexpr std::int32_t kFirstHour = 39815 * 24;  // 2009-01-02 00:00
 double HourTime(std::int32_t hour) { return static_cast<double>(hour) / 24.0; }
 
 // Hourly bars in ticks of 1 / scale, with volatility regimes.
-std::vector<Bar> MakeHistory(std::int32_t count, std::int32_t startTicks, std::int32_t scale,
-                             std::int32_t volatility, std::uint64_t seed) {
+std::vector<Bar> MakeHistory(std::int32_t count, std::int32_t startTicks, std::int32_t scale, std::int32_t volatility,
+                             std::uint64_t seed) {
     Random random(seed);
     std::vector<Bar> bars(static_cast<std::size_t>(count));
     std::int32_t close = startTicks;
@@ -507,14 +513,14 @@ std::uint64_t Bits(double value) {
 // The digest run
 // ---------------------------------------------------------------------------
 
-constexpr std::int32_t kGuard = 8;            // elements after a result array
-constexpr unsigned char kFill = 0xA5;         // what the caller leaves in its arrays
+constexpr std::int32_t kGuard = 8;     // elements after a result array
+constexpr unsigned char kFill = 0xA5;  // what the caller leaves in its arrays
 constexpr std::int32_t kMin = INT32_MIN;
 constexpr std::int32_t kMax = INT32_MAX;
 
 constexpr std::int32_t kPeriods[] = {1, 2, 3, 5, 14, 55, 0, -1, 1500, kMax, kMin};
-constexpr std::array<std::int32_t, 2> kPeriodPairs[] = {{5, 14}, {12, 26}, {3, 3},   {26, 12}, {1, 1},     {0, 5},
-                                                       {5, 0},  {-1, 9},  {9, -1}, {1500, 3}, {kMax, kMax}, {kMin, 3}};
+constexpr std::array<std::int32_t, 2> kPeriodPairs[] = {{5, 14}, {12, 26}, {3, 3},  {26, 12},  {1, 1},       {0, 5},
+                                                        {5, 0},  {-1, 9},  {9, -1}, {1500, 3}, {kMax, kMax}, {kMin, 3}};
 
 class Digest {
 public:
@@ -566,10 +572,10 @@ private:
         }
         if (!(after == before)) {
             ++fpChanges_;
-            Print("FP-STATE " + std::string(mode_->name) + " " + what + ": control " + Hex(before.control, 4) +
-                  "->" + Hex(after.control, 4) + " status " + Hex(before.status, 4) + "->" + Hex(after.status, 4) +
-                  " tags " + Hex(before.tags, 4) + "->" + Hex(after.tags, 4) + " mxcsr " + Hex(before.mxcsr, 8) +
-                  "->" + Hex(after.mxcsr, 8));
+            Print("FP-STATE " + std::string(mode_->name) + " " + what + ": control " + Hex(before.control, 4) + "->" +
+                  Hex(after.control, 4) + " status " + Hex(before.status, 4) + "->" + Hex(after.status, 4) + " tags " +
+                  Hex(before.tags, 4) + "->" + Hex(after.tags, 4) + " mxcsr " + Hex(before.mxcsr, 8) + "->" +
+                  Hex(after.mxcsr, 8));
         }
         return result;
     }
@@ -633,14 +639,17 @@ private:
             bool nullResult, nullBars;
             std::int32_t count;
         };
-        constexpr Case kCases[] = {
-            {"null-result", true, false, 10}, {"null-bars", false, true, 10}, {"count=0", false, false, 0},
-            {"count=-1", false, false, -1},   {"count=min", false, false, kMin}};
+        constexpr Case kCases[] = {{"null-result", true, false, 10},
+                                   {"null-bars", false, true, 10},
+                                   {"count=0", false, false, 0},
+                                   {"count=-1", false, false, -1},
+                                   {"count=min", false, false, kMin}};
         for (const Case& c : kCases) {
             std::vector<double> result = CallerArray(16);
             const std::string label = what + " " + c.name;
             const std::int32_t status = Guarded(label, [&] {
-                return invoke(c.nullResult ? nullptr : result.data(), c.count, c.nullBars ? nullptr : history.bars.data());
+                return invoke(c.nullResult ? nullptr : result.data(), c.count,
+                              c.nullBars ? nullptr : history.bars.data());
             });
             if (!GuardIntact(result, 0)) GuardViolation(label + ": wrote to the result array");
             Line(label + " -> " + Int(status));
@@ -687,8 +696,10 @@ private:
                 fnv.Add(results[h].data(), counts[h] * sizeof(double));
                 std::vector<double> alone(counts[h] + 1, -1.0);
                 const std::int32_t aloneStatus = single(alone.data(), counts[h], bars[h]);
-                if (aloneStatus != statuses[h] || std::memcmp(alone.data(), results[h].data(), counts[h] * sizeof(double)) != 0) {
-                    Print("UNEXPECTED " + label + ": history " + Int(static_cast<long long>(h)) + " differs from its single call");
+                if (aloneStatus != statuses[h] ||
+                    std::memcmp(alone.data(), results[h].data(), counts[h] * sizeof(double)) != 0) {
+                    Print("UNEXPECTED " + label + ": history " + Int(static_cast<long long>(h)) +
+                          " differs from its single call");
                 }
             }
             fnv.Add(statuses.data(), statuses.size() * sizeof(std::int32_t));
@@ -701,9 +712,8 @@ private:
                 return Call(api_.IndikatorMany, number, k, bars.data(), counts.data(), pointers.data(), std::int32_t{2},
                             statuses.data());
             });
-            record(label, status, statuses, [&](double* r, std::int32_t n, const Bar* b) {
-                return api_.Indikator(number, r, n, b);
-            });
+            record(label, status, statuses,
+                   [&](double* r, std::int32_t n, const Bar* b) { return api_.Indikator(number, r, n, b); });
         }
         const std::int32_t rsi = api_.EntryIndex("RSI");
         const std::int32_t period = 14;
@@ -711,8 +721,8 @@ private:
             std::vector<std::int32_t> statuses(k, -1);
             const std::string label = "EntryMany RSI period=14";
             const std::int32_t status = Guarded(label, [&] {
-                return Call(api_.EntryMany, rsi, &period, k, bars.data(), counts.data(), pointers.data(), std::int32_t{2},
-                            statuses.data());
+                return Call(api_.EntryMany, rsi, &period, k, bars.data(), counts.data(), pointers.data(),
+                            std::int32_t{2}, statuses.data());
             });
             const NamedIndicator* entry = nullptr;
             for (const NamedIndicator& n : api_.named) {
@@ -752,7 +762,8 @@ private:
         for (std::int32_t number = -1; number <= ZENTRIK_CATALOGUE_SIZE; ++number) {
             ZentrikIndicatorInfo2 info{};
             const std::int32_t status = Guarded("IndikatorInfo2", [&] {
-                return Call(api_.IndikatorInfo2, number, std::int32_t{1001}, &info, static_cast<std::int32_t>(sizeof info));
+                return Call(api_.IndikatorInfo2, number, std::int32_t{1001}, &info,
+                            static_cast<std::int32_t>(sizeof info));
             });
             statuses += status;
             if (status == 0) add(numbers, info);
@@ -763,8 +774,8 @@ private:
         for (std::int32_t index = -1; index <= entryCount; ++index) {
             ZentrikIndicatorInfo2 info{};
             const std::int32_t status = Guarded("EntryInfo2", [&] {
-                return Call(api_.EntryInfo2, index, std::int32_t{1001}, static_cast<const std::int32_t*>(nullptr), &info,
-                            static_cast<std::int32_t>(sizeof info));
+                return Call(api_.EntryInfo2, index, std::int32_t{1001}, static_cast<const std::int32_t*>(nullptr),
+                            &info, static_cast<std::int32_t>(sizeof info));
             });
             statuses += status;
             if (status == 0) add(entries, info);
@@ -776,8 +787,9 @@ private:
     // the checking import.
     void RunToolEntries() {
         double barTime = 0.0;
-        const std::int32_t status =
-            Guarded("ZentrikBarTime", [&] { return Call(api_.ZentrikBarTime, "2009.01.02", "08:00", std::int32_t{0}, &barTime); });
+        const std::int32_t status = Guarded("ZentrikBarTime", [&] {
+            return Call(api_.ZentrikBarTime, "2009.01.02", "08:00", std::int32_t{0}, &barTime);
+        });
         Line("ZentrikBarTime 2009.01.02 08:00 -> " + Int(status) + " " + Hex(Bits(barTime), 16));
         char text[32] = {};
         const std::int32_t length = Guarded("ZentrikBarTimeText", [&] {
@@ -792,23 +804,23 @@ private:
         std::vector<Bar> loaded(4);
         ZentrikQuoteCheck check{};
         const std::int32_t checked = Guarded("ZentrikCheckQuotes", [&] {
-            return Call(api_.ZentrikCheckQuotes, kQuotes, static_cast<std::int32_t>(sizeof kQuotes - 1), std::int32_t{0},
-                        std::int32_t{2}, loaded.data(), std::int32_t{4}, &check);
+            return Call(api_.ZentrikCheckQuotes, kQuotes, static_cast<std::int32_t>(sizeof kQuotes - 1),
+                        std::int32_t{0}, std::int32_t{2}, loaded.data(), std::int32_t{4}, &check);
         });
         Fnv fnv;
         fnv.Add(loaded.data(), static_cast<std::size_t>(check.stored > 0 ? check.stored : 0) * sizeof(Bar));
-        Line("ZentrikCheckQuotes -> " + Int(checked) + " stored=" + Int(check.stored) + " malformed=" +
-             Int(check.malformed) + " line=" + Int(check.line) + " field=" + Int(check.field) + " text=" + check.text +
-             " " + Hex(fnv.value(), 16));
+        Line("ZentrikCheckQuotes -> " + Int(checked) + " stored=" + Int(check.stored) +
+             " malformed=" + Int(check.malformed) + " line=" + Int(check.line) + " field=" + Int(check.field) +
+             " text=" + check.text + " " + Hex(fnv.value(), 16));
     }
 
     // Giving back the thread's kept working memory changes no result: the
     // same number before and after it, on a history long enough for the
     // memory to be kept and reused.
     void RunReleaseMemory() {
-        const History& history = *std::max_element(
-            histories_.begin(), histories_.end(),
-            [](const History& a, const History& b) { return a.bars.size() < b.bars.size(); });
+        const History& history =
+            *std::max_element(histories_.begin(), histories_.end(),
+                              [](const History& a, const History& b) { return a.bars.size() < b.bars.size(); });
         auto jurik = [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.Indikator, 343, r, n, b); };
         Indicator("Indikator n=343 before ZentrikReleaseMemory", history, jurik);
         Guarded("ZentrikReleaseMemory", [&] {
@@ -838,7 +850,8 @@ private:
             Indicator("Indikator n=min", history,
                       [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.Indikator, kMin, r, n, b); });
         }
-        RefusedCalls("Indikator n=0", [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.Indikator, 0, r, n, b); });
+        RefusedCalls("Indikator n=0",
+                     [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.Indikator, 0, r, n, b); });
     }
 
     // Every number in one batch call on two threads: each row must equal the
@@ -865,9 +878,8 @@ private:
             for (std::size_t j = 0; j < numbers.size(); ++j) {
                 std::vector<double> single(history.bars.size());
                 const std::int32_t singleStatus = api_.Indikator(numbers[j], single.data(), count, history.bars.data());
-                if (singleStatus != statuses[j] ||
-                    std::memcmp(single.data(), results.data() + j * history.bars.size(),
-                                single.size() * sizeof(double)) != 0) {
+                if (singleStatus != statuses[j] || std::memcmp(single.data(), results.data() + j * history.bars.size(),
+                                                               single.size() * sizeof(double)) != 0) {
                     Print("UNEXPECTED " + label + ": number " + Int(numbers[j]) + " differs from its Indikator call");
                 }
             }
@@ -896,7 +908,8 @@ private:
             fnv.AddValue(info.inputs);
             fnv.AddValue(info.parameterCount);
             for (std::int32_t p = 0; p < info.parameterCount && p < 2; ++p) {
-                if (info.parameters[p].name != nullptr) fnv.Add(info.parameters[p].name, std::strlen(info.parameters[p].name));
+                if (info.parameters[p].name != nullptr)
+                    fnv.Add(info.parameters[p].name, std::strlen(info.parameters[p].name));
                 fnv.AddValue(info.parameters[p].minimum);
                 fnv.AddValue(info.parameters[p].maximum);
                 fnv.AddValue(info.parameters[p].value);
@@ -919,15 +932,17 @@ private:
             }
             for (std::int32_t index = -1; index <= entryCount; ++index) {
                 ZentrikIndicatorInfo info{};
-                const std::int32_t status = Guarded(
-                    "EntryInfo", [&] { return Call(api_.EntryInfo, index, count, static_cast<const int32_t*>(nullptr), &info); });
+                const std::int32_t status = Guarded("EntryInfo", [&] {
+                    return Call(api_.EntryInfo, index, count, static_cast<const int32_t*>(nullptr), &info);
+                });
                 entryStatuses += status;
                 if (status != ZENTRIK_OK) continue;
                 add(entries, info);
                 const std::int32_t found = Guarded("EntryIndex", [&] { return Call(api_.EntryIndex, info.name); });
                 if (found != index) ++indexMismatches;
             }
-            Line("IndikatorInfo count=" + Int(count) + " statuses=" + Int(numberStatuses) + " " + Hex(numbers.value(), 16));
+            Line("IndikatorInfo count=" + Int(count) + " statuses=" + Int(numberStatuses) + " " +
+                 Hex(numbers.value(), 16));
             Line("EntryInfo count=" + Int(count) + " statuses=" + Int(entryStatuses) + " " + Hex(entries.value(), 16));
             Line("EntryIndex count=" + Int(count) + " mismatches=" + Int(indexMismatches));
         }
@@ -982,7 +997,8 @@ private:
             Indicator("Svecha pattern=max", history,
                       [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.Svecha, r, n, b, kMax); });
         }
-        RefusedCalls("Svecha pattern=1", [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.Svecha, r, n, b, 1); });
+        RefusedCalls("Svecha pattern=1",
+                     [&](double* r, std::int32_t n, const Bar* b) { return Call(api_.Svecha, r, n, b, 1); });
     }
 
     double Round(const std::string& what, double value, std::int32_t digits) {
@@ -1012,7 +1028,8 @@ private:
                 thousandths.AddValue(Bits(Round(label, static_cast<double>(10000 + 7 * k) / 100.0, digits)));
                 halves.AddValue(Bits(Round(label, static_cast<double>(100000 + 13 * k) / 100000.0, digits)));
             }
-            Line("Okrug k/1000,k=-3000..3000 and (10000+7k)/100 digits=" + Int(digits) + " -> " + Hex(thousandths.value(), 16));
+            Line("Okrug k/1000,k=-3000..3000 and (10000+7k)/100 digits=" + Int(digits) + " -> " +
+                 Hex(thousandths.value(), 16));
             Line("Okrug (2k+1)/2000 and (100000+13k)/100000 digits=" + Int(digits) + " -> " + Hex(halves.value(), 16));
         }
         // Values on the edges of the rule, as bit patterns.
@@ -1071,13 +1088,13 @@ private:
             } else {
                 std::snprintf(date, sizeof date, "2009.%02d.%02d,%02d:%02d", 1, day, hour, 0);
             }
-            std::string line = std::string(date) + "," + decimal(open) + "," + decimal(high) + "," + decimal(low) + "," +
-                               decimal(price) + "," + Int(100 + random.Below(900)) + (i % 7 == 3 ? ".75" : "");
+            std::string line = std::string(date) + "," + decimal(open) + "," + decimal(high) + "," + decimal(low) +
+                               "," + decimal(price) + "," + Int(100 + random.Below(900)) + (i % 7 == 3 ? ".75" : "");
             record(line);
-            if (i == 4) record(line);                       // a twin directly after: dropped
-            if (i == 9) record(prn ? "20091301,0000,1,1,1,1,1" : "2009.13.01,00:00,1,1,1,1,1");  // month 13
-            if (i == 12) record(prn ? "20090230,0100,1,1,1,1,1" : "2009.02.30,01:00,1,1,1,1,1");  // 30 February
-            if (i == 15) record(prn ? "20090105,2500,1,1,1,1,1" : "2009.01.05,25:00,1,1,1,1,1");  // hour 25
+            if (i == 4) record(line);  // a twin directly after: dropped
+            if (i == 9) record(prn ? "20091301,0000,1,1,1,1,1" : "2009.13.01,00:00,1,1,1,1,1");     // month 13
+            if (i == 12) record(prn ? "20090230,0100,1,1,1,1,1" : "2009.02.30,01:00,1,1,1,1,1");    // 30 February
+            if (i == 15) record(prn ? "20090105,2500,1,1,1,1,1" : "2009.01.05,25:00,1,1,1,1,1");    // hour 25
             if (i == 18) record(prn ? "20090105,0300,x,1.5,,2,y" : "2009.01.05,03:00,x,1.5,,2,y");  // no numbers
         }
         record("end-of-quotes");
@@ -1127,7 +1144,8 @@ private:
             }
         }
         if (stored > capacity) GuardViolation(label + ": wrote past the capacity");
-        Line(label + " -> " + Int(returned) + " bars=" + Int(static_cast<long long>(stored)) + " " + Hex(fnv.value(), 16));
+        Line(label + " -> " + Int(returned) + " bars=" + Int(static_cast<long long>(stored)) + " " +
+             Hex(fnv.value(), 16));
     }
 
     static std::vector<Bar> CallerBars(std::size_t count) {
@@ -1144,13 +1162,15 @@ private:
                 {
                     std::vector<Bar> bars = CallerBars(ZENTRIK_HISTORY_CAPACITY + 4);
                     const std::string label = "HistoryKotCSV" + args;
-                    const std::int32_t r = Guarded(label, [&] { return Call(api_.HistoryKotCSV, file, digits, bars.data()); });
+                    const std::int32_t r =
+                        Guarded(label, [&] { return Call(api_.HistoryKotCSV, file, digits, bars.data()); });
                     LoadLine(label, r, bars, ZENTRIK_HISTORY_CAPACITY);
                 }
                 {
                     std::vector<Bar> bars = CallerBars(ZENTRIK_HISTORY_CAPACITY + 4);
                     const std::string label = "HistoryKotPRN" + args;
-                    const std::int32_t r = Guarded(label, [&] { return Call(api_.HistoryKotPRN, file, digits, bars.data()); });
+                    const std::int32_t r =
+                        Guarded(label, [&] { return Call(api_.HistoryKotPRN, file, digits, bars.data()); });
                     LoadLine(label, r, bars, ZENTRIK_HISTORY_CAPACITY);
                 }
             }
@@ -1173,25 +1193,27 @@ private:
                 }
             }
             const std::string label = " file=" + Escaped(file) + " bars=null capacity=0";
-            Line("HistoryKotCSVEx" + label + " -> " +
-                 Int(Guarded("HistoryKotCSVEx" + label, [&] { return Call(api_.HistoryKotCSVEx, file, 2, nullptr, 0); })));
-            Line("HistoryKotPRNEx" + label + " -> " +
-                 Int(Guarded("HistoryKotPRNEx" + label, [&] { return Call(api_.HistoryKotPRNEx, file, 2, nullptr, 0); })));
+            Line("HistoryKotCSVEx" + label + " -> " + Int(Guarded("HistoryKotCSVEx" + label, [&] {
+                     return Call(api_.HistoryKotCSVEx, file, 2, nullptr, 0);
+                 })));
+            Line("HistoryKotPRNEx" + label + " -> " + Int(Guarded("HistoryKotPRNEx" + label, [&] {
+                     return Call(api_.HistoryKotPRNEx, file, 2, nullptr, 0);
+                 })));
         }
     }
 
     void RunPairNames() {
         const std::string longName(300, 'Q');
-        const char* const kNames[] = {"USDJPY", "USD/JPY", "EURUSDm", "USD",      "",
-                                      "A/B",    "/",       "EUR/USD/X", "GBPJPY60", "\xC4\xD6\xDC/XYZ",
-                                      longName.c_str(), nullptr};
+        const char* const kNames[] = {
+            "USDJPY",   "USD/JPY",          "EURUSDm",        "USD",  "", "A/B", "/", "EUR/USD/X",
+            "GBPJPY60", "\xC4\xD6\xDC/XYZ", longName.c_str(), nullptr};
         constexpr std::int32_t kSizes[] = {400, 8, 7, 4, 1, 0, -1};
         for (const char* name : kNames) {
             for (std::int32_t size : kSizes) {
                 for (int which = 0; which < 2; ++which) {
                     std::vector<char> out(416, static_cast<char>(kFill));
-                    const std::string label = std::string(which == 0 ? "KotSlesh" : "KotNoSlesh") + " name=" +
-                                              Escaped(name) + " outSize=" + Int(size);
+                    const std::string label = std::string(which == 0 ? "KotSlesh" : "KotNoSlesh") +
+                                              " name=" + Escaped(name) + " outSize=" + Int(size);
                     const PairNameFn entry = which == 0 ? api_.KotSlesh : api_.KotNoSlesh;
                     const std::int32_t length = Guarded(label, [&] { return Call(entry, name, out.data(), size); });
                     const std::size_t allowed = size > 0 ? static_cast<std::size_t>(size) : 0;
@@ -1306,9 +1328,11 @@ private:
         const std::string label = "ToExcelFile rows=2 columns=3 path=null";
         Line(label + " -> " + Int(Guarded(label, [&] { return Call(api_.ToExcelFile, table, 2, 3, nullptr); })));
         const std::string negative = "ToExcelFile rows=-1 columns=3";
-        Line(negative + " -> " + Int(Guarded(negative, [&] { return Call(api_.ToExcelFile, table, -1, 3, "digest-negative.xlsx"); })));
+        Line(negative + " -> " +
+             Int(Guarded(negative, [&] { return Call(api_.ToExcelFile, table, -1, 3, "digest-negative.xlsx"); })));
         const std::string nullTable = "ToExcelFile table=null rows=2 columns=3";
-        Line(nullTable + " -> " + Int(Guarded(nullTable, [&] { return Call(api_.ToExcelFile, nullptr, 2, 3, "digest-null.xlsx"); })));
+        Line(nullTable + " -> " +
+             Int(Guarded(nullTable, [&] { return Call(api_.ToExcelFile, nullptr, 2, 3, "digest-null.xlsx"); })));
         // ToExcel hands the table to the spreadsheet application. It is called
         // only where none is registered (it then must do nothing harmful):
         // on a desktop with one it would open a window.
@@ -1366,7 +1390,8 @@ private:
         if (DIR* directory = opendir(".")) {
             while (const dirent* entry = readdir(directory)) {
                 const std::string name = entry->d_name;
-                if (name.rfind("zentrik-", 0) == 0 && name.size() > 5 && name.compare(name.size() - 5, 5, ".xlsx") == 0) {
+                if (name.rfind("zentrik-", 0) == 0 && name.size() > 5 &&
+                    name.compare(name.size() - 5, 5, ".xlsx") == 0) {
                     names.push_back(name);
                 }
             }
@@ -1465,7 +1490,8 @@ private:
         std::vector<double> result(history.bars.size());
         const std::string longText(1000, 'L');
         Guarded("Srednee (records the directory)", [&] {
-            return Call(api_.Srednee, result.data(), static_cast<std::int32_t>(history.bars.size()), history.bars.data(), 3);
+            return Call(api_.Srednee, result.data(), static_cast<std::int32_t>(history.bars.size()),
+                        history.bars.data(), 3);
         });
         for (const char* text : {"Buy USDJPY", "", "\xCF\xF0\xEE\xE4\xE0\xE6\xE0 EURUSD", longText.c_str(),
                                  static_cast<const char*>(nullptr)}) {
@@ -1474,7 +1500,8 @@ private:
         // The directory recorded last counts, not the current one.
         if (ChangeDirectory(kJournalDir) == 0) {
             Guarded("Srednee in a subdirectory", [&] {
-                return Call(api_.Srednee, result.data(), static_cast<std::int32_t>(history.bars.size()), history.bars.data(), 3);
+                return Call(api_.Srednee, result.data(), static_cast<std::int32_t>(history.bars.size()),
+                            history.bars.data(), 3);
             });
             const int back = ChangeDirectory("..");
             Journal("Protokol after a call in a subdirectory", std::string(kJournalDir) + "/protokol.dat", "Sell");

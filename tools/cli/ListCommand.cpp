@@ -129,7 +129,8 @@ int RunList(const std::vector<std::string>& args) {
     }
     // The plain list prints captions only, which do not depend on the bars.
     if (counted && !json) return Fail(kExitUsage, "--count N applies to --json only (first bars on N bars)");
-    if (english && json) return Fail(kExitUsage, "--english applies to the plain list only (--json carries the titles)");
+    if (english && json)
+        return Fail(kExitUsage, "--english applies to the plain list only (--json carries the titles)");
     if (json) return PrintJson(count);
     for (int32_t number = 0; number < IndikatorCount(); ++number) {
         ZentrikIndicatorInfo2 info;

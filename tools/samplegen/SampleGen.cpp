@@ -135,7 +135,8 @@ int main(int argc, char** argv) {
             Usage(nullptr);
             return 0;
         } else if (std::strcmp(arg, "--bars") == 0) {
-            if (!ParseNumber(value, 10000000ull, number) || number == 0) return Usage("--bars needs a count from 1 to 10000000");
+            if (!ParseNumber(value, 10000000ull, number) || number == 0)
+                return Usage("--bars needs a count from 1 to 10000000");
             options.bars = static_cast<long>(number);
             ++i;
         } else if (std::strcmp(arg, "--seed") == 0) {
@@ -161,15 +162,15 @@ int main(int argc, char** argv) {
     }
 
     Random random(options.seed);
-    constexpr double kAnchor = 110.0;        // level the price is pulled towards
-    constexpr double kPull = 0.002;          // share of the distance closed per hour
-    constexpr double kBaseSigma = 0.0011;    // typical hourly return (about 12 pips)
+    constexpr double kAnchor = 110.0;      // level the price is pulled towards
+    constexpr double kPull = 0.002;        // share of the distance closed per hour
+    constexpr double kBaseSigma = 0.0011;  // typical hourly return (about 12 pips)
     constexpr double kBaseVariance = kBaseSigma * kBaseSigma;
-    constexpr double kAlpha = 0.07;          // weight of the latest squared shock
-    constexpr double kBeta = 0.91;           // persistence of the variance
+    constexpr double kAlpha = 0.07;  // weight of the latest squared shock
+    constexpr double kBeta = 0.91;   // persistence of the variance
     constexpr double kOmega = (1.0 - kAlpha - kBeta) * kBaseVariance;
-    constexpr int kSteps = 6;                // ten-minute steps per hour
-    constexpr double kBaseTicks = 420.0;     // ticks in an average hour
+    constexpr int kSteps = 6;             // ten-minute steps per hour
+    constexpr double kBaseTicks = 420.0;  // ticks in an average hour
 
     Date date{2018, 3, 5};  // a Monday
     int weekday = 0;        // 0 = Monday ... 4 = Friday

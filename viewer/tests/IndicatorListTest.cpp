@@ -31,13 +31,13 @@ void IndicatorListTest::captionsAreExact_data() {
     const auto row = [](int number, const char* caption) {
         QTest::addRow("%d", number) << number << QString::fromUtf8(caption);
     };
-    row(0, "0 - Простая средняя с периодом 3 ");           // closing blank
+    row(0, "0 - Простая средняя с периодом 3 ");  // closing blank
     row(1, "1 - Простая средняя с периодом 5");
-    row(19, "19- Взвешенная средняя с периодом 5");         // no blank before the hyphen
+    row(19, "19- Взвешенная средняя с периодом 5");               // no blank before the hyphen
     row(27, "27 - Среднее направленное движение с периодом  3");  // two blanks
     row(36, "36 - Среднее направленное движение с периодом  343");
     row(100, "100 - Линия тренда за период 13 ");
-    row(124, "124 -  CCI с периодами 3 и 8");               // two blanks after the hyphen
+    row(124, "124 -  CCI с периодами 3 и 8");  // two blanks after the hyphen
     row(136, "136 -  CCI с периодами 8 и 127");
     row(201, "201 - WILL");
     row(206, "206 - Разница линий тренда ");
