@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -32,7 +33,7 @@ bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
 std::string Hex(Extended value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%La", value);
+    std::snprintf(text, sizeof text, "%La", static_cast<long double>(value));
     return text;
 }
 
@@ -101,8 +102,8 @@ protected:
         const double scale = std::exp2(static_cast<double>(Uniform(lowExponent, highExponent)));
         return static_cast<Extended>(scale) * Uniform(1.0L, 2.0L);
     }
-    void SetUp() override { std::feclearexcept(FE_ALL_EXCEPT); }
-    void TearDown() override { EXPECT_EQ(std::fetestexcept(kFaultFlags), 0) << "a fault flag was raised"; }
+    void SetUp() override { ClearFloatingPointFlags(); }
+    void TearDown() override { EXPECT_EQ(TestFloatingPointFlags(kFaultFlags), 0) << "a fault flag was raised"; }
 };
 
 struct Pair {
@@ -208,7 +209,7 @@ TEST_F(RandomArguments, AtanFastPathMatchesQuadPath) {
 TEST_F(RandomArguments, AtanFastPathMatchesQuadPathAtItsEdges) {
     const auto sign = [&] { return random_() & 1 ? 1.0L : -1.0L; };
     // An offset of 0 .. 2^-70 .. 2^-6 in size, either sign.
-    const auto offset = [&] { return sign() * std::ldexp(Uniform(0.0L, 1.0L), -static_cast<int>(random_() % 64) - 6); };
+    const auto offset = [&] { return sign() * ScaleB(Uniform(0.0L, 1.0L), -static_cast<int>(random_() % 64) - 6); };
     const auto ulps = [&] { return static_cast<Extended>(static_cast<int>(random_() % 17) - 8) * 0x1p-63L; };
     CompareWithQuadPath(
         "atan near i/64", 120000, 0.98,
@@ -236,7 +237,7 @@ TEST_F(RandomArguments, AtanFastPathMatchesQuadPathAtItsEdges) {
             const int pick = static_cast<int>(random_() % 3);
             const Extended point = pick == 0   ? static_cast<Extended>(random_() % 65) / 64.0L
                                    : pick == 1 ? 64.0L / static_cast<Extended>(1 + random_() % 64)
-                                               : std::ldexp(1.0L, static_cast<int>(random_() % 100) - 50);
+                                               : ScaleB(1.0L, static_cast<int>(random_() % 100) - 50);
             return Pair{sign() * (point == 0.0L ? 0x1p-20L : point * (1.0L + ulps())), 0};
         },
         ZENTRIK_UNARY(Atan));
@@ -251,20 +252,21 @@ TEST_F(RandomArguments, AtanFastPathMatchesQuadPathAtItsEdges) {
         "atan over the whole range", 120000, 0.5,
         [&] {
             const int exponent = static_cast<int>(random_() % 32766) - 16382 - 63;
-            return Pair{sign() * std::ldexp(Uniform(1.0L, 2.0L), exponent), 0};
+            return Pair{sign() * ScaleB(Uniform(1.0L, 2.0L), exponent), 0};
         },
         ZENTRIK_UNARY(Atan));
-    for (const Extended x : {0.0L, -0.0L, std::numeric_limits<Extended>::infinity(),
-                             -std::numeric_limits<Extended>::infinity(), std::numeric_limits<Extended>::denorm_min(),
-                             -std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::min(),
-                             std::numeric_limits<Extended>::max(), -std::numeric_limits<Extended>::max()}) {
+    for (const Extended x : std::initializer_list<Extended>{
+             0.0L, -0.0L, std::numeric_limits<Extended>::infinity(), -std::numeric_limits<Extended>::infinity(),
+             std::numeric_limits<Extended>::denorm_min(), -std::numeric_limits<Extended>::denorm_min(),
+             std::numeric_limits<Extended>::min(), std::numeric_limits<Extended>::max(),
+             -std::numeric_limits<Extended>::max()}) {
         EXPECT_TRUE(SameBits(ex::Atan(x), ref::Atan(x))) << Hex(x);
         Extended value;
         if (ex::fast::Atan(x, value)) {
             EXPECT_TRUE(SameBits(value, ref::Atan(x))) << Hex(x);
         }
     }
-    EXPECT_TRUE(std::isnan(ex::Atan(std::numeric_limits<Extended>::quiet_NaN())));
+    EXPECT_TRUE(IsNaN(ex::Atan(std::numeric_limits<Extended>::quiet_NaN())));
 }
 
 // Sine and cosine: the trend mode's angles (a phase in degrees times the
@@ -275,7 +277,7 @@ TEST_F(RandomArguments, AtanFastPathMatchesQuadPathAtItsEdges) {
 TEST_F(RandomArguments, SinCosFastPathsMatchQuadPath) {
     constexpr Extended kPi = 3.14159265358979323846264338327950288L;
     const auto sign = [&] { return random_() & 1 ? 1.0L : -1.0L; };
-    const auto offset = [&] { return sign() * std::ldexp(Uniform(0.0L, 1.0L), -static_cast<int>(random_() % 70)); };
+    const auto offset = [&] { return sign() * ScaleB(Uniform(0.0L, 1.0L), -static_cast<int>(random_() % 70)); };
     const auto near = [&](Extended step, Extended shift, unsigned count) {
         return sign() * ((static_cast<Extended>(random_() % count) + shift) * step + offset() * step);
     };
@@ -293,9 +295,9 @@ TEST_F(RandomArguments, SinCosFastPathsMatchQuadPath) {
     both("sin/cos near 2^-33 and 2^10", 60000, 0.5, [&] {
         return Pair{sign() * (random_() & 1 ? 0x1p-33L : 0x1p10L) * (1.0L + offset() * 0x1p-8L), 0};
     });
-    for (const Extended x :
-         {0.0L, -0.0L, std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::min(), 0x1p-33L,
-          -0x1p-33L, 0x1p10L, -0x1p10L, kPi, -kPi, kPi / 2.0L, 1.0L}) {
+    for (const Extended x : std::initializer_list<Extended>{0.0L, -0.0L, std::numeric_limits<Extended>::denorm_min(),
+                                                            std::numeric_limits<Extended>::min(), 0x1p-33L, -0x1p-33L,
+                                                            0x1p10L, -0x1p10L, kPi, -kPi, kPi / 2.0L, 1.0L}) {
         EXPECT_TRUE(SameBits(ex::Sin(x), ref::Sin(x))) << "sin " << Hex(x);
         EXPECT_TRUE(SameBits(ex::Cos(x), ref::Cos(x))) << "cos " << Hex(x);
     }
@@ -343,7 +345,7 @@ TEST_F(RandomArguments, SinCosRaiseNoFault) {
     for (int i = 0; i < 2000; ++i) {
         const Extended angle = Uniform(-1e4L, 1e4L);
         const Extended s = ex::Sin(angle), c = ex::Cos(angle);
-        EXPECT_LE(std::fabs(s * s + c * c - 1.0L), 1e-18L);
+        EXPECT_LE(Abs(s * s + c * c - 1.0L), 1e-18L);
     }
 }
 
@@ -491,18 +493,18 @@ TEST(ExactMath, SpecialValuesAndExceptions) {
 #undef ZENTRIK_POW
     for (const Case& c : cases) {
         for (auto* function : {c.fast, c.correct}) {
-            std::feclearexcept(FE_ALL_EXCEPT);
+            ClearFloatingPointFlags();
             const Extended value = function(c.x, c.y);
-            const int flags = std::fetestexcept(kFaultFlags);
-            if (std::isnan(c.expected)) {
-                EXPECT_TRUE(std::isnan(value)) << c.what << ": " << Hex(value);
+            const int flags = TestFloatingPointFlags(kFaultFlags);
+            if (IsNaN(c.expected)) {
+                EXPECT_TRUE(IsNaN(value)) << c.what << ": " << Hex(value);
             } else {
                 EXPECT_TRUE(SameBits(value, c.expected)) << c.what << ": " << Hex(value);
             }
             EXPECT_EQ(flags, c.flags) << c.what;
         }
     }
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearFloatingPointFlags();
 }
 
 }  // namespace

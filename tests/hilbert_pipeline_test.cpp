@@ -107,7 +107,7 @@ TEST(HilbertPipeline, StagesFollowTheirDefinitions) {
                (a * value(n, field) + b * value(n - 2, field) - b * value(n - 4, field) - a * value(n - 6, field));
     };
     const auto close = [](Extended expected, double actual) {
-        return std::fabs(Extended(actual) - expected) <= 1e-12L * (1.0L + std::fabs(expected));
+        return Abs(Extended(actual) - expected) <= 1e-12L * (1.0L + Abs(expected));
     };
     double previousPeriod = 0.0;
     for (std::int64_t n = first; n < 600; ++n) {
@@ -131,10 +131,11 @@ TEST(HilbertPipeline, StagesFollowTheirDefinitions) {
         ASSERT_TRUE(close(0.2L * (h.i2 * q2p - h.q2 * i2p) + 0.8L * value(n - 1, &HilbertState::im), h.im)) << n;
         // Period: measured, limited to 0.67 .. 1.5 of the previous, 6 .. 50, damped.
         Extended p = previousPeriod;
-        if (h.im != 0.0 && h.re != 0.0) p = 360.0L / (std::atan(Extended(h.im) / h.re) * kDegrees);
-        p = std::min(p, 1.5L * previousPeriod);
-        p = std::max(p, 0.67L * previousPeriod);
-        p = std::clamp(p, 6.0L, 50.0L);
+        if (h.im != 0.0 && h.re != 0.0)
+            p = 360.0L / (Extended(std::atan(static_cast<long double>(Extended(h.im) / h.re))) * kDegrees);
+        p = std::min(p, Extended(1.5L) * previousPeriod);
+        p = std::max(p, Extended(0.67L) * previousPeriod);
+        p = std::clamp(p, Extended(6.0L), Extended(50.0L));
         ASSERT_TRUE(close(0.2L * p + 0.8L * previousPeriod, h.period)) << n;
         ASSERT_GE(h.period, 0.0);
         ASSERT_LE(h.period, 50.0);

@@ -31,10 +31,10 @@ double ReferenceBar(const std::vector<double>& x, std::int32_t length, std::int3
     using exact::Pow;
     const double lp = length >= 1.0000000002 ? ToDouble(Extended(length - 1) * 0.5) : 1e-10;
     const double phi = phase < -100 ? 0.5 : phase > 100 ? 2.5 : ToDouble(Extended(phase / 100) + 1.5);
-    const Extended lg = exact::Log2(std::sqrt(Extended(lp))) + 2;
+    const Extended lg = exact::Log2(Sqrt(Extended(lp))) + 2;
     const double g = lg < 0 ? 0.0 : ToDouble(lg);
     const double e = ToDouble(std::max(Extended(g) - 2, Extended(0.5)));
-    const double q = ToDouble(std::sqrt(Extended(lp)) * g);
+    const double q = ToDouble(Sqrt(Extended(lp)) * g);
     const double sd = ToDouble(Extended(q) / (Extended(q) + 1));
     const double ld = ToDouble(Extended(0.9) * lp / (Extended(0.9) * lp + 2));
 
@@ -58,8 +58,8 @@ double ReferenceBar(const std::vector<double>& x, std::int32_t length, std::int3
             const double d1 = ToDouble(Extended(s) - A), d2 = ToDouble(Extended(s) - B);
             const double v = std::max(std::fabs(d1), std::fabs(d2));
             if (n <= 127) {
-                const double w = ToDouble(std::max(1.0L, std::min(Pow(v, e), Extended(g))));
-                const double f = ToDouble(Pow(sd, std::sqrt(Extended(w))));
+                const double w = ToDouble(std::max(Extended(1.0L), std::min(Pow(v, e), Extended(g))));
+                const double f = ToDouble(Pow(sd, Sqrt(Extended(w))));
                 A = d1 > 0 ? s : ToDouble(Extended(s) - Extended(d1) * f);
                 B = d2 < 0 ? s : ToDouble(Extended(s) - Extended(d2) * f);
                 W = w;
@@ -177,10 +177,10 @@ TEST(JurikAverage, FaultsRaisedOnWorkerThreadsReachTheCaller) {
     std::vector<double> x = Closes(9000, testing::kYenPair);
     // Alternating extremes near the end: the band's differences overflow.
     for (int i = 8800; i < 8900; ++i) x[static_cast<std::size_t>(i)] = i % 2 == 0 ? 1e308 : -1e308;
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearFloatingPointFlags();
     RunJma(x, 21, 0, 300);
-    EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
-    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_TRUE(TestFloatingPointFlags(FE_OVERFLOW));
+    ClearFloatingPointFlags();
 }
 
 }  // namespace

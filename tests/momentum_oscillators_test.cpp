@@ -153,7 +153,7 @@ TEST(MomentumOscillators, CommodityChannelCountsUnwrittenEntriesAsZero) {
     const double t = ToDouble(9.0L * kOneThird);
     ASSERT_EQ(t, 3.0);
     const double m90 = ToDouble(270.0L / 91.0L);  // T[0] = 0 inside the 100-bar window
-    const double v90 = ToDouble(std::fabs(Extended(t) - m90));
+    const double v90 = ToDouble(Abs(Extended(t) - m90));
     for (std::int32_t b : {1, 5}) {
         auto out = Prefilled(120);
         CommodityChannel(out.data(), bars.close.data(), bars.high.data(), bars.low.data(), 100, b, 119);

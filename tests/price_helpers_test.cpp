@@ -49,7 +49,7 @@ TEST(PriceHelpers, FlatBarTrueRangeIsTheGapToThePreviousClose) {
     const double high2[] = {110.00, 109.97};
     const double low2[] = {109.90, 109.97};
     const double close2[] = {110.00, 109.97};
-    EXPECT_EQ(TrueRange(high2, low2, close2, 1), ToDouble(std::fabs(Extended(109.97) - 110.00)));
+    EXPECT_EQ(TrueRange(high2, low2, close2, 1), ToDouble(Abs(Extended(109.97) - 110.00)));
 }
 
 TEST(PriceHelpers, TypicalPriceOfEveryBar) {

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "Histories.h"
+#include "numeric/Extended.h"
 #include "numeric/SoftExtended.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(ZENTRIK_HARDWARE_EXTENDED)
 #include "SoftExtendedCheck.h"
 #endif
 
@@ -89,7 +90,9 @@ TEST(SoftExtended, PinnedValues) {
     ClearSoftExtendedFlags();
 }
 
-#if defined(__x86_64__) || defined(__i386__)
+// The comparisons with the x87 need the hardware type beside the software
+// one: they are compiled where Extended is the x87's long double.
+#if defined(ZENTRIK_HARDWARE_EXTENDED)
 
 using testing::CanonicalImage;
 using testing::CompareSoftWithHard;

@@ -122,8 +122,8 @@ std::vector<double> ReferenceDx(const testing::PriceColumnsOf& c) {
         const double minus = dn > 0 && up < dn ? dn : 0.0;
         const double plus = up > 0 && up > dn ? up : 0.0;
         const double tr = std::max({ToDouble(Extended(at(c.high, i)) - at(c.low, i)),
-                                    ToDouble(std::fabs(Extended(at(c.high, i)) - at(c.close, i - 1))),
-                                    ToDouble(std::fabs(Extended(at(c.low, i)) - at(c.close, i - 1)))});
+                                    ToDouble(Abs(Extended(at(c.high, i)) - at(c.close, i - 1))),
+                                    ToDouble(Abs(Extended(at(c.low, i)) - at(c.close, i - 1)))});
         if (i >= 14) {
             sm = ToDouble(Extended(sm) - Extended(sm) / 14);
             sp = ToDouble(Extended(sp) - Extended(sp) / 14);
@@ -137,7 +137,7 @@ std::vector<double> ReferenceDx(const testing::PriceColumnsOf& c) {
         const double mdi = st == 0 ? 0.0 : ToDouble(Extended(sm) / st * 100);
         const double pdi = st == 0 ? 0.0 : ToDouble(Extended(sp) / st * 100);
         const Extended total = Extended(mdi) + pdi;
-        r[static_cast<std::size_t>(i)] = total == 0 ? 0.0 : ToDouble(std::fabs(Extended(mdi) - pdi) / total * 100);
+        r[static_cast<std::size_t>(i)] = total == 0 ? 0.0 : ToDouble(Abs(Extended(mdi) - pdi) / total * 100);
     }
     return r;
 }

@@ -148,6 +148,24 @@ void PlainPriceForecast(double* result, const double* source, std::int32_t L, st
     }
 }
 
+// The low loaded, the high added from memory: this order decides which of
+// two not-a-numbers the sum carries. Off x86 the software type adds the
+// high's own image, a signalling NaN left signalling as the x87 sees a memory
+// operand, so its rules for two NaNs decide.
+Extended HighPlusLowAsTheX87(const double& high, const double& low) {
+#if defined(ZENTRIK_HARDWARE_EXTENDED)
+    Extended sum;
+    __asm__("fldl %1\n\tfaddl %2" : "=t"(sum) : "m"(low), "m"(high));
+    return sum;
+#else
+    if (!std::isnan(high)) return Extended(low) + high;
+    const auto bits = std::bit_cast<std::uint64_t>(high);
+    const auto signExponent = static_cast<std::uint16_t>((bits >> 48 & 0x8000u) | 0x7FFFu);
+    return Extended(low) +
+           Extended::FromBits(std::uint64_t{1} << 63 | (bits & ((std::uint64_t{1} << 52) - 1)) << 11, signExponent);
+#endif
+}
+
 void PlainCentreOfGravity(double* result, const double* high, const double* low, std::int32_t n, std::int32_t last,
                           bool oldestFirst) {
     for (std::int32_t i = 0; i <= last; ++i) result[i] = 0.0;
@@ -156,10 +174,7 @@ void PlainCentreOfGravity(double* result, const double* high, const double* low,
         double sum = 0.0;
         for (std::int64_t j = std::int64_t{i} - n; j <= i; ++j) {
             const std::int64_t weight = oldestFirst ? ((j + 1) - i) + n : (std::int64_t{i} + 1) - j;
-            // The low loaded, the high added from memory: this order decides
-            // which of two not-a-numbers the sum carries.
-            Extended highPlusLow;
-            __asm__("fldl %1\n\tfaddl %2" : "=t"(highPlusLow) : "m"(low[j]), "m"(high[j]));
+            const Extended highPlusLow = HighPlusLowAsTheX87(high[j], low[j]);
             weighted = ToDouble(Extended(weighted) + static_cast<Extended>(weight) * highPlusLow * 0.5L);
             sum = ToDouble(Extended(sum) + highPlusLow * 0.5L);
         }
@@ -335,10 +350,10 @@ struct Run {
 };
 Run Capture(std::size_t size, const std::function<void(double*)>& fill) {
     Run r{std::vector<double>(size + 16, -7.0), 0};
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearFloatingPointFlags();
     fill(r.out.data());
-    r.faults = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    std::feclearexcept(FE_ALL_EXCEPT);
+    r.faults = TestFloatingPointFlags(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    ClearFloatingPointFlags();
     return r;
 }
 

@@ -175,7 +175,9 @@ unsigned TakeRaisedFlags() {
 #else
     const int raised = std::fetestexcept(FE_ALL_EXCEPT);
     std::feclearexcept(FE_ALL_EXCEPT);
-    unsigned flags = 0;
+    // The extended type's flags are laid out like the x87 status word's.
+    unsigned flags = SoftExtendedFlags() & 0x3Fu;
+    ClearSoftExtendedFlags();
     if (raised & FE_INVALID) flags |= kInvalidFlag;
     if (raised & FE_DIVBYZERO) flags |= kZeroDivideFlag;
     if (raised & FE_OVERFLOW) flags |= kOverflowFlag;

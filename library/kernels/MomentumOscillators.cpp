@@ -1,6 +1,7 @@
 #include "MomentumOscillators.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "MovingAverages.h"
@@ -33,7 +34,15 @@ inline Extended HighPlusLow(const double& high, const double& low) {
     __asm__("fldl %1\n\tfaddl %2" : "=t"(sum) : "m"(low), "m"(high));
     return sum;
 #else
-    return Extended(high) + low;
+    // The same rule written out: loading the low makes a signalling low
+    // quiet, converting the high raises invalid for a signalling high; a
+    // signalling high then leaves a NaN low as it is, and otherwise the NaN
+    // with the larger significand wins as in any sum.
+    const Extended first(low);
+    const Extended second(high);
+    const bool highSignals = IsNaN(high) && (std::bit_cast<std::uint64_t>(high) & (std::uint64_t{1} << 51)) == 0;
+    if (highSignals && IsNaN(first)) return first;
+    return first + second;
 #endif
 }
 

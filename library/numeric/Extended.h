@@ -50,8 +50,10 @@ inline bool IsInf(Extended value) { return std::isinf(value); }
 inline bool IsFinite(Extended value) { return std::isfinite(value); }
 inline bool SignBit(Extended value) { return std::signbit(value); }
 inline Extended CopySign(Extended magnitude, Extended sign) { return std::copysign(magnitude, sign); }
+inline Extended ScaleB(Extended value, int exponent) { return std::ldexp(value, exponent); }
 #else
 using Extended = SoftExtended;
+inline Extended ScaleB(Extended value, int exponent) { return SoftExtended::Scaled(value, exponent); }
 #endif
 
 // The invalid-operation, division-by-zero and overflow flags that extended
@@ -68,6 +70,19 @@ inline int ExtendedFlagsAsFenv() {
            ((flags & soft_flags::kOverflow) != 0 ? FE_OVERFLOW : 0);
 }
 #endif
+
+// Clears every floating-point exception flag of this thread: those of
+// <cfenv> and, off x86, those of the extended type.
+inline void ClearFloatingPointFlags() {
+    std::feclearexcept(FE_ALL_EXCEPT);
+#if !defined(ZENTRIK_HARDWARE_EXTENDED)
+    ClearSoftExtendedFlags();
+#endif
+}
+
+// The <cfenv> flags of mask (invalid, division by zero, overflow) that
+// double or extended arithmetic raised on this thread.
+inline int TestFloatingPointFlags(int mask) { return std::fetestexcept(mask) | (ExtendedFlagsAsFenv() & mask); }
 
 // The same names for doubles, so that a call means the same on every
 // platform whichever type its argument has.

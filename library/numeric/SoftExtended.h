@@ -213,6 +213,18 @@ public:
     friend constexpr SoftExtended Floor(SoftExtended x) { return RoundIntegral(x, kDown); }
     friend constexpr SoftExtended Ceil(SoftExtended x) { return RoundIntegral(x, kUp); }
     friend constexpr SoftExtended Trunc(SoftExtended x) { return RoundIntegral(x, kTowardZero); }
+    // x times 2^exponent rounded once, like ldexpl: a NaN propagates,
+    // infinities and zeros stay, a result below the normal range is
+    // denormalised and rounded, one above it overflows.
+    static constexpr SoftExtended Scaled(SoftExtended x, int exponent) {
+        if (x.Exponent() == 0x7FFF) return x.IsNaN() ? PropagateNaN(x) : x;
+        if (x.m_ == 0) return x;
+        const Normalised n = x.Normalise();
+        std::int64_t e = std::int64_t{n.e} + exponent;
+        if (e > 0x7FFF) e = 0x7FFF;
+        if (e < -200) e = -200;
+        return RoundPack(x.SignBit(), static_cast<std::int32_t>(e), u128{n.m} << 64);
+    }
     // Rounded to the nearest integral value, ties to even, raising no
     // inexact flag (nearbyintl).
     friend constexpr SoftExtended NearbyInt(SoftExtended x) {
