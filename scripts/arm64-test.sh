@@ -17,7 +17,6 @@ jobs=$(nproc 2>/dev/null || echo 2)
 triplet=aarch64-linux-gnu
 sysroot=/usr/$triplet
 fail() { echo "arm64-test: $*" >&2; exit 1; }
-run() { qemu-aarch64 -L "$sysroot" "$@"; }
 
 # --- ARM build ----------------------------------------------------------------
 arm=${ZENTRIK_ARM64_BUILD_DIR:-build-arm64}
@@ -41,7 +40,33 @@ fi
 # --- Unit tests ---------------------------------------------------------------
 tests=$arm/bin/zentrik_tests
 [ -x "$tests" ] || fail "$tests was not built"
-run "$tests" --gtest_brief=1 || fail "unit tests failed under qemu-aarch64"
+# The death tests start the program afresh through its argv[0], which the
+# host cannot run: a host script that runs it under qemu stands in that
+# place (qemu's -0 gives the program the script's path as its argv[0]).
+launcher=$root/$arm/bin/zentrik_tests.qemu
+printf '#!/bin/sh\nexec qemu-aarch64 -L %s -0 "$0" %s "$@"\n' "$sysroot" "$root/$tests" >"$launcher"
+chmod +x "$launcher"
+
+# Emulated, the suite takes minutes: it runs as one GoogleTest shard per core,
+# side by side, each shard's output kept and printed when it fails.
+shards=$jobs
+shard_dir=$(mktemp -d "${TMPDIR:-/tmp}/zentrik-arm64-shards.XXXXXX")
+pids=()
+for ((s = 0; s < shards; s++)); do
+    GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$s "$launcher" --gtest_brief=1 >"$shard_dir/$s.txt" 2>&1 &
+    pids+=($!)
+done
+failed=0
+for ((s = 0; s < shards; s++)); do
+    if ! wait "${pids[$s]}"; then
+        failed=1
+        echo "== unit test shard $s of $shards:"
+        tail -n 60 "$shard_dir/$s.txt"
+    fi
+done
+rm -rf "$shard_dir"
+[ "$failed" -eq 0 ] || fail "unit tests failed under qemu-aarch64"
+echo "unit tests: passed under qemu-aarch64 ($shards shards)"
 
 # --- Digest: native x86-64 and ARM must be identical --------------------------
 if [ -n "${ZENTRIK_NATIVE_BUILD_DIR:-}" ]; then
