@@ -1,7 +1,6 @@
 #include "MomentumOscillators.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "MovingAverages.h"
@@ -34,15 +33,9 @@ inline Extended HighPlusLow(const double& high, const double& low) {
     __asm__("fldl %1\n\tfaddl %2" : "=t"(sum) : "m"(low), "m"(high));
     return sum;
 #else
-    // The same rule written out: loading the low makes a signalling low
-    // quiet, converting the high raises invalid for a signalling high; a
-    // signalling high then leaves a NaN low as it is, and otherwise the NaN
-    // with the larger significand wins as in any sum.
-    const Extended first(low);
-    const Extended second(high);
-    const bool highSignals = IsNaN(high) && (std::bit_cast<std::uint64_t>(high) & (std::uint64_t{1} << 51)) == 0;
-    if (highSignals && IsNaN(first)) return first;
-    return first + second;
+    // The software type takes a double operand as the x87 takes a memory
+    // operand, with the same rule for a signalling high.
+    return Extended(low) + high;
 #endif
 }
 

@@ -186,6 +186,44 @@ public:
     friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
     friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
     friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
+    // A double operand enters an operation as the x87's 64-bit memory
+    // operand (fadd, fsub, fmul, fdiv m64): a signalling NaN stays
+    // signalling until the operation meets it, so a NaN already in the
+    // register wins over it, where a double converted to an extended value
+    // first (fld) is made quiet. Only double itself takes these; every other
+    // type converts exactly.
+    template <std::same_as<double> D>
+    friend constexpr SoftExtended operator+(SoftExtended a, D b) {
+        return Add(a, MemoryOperand(b), false);
+    }
+    template <std::same_as<double> D>
+    friend constexpr SoftExtended operator+(D a, SoftExtended b) {
+        return Add(MemoryOperand(a), b, false);
+    }
+    template <std::same_as<double> D>
+    friend constexpr SoftExtended operator-(SoftExtended a, D b) {
+        return Add(a, MemoryOperand(b), true);
+    }
+    template <std::same_as<double> D>
+    friend constexpr SoftExtended operator-(D a, SoftExtended b) {
+        return Add(MemoryOperand(a), b, true);
+    }
+    template <std::same_as<double> D>
+    friend constexpr SoftExtended operator*(SoftExtended a, D b) {
+        return Multiply(a, MemoryOperand(b));
+    }
+    template <std::same_as<double> D>
+    friend constexpr SoftExtended operator*(D a, SoftExtended b) {
+        return Multiply(MemoryOperand(a), b);
+    }
+    template <std::same_as<double> D>
+    friend constexpr SoftExtended operator/(SoftExtended a, D b) {
+        return Divide(a, MemoryOperand(b));
+    }
+    template <std::same_as<double> D>
+    friend constexpr SoftExtended operator/(D a, SoftExtended b) {
+        return Divide(MemoryOperand(a), b);
+    }
     constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
     constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
     constexpr SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
@@ -358,6 +396,15 @@ private:
         if (magnitude == 0) return Zero(false);
         const int shift = std::countl_zero(magnitude);
         return FromBits(magnitude << shift, Pack(negative, kBias + 63 - shift));
+    }
+
+    // A double as the x87 reads a 64-bit memory operand of an arithmetic
+    // instruction: exact, a NaN's signalling state kept.
+    static constexpr SoftExtended MemoryOperand(double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        if ((bits & 0x7FF0000000000000ull) != 0x7FF0000000000000ull || (bits & 0xFFFFFFFFFFFFFull) == 0)
+            return FromDouble(value);
+        return FromBits(kInteger | (bits & 0xFFFFFFFFFFFFFull) << 11, Pack((bits >> 63) != 0, 0x7FFF));
     }
 
     static constexpr SoftExtended FromDouble(double value) {
