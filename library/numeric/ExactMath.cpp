@@ -1455,20 +1455,32 @@ Extended PowOf(Extended x, Extended y) {
 
 }  // namespace
 
-Extended Sin(Extended x) { return SinOf<true>(x); }
-Extended Cos(Extended x) { return CosOf<true>(x); }
-Extended Atan(Extended x) { return AtanOf<true>(x); }
-Extended Ln(Extended x) { return LnOf<true>(x); }
-Extended Log2(Extended x) { return Log2Of<true>(x); }
-Extended Pow(Extended x, Extended y) { return PowOf<true>(x, y); }
+template <Path path>
+Extended OnPath<path>::Sin(Extended x) {
+    return SinOf<path == Path::kFast>(x);
+}
+template <Path path>
+Extended OnPath<path>::Cos(Extended x) {
+    return CosOf<path == Path::kFast>(x);
+}
+template <Path path>
+Extended OnPath<path>::Atan(Extended x) {
+    return AtanOf<path == Path::kFast>(x);
+}
+template <Path path>
+Extended OnPath<path>::Ln(Extended x) {
+    return LnOf<path == Path::kFast>(x);
+}
+template <Path path>
+Extended OnPath<path>::Log2(Extended x) {
+    return Log2Of<path == Path::kFast>(x);
+}
+template <Path path>
+Extended OnPath<path>::Pow(Extended x, Extended y) {
+    return PowOf<path == Path::kFast>(x, y);
+}
 
-namespace reference {
-Extended Sin(Extended x) { return SinOf<false>(x); }
-Extended Cos(Extended x) { return CosOf<false>(x); }
-Extended Atan(Extended x) { return AtanOf<false>(x); }
-Extended Ln(Extended x) { return LnOf<false>(x); }
-Extended Log2(Extended x) { return Log2Of<false>(x); }
-Extended Pow(Extended x, Extended y) { return PowOf<false>(x, y); }
-}  // namespace reference
+template struct OnPath<Path::kFast>;
+template struct OnPath<Path::kQuad>;
 
 }  // namespace zentrik::exact
