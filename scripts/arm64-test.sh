@@ -9,16 +9,13 @@
 # directories (default build-arm64, and build or build-arm64-native).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
+. scripts/lib/digest-compare.sh
 
 bash scripts/install-deps.sh core arm64
 
-jobs=$(nproc 2>/dev/null || echo 2)
 triplet=aarch64-linux-gnu
 sysroot=/usr/$triplet
-fail() { echo "arm64-test: $*" >&2; exit 1; }
 run() { qemu-aarch64 -L "$sysroot" "$@"; }
-. scripts/lib/digest-compare.sh
 
 # --- ARM build ----------------------------------------------------------------
 arm=${ZENTRIK_ARM64_BUILD_DIR:-build-arm64}

@@ -8,14 +8,11 @@
 # directories (default build-windows, and build or build-windows-native).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
+. scripts/lib/digest-compare.sh
 
 bash scripts/install-deps.sh core windows
 
-jobs=$(nproc 2>/dev/null || echo 2)
 triplet=i686-w64-mingw32
-fail() { echo "windows-test: $*" >&2; exit 1; }
-. scripts/lib/digest-compare.sh
 
 # --- Windows build -----------------------------------------------------------
 win=${ZENTRIK_WINDOWS_BUILD_DIR:-build-windows}

@@ -1,8 +1,17 @@
 # shellcheck shell=bash
-# shellcheck disable=SC2154  # jobs and tmp are the caller's
+# shellcheck disable=SC2154  # tmp is the caller's
 # The digest on another platform against the native x86-64 one, shared by
 # scripts/arm64-test.sh and scripts/windows-test.sh (sourced from the top of
-# the tree). The caller sets `jobs` and `tmp` and defines `fail`.
+# the tree, which becomes `root`). The caller sets `tmp` before comparing.
+
+# shellcheck disable=SC2034  # root is for the callers
+root=$PWD
+jobs=$(nproc 2>/dev/null || echo 2)
+# Stops the script with a message that names it.
+fail() {
+    echo "$(basename "$0" .sh): $*" >&2
+    exit 1
+}
 
 # Sets `native` to the native build directory (ZENTRIK_NATIVE_BUILD_DIR, else
 # build/ when it is configured, else $1, configured here) and builds the
