@@ -27,14 +27,10 @@ double AroonValue(std::int32_t n, std::int32_t barsSince) {
     return ToDouble(100.0L * Extended(n - barsSince) / Extended(n));
 }
 
-std::vector<double> Ramp(int count, double step) {
-    std::vector<double> v;
-    for (int i = 0; i < count; ++i) v.push_back(100.0 + step * i);
-    return v;
-}
+using testing::Ramp;
 
 TEST(Aroon, RampsGiveTheDocumentedLines) {
-    const std::vector<double> rising = Ramp(300, 0.5);
+    const std::vector<double> rising = Ramp(300, 100.0, 0.5);
     const std::vector<double> up = Aroon(AroonUp, rising, 96);
     const std::vector<double> down = Aroon(AroonDown, rising, 96);
     for (int i = 0; i < 300; ++i) {
@@ -86,7 +82,7 @@ TEST(Aroon, EveryBarIsItsWindowsExtreme) {
 TEST(Aroon, PeriodBelowOneWritesNothing) {
     for (std::int32_t n : {0, -1, -96}) {
         for (AroonKernel kernel : {AroonUp, AroonDown}) {
-            const std::vector<double> r = Aroon(kernel, Ramp(50, 1.0), n);
+            const std::vector<double> r = Aroon(kernel, Ramp(50, 100.0, 1.0), n);
             EXPECT_TRUE(std::all_of(r.begin(), r.end(), [](double v) { return v == kUntouched; })) << n;
         }
     }

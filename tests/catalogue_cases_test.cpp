@@ -16,10 +16,7 @@
 namespace zentrik {
 namespace {
 
-using testing::FlatHistory;
-using testing::kEuroPair;
-using testing::kYenPair;
-using testing::MakeHistory;
+using namespace testing;  // the histories
 
 using Values = std::vector<double>;
 
