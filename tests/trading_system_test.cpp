@@ -201,17 +201,38 @@ TEST(TradingSystem, TradesThatAreNotClosedCountNowhere) {
     EXPECT_TRUE(BytesUntouched(Evaluate(five), 12, sizeof(TradeStats)));
 }
 
+// Trade lists of one sign: no profit factor; the drawdown, streak, t and
+// pessimistic return as worked out by hand.
+TEST(TradingSystem, ResultsOfOneSign) {
+    struct Case {
+        const char* what;
+        std::vector<double> results;
+        double maxDrawdown;
+        std::int32_t maxLossStreak;
+        double tStatistic;
+        double pessimisticReturn;  // to within 1e-12
+    };
+    const Case cases[] = {
+        // m = 35, s = sqrt(350), e = s / sqrt 6: t = 4.58 after rounding.
+        {"all positive", {10, 20, 30, 40, 50, 60}, 0.0, 0, 4.58, (6 - std::sqrt(6.0)) * 35.0 - 60.0},
+        {"all equal: no t statistic", {-10, -10, -10, -10, -10, -10}, 50.0, 6, 0.0, -(6 + std::sqrt(6.0)) * 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TradeStats stats = Evaluate(TradesWithResults(c.results));
+        EXPECT_EQ(stats.profitFactor, 0.0);
+        EXPECT_EQ(stats.maxDrawdown, c.maxDrawdown);
+        EXPECT_EQ(stats.maxLossStreak, c.maxLossStreak);
+        EXPECT_EQ(stats.tStatistic, c.tStatistic);
+        EXPECT_NEAR(stats.pessimisticReturn, c.pessimisticReturn, 1e-12);
+    }
+}
+
 TEST(TradingSystem, AllResultsPositive) {
     const TradeStats stats = Evaluate(TradesWithResults({10, 20, 30, 40, 50, 60}));
-    EXPECT_EQ(stats.profitFactor, 0.0);
     EXPECT_EQ(stats.runsZ, 0.0);
-    EXPECT_EQ(stats.maxDrawdown, 0.0);
     EXPECT_EQ(stats.grossLoss, 0.0);
-    EXPECT_EQ(stats.maxLossStreak, 0);
     EXPECT_EQ(stats.averageResult, 35.0);
-    EXPECT_NEAR(stats.pessimisticReturn, (6 - std::sqrt(6.0)) * 35.0 - 60.0, 1e-12);
-    // m = 35, s = sqrt(350), e = s / sqrt 6: t = 4.58 after rounding.
-    EXPECT_EQ(stats.tStatistic, 4.58);
     EXPECT_NEAR(stats.meanToDeviation, 35.0 / std::sqrt(350.0), 1e-15);
 }
 
@@ -224,13 +245,8 @@ TEST(TradingSystem, TheConfidenceComesFromTheUnroundedT) {
 
 TEST(TradingSystem, EqualResultsHaveNoTStatistic) {
     const TradeStats stats = Evaluate(TradesWithResults({-10, -10, -10, -10, -10, -10}));
-    EXPECT_EQ(stats.tStatistic, 0.0);
     EXPECT_EQ(stats.tConfidence, 0.0);
     EXPECT_EQ(stats.meanToDeviation, 0.0);
-    EXPECT_EQ(stats.maxLossStreak, 6);
-    EXPECT_EQ(stats.maxDrawdown, 50.0);
-    EXPECT_EQ(stats.profitFactor, 0.0);
-    EXPECT_NEAR(stats.pessimisticReturn, -(6 + std::sqrt(6.0)) * 10, 1e-12);
 }
 
 TEST(TradingSystem, AZeroTimeSpanGivesNoYearFactor) {
