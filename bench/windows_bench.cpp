@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "EntryBench.h"
@@ -63,15 +64,16 @@ void BM_BareLanes(benchmark::State& state) {
     });
 }
 
-void BM_SimpleAverage(benchmark::State& state) {
+// Kernels of the close alone, with the period state.range(1) or with none.
+using CloseKernel = void (*)(double*, const double*, std::int32_t, std::int32_t);
+using FixedCloseKernel = void (*)(double*, const double*, std::int32_t);
+void BM_CloseWithPeriod(benchmark::State& state, CloseKernel kernel) {
     const auto p = static_cast<std::int32_t>(state.range(1));
     RunWindowKernel(state,
-                    [p](double* r, const Columns& c, int count) { SimpleAverage(r, c.close.data(), p, count - 1); });
+                    [p, kernel](double* r, const Columns& c, int count) { kernel(r, c.close.data(), p, count - 1); });
 }
-void BM_WeightedAverage(benchmark::State& state) {
-    const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(state,
-                    [p](double* r, const Columns& c, int count) { WeightedAverage(r, c.close.data(), p, count - 1); });
+void BM_Close(benchmark::State& state, FixedCloseKernel kernel) {
+    RunWindowKernel(state, [kernel](double* r, const Columns& c, int count) { kernel(r, c.close.data(), count - 1); });
 }
 void BM_CommodityChannel(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
@@ -84,21 +86,10 @@ void BM_MeanTrueRange(benchmark::State& state) {
         MeanTrueRange(r, c.high.data(), c.low.data(), c.close.data(), count - 1);
     });
 }
-void BM_LinRegLine14(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const Columns& c, int count) { LinRegLine14(r, c.close.data(), count - 1); });
-}
 void BM_LinRegLineN(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
     RunWindowKernel(state,
                     [p](double* r, const Columns& c, int count) { LinRegLineN(r, c.close.data(), count - 1, p); });
-}
-void BM_LinRegAngle14(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const Columns& c, int count) { LinRegAngle14(r, c.close.data(), count - 1); });
-}
-void BM_TrendSlopeAngles(benchmark::State& state) {
-    const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(state,
-                    [p](double* r, const Columns& c, int count) { TrendSlopeAngles(r, c.close.data(), p, count - 1); });
 }
 void BM_PriceForecast(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
@@ -109,15 +100,6 @@ void BM_CenterOfGravity(benchmark::State& state) {
     RunWindowKernel(state, [p](double* r, const Columns& c, int count) {
         CenterOfGravity(r, c.high.data(), c.low.data(), p, count - 1);
     });
-}
-void BM_SmaMacd(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const Columns& c, int count) { SmaMacd(r, c.close.data(), count - 1); });
-}
-void BM_SmaMacdSignal(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const Columns& c, int count) { SmaMacdSignal(r, c.close.data(), count - 1); });
-}
-void BM_SimpleRsi14(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const Columns& c, int count) { SimpleRsi14(r, c.close.data(), count - 1); });
 }
 void BM_AcceleratorOscillator(benchmark::State& state) {
     RunWindowKernel(state, [](double* r, const Columns& c, int count) {
@@ -148,21 +130,29 @@ void SizesAndPeriods(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMicrosecond);
 }
 
+const bool kCloseKernels = [] {
+    const std::pair<const char*, CloseKernel> withPeriod[] = {{"BM_SimpleAverage", SimpleAverage},
+                                                              {"BM_WeightedAverage", WeightedAverage},
+                                                              {"BM_TrendSlopeAngles", TrendSlopeAngles}};
+    for (const auto& [name, kernel] : withPeriod) {
+        benchmark::RegisterBenchmark(name, BM_CloseWithPeriod, kernel)->Apply(SizesAndPeriods);
+    }
+    const std::pair<const char*, FixedCloseKernel> fixed[] = {{"BM_LinRegLine14", LinRegLine14},
+                                                              {"BM_LinRegAngle14", LinRegAngle14},
+                                                              {"BM_SmaMacd", SmaMacd},
+                                                              {"BM_SmaMacdSignal", SmaMacdSignal},
+                                                              {"BM_SimpleRsi14", SimpleRsi14}};
+    for (const auto& [name, kernel] : fixed) benchmark::RegisterBenchmark(name, BM_Close, kernel)->Apply(Sizes);
+    return true;
+}();
+
 BENCHMARK(BM_BareChain)->Apply(Sizes);
 BENCHMARK(BM_BareLanes)->Apply(Sizes);
-BENCHMARK(BM_SimpleAverage)->Apply(SizesAndPeriods);
-BENCHMARK(BM_WeightedAverage)->Apply(SizesAndPeriods);
 BENCHMARK(BM_CommodityChannel)->Apply(SizesAndPeriods);
 BENCHMARK(BM_MeanTrueRange)->Apply(Sizes);
-BENCHMARK(BM_LinRegLine14)->Apply(Sizes);
 BENCHMARK(BM_LinRegLineN)->Args({1001, 51})->Args({100000, 51})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LinRegAngle14)->Apply(Sizes);
-BENCHMARK(BM_TrendSlopeAngles)->Apply(SizesAndPeriods);
 BENCHMARK(BM_PriceForecast)->Apply(SizesAndPeriods);
 BENCHMARK(BM_CenterOfGravity)->Apply(SizesAndPeriods);
-BENCHMARK(BM_SmaMacd)->Apply(Sizes);
-BENCHMARK(BM_SmaMacdSignal)->Apply(Sizes);
-BENCHMARK(BM_SimpleRsi14)->Apply(Sizes);
 BENCHMARK(BM_AcceleratorOscillator)->Apply(Sizes);
 BENCHMARK(BM_SredneeEntry)->Apply(SizesAndPeriods);
 BENCHMARK(BM_SredneeWEntry)->Apply(SizesAndPeriods);
