@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EntryTable.h"
@@ -170,38 +171,37 @@ struct Unprovable {
 };
 
 std::vector<Unprovable> UnprovableFirstBars() {
-    auto range = [](std::int32_t from, std::int32_t to) {
+    // The numbers first .. last of each pair.
+    auto ranges = [](std::initializer_list<std::pair<std::int32_t, std::int32_t>> spans) {
         std::vector<std::int32_t> numbers;
-        for (std::int32_t n = from; n <= to; ++n) numbers.push_back(n);
+        for (const auto& [first, last] : spans) {
+            for (std::int32_t n = first; n <= last; ++n) numbers.push_back(n);
+        }
         return numbers;
     };
-    auto join = [](std::vector<std::int32_t> a, const std::vector<std::int32_t>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
     return {
-        {range(51, 53), {"RSI"}, "bar 0 has no earlier close: no rise or fall yet"},
-        {range(159, 167), {"AvgDirMov"}, "bar 0 has no earlier bar: no directional movement yet"},
+        {ranges({{51, 53}}), {"RSI"}, "bar 0 has no earlier close: no rise or fall yet"},
+        {ranges({{159, 167}}), {"AvgDirMov"}, "bar 0 has no earlier bar: no directional movement yet"},
         {{224}, {}, "both smoothings start at the close of bar 0, so their difference is 0 there"},
-        {range(112, 116), {}, "the candle share is 0 before bar `period`, so its average is 0 at bar 0"},
-        {join(join(join(range(60, 62), range(86, 92)), range(148, 158)), range(441, 450)),
+        {ranges({{112, 116}}), {}, "the candle share is 0 before bar `period`, so its average is 0 at bar 0"},
+        {ranges({{60, 62}, {86, 92}, {148, 158}, {441, 450}}),
          {},
          "forms from bar 15 over exponential averages, which carry the source itself through bar 50: "
          "the differences are 0 up to there"},
-        {range(177, 178),
+        {ranges({{177, 178}}),
          {"Svecha"},
          "the nine-bar sequences need more than 12 counted bars from bar 3 on, so complete at bar 15 "
          "at the earliest, one after the first bar given"},
-        {range(403, 404), {}, "patterns 17 and 18 never complete (their conditions contradict each other)"},
-        {{197},
+        {ranges({{403, 404}}), {}, "patterns 17 and 18 never complete (their conditions contradict each other)"},
+        {{197}, {}, "the state is formed from bar 15, but its four flags are written from bar 100 on"},
+        {ranges({{203, 204}}), {"WSO"}, "no value before six swing levels are held, which takes more bars"},
+        {{205},
          {},
-         "the alligator lines are exponential averages in their lead-in at bar 15: no line rises, "
-         "falls or lies apart from the close"},
-        {range(203, 204), {"WSO"}, "no value before six swing levels are held, which takes more bars"},
-        {{205}, {}, "the trend flag starts in cycle mode (0.0) at the end of its warm-up"},
+         "the first step compares the sine and its lead with their zero start and so always sees a "
+         "crossing: cycle mode (0.0)"},
         {{289}, {"TrendTrigger"}, "codes begin at bar 35 (the first window pair ends there)"},
         {{290}, {}, "the form starts at bar 15, the MTS-2 codes at bar 100"},
-        {join(join(range(301, 302), range(304, 305)), join(range(307, 308), join(range(310, 311), range(313, 314)))),
+        {ranges({{301, 302}, {304, 305}, {307, 308}, {310, 311}, {313, 314}}),
          {},
          "forms from bar 0 or 15 over the BrainTrend lines, which begin at bar 200"},
         {{}, {"Murash"}, "a code needs two accepted moves of the close, so bar 2 at the earliest"},
@@ -211,11 +211,11 @@ std::vector<Unprovable> UnprovableFirstBars() {
 template <class Key>
 void ExpectUnprovedAreListed(const std::vector<Key>& unproved, const std::vector<Key>& listed) {
     for (const Key& key : unproved) {
-        EXPECT_NE(std::find(listed.begin(), listed.end(), key), listed.end())
+        EXPECT_TRUE(std::find(listed.begin(), listed.end(), key) != listed.end())
             << key << ": its first bar read 0.0 on every history";
     }
     for (const Key& key : listed) {
-        EXPECT_NE(std::find(unproved.begin(), unproved.end(), key), unproved.end())
+        EXPECT_TRUE(std::find(unproved.begin(), unproved.end(), key) != unproved.end())
             << key << " is listed as reading 0.0 at its first bar, but gave another value there";
     }
 }
