@@ -149,6 +149,11 @@ void LogTrendAngle(double* result, const double* source, std::int32_t count) {
     LinRegAngle14(result, returns.data(), count - 1);
 }
 
+namespace {
+
+// Linearly weighted sum of `terms` bars ending at bar `end`, accumulated from
+// bar `end` backwards with weights terms, terms - 1, ..., 1. The weight and
+// the number of terms summed are doubles.
 double WeightedSum(const double* source, std::int64_t end, std::int64_t terms, double& termCount) {
     double sum = 0.0;
     double weight = static_cast<double>(terms);
@@ -160,8 +165,6 @@ double WeightedSum(const double* source, std::int64_t end, std::int64_t terms, d
     }
     return sum;
 }
-
-namespace {
 
 // out[e] = WeightedSum(source, e, terms) for bars from .. last, the windows
 // of adjacent bars summed side by side.

@@ -44,10 +44,4 @@ void LogTrendAngle(double* result, const double* source, std::int32_t count);
 // price. A negative L computes no bar (the result is only cleared).
 void PriceForecast(double* result, const double* source, std::int32_t L, std::int32_t count);
 
-// Linearly weighted sum of `terms` bars ending at bar `end`, accumulated from
-// bar `end` backwards with weights terms, terms - 1, ..., 1; termCount is the
-// number of terms summed. The weight and the count are doubles. PriceForecast
-// sums the windows of adjacent bars side by side, to the same bits.
-double WeightedSum(const double* source, std::int64_t end, std::int64_t terms, double& termCount);
-
 }  // namespace zentrik
