@@ -41,7 +41,7 @@ TEST(BrainTrend, WeightedTrueRange) {
     WeightedTrueRange(weighted.data(), c.high.data(), c.low.data(), c.close.data(), 3, 2);
     // tr[0] = 0 enters bar 1 with weight 1: (1 * 0 + 2 * 0.75) / 3.
     EXPECT_EQ(weighted[1], 0.5);
-    EXPECT_EQ(weighted[3], ToDouble((Extended(tr[2]) + 2.0L * tr[3]) / 3.0L));
+    EXPECT_EQ(weighted[3], ToDouble((Extended(tr[2]) + Extended(2.0L) * tr[3]) / 3.0L));
     std::vector<double> untouched(4, -1.0);
     WeightedTrueRange(untouched.data(), c.high.data(), c.low.data(), c.close.data(), 3, 0);
     EXPECT_EQ(untouched, std::vector<double>(4, -1.0));

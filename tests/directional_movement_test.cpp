@@ -194,10 +194,10 @@ TEST(DirectionalMovement, AverageDirectionalMovementWorkedExample) {
     AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), 2, 3, result.data());
     // a = 0.5: EP = 0, 0.25, 0.125; EM = 0, 0, 0.25.
     const double x1 = 100.0;
-    const double x2 = ToDouble(std::fabs((0.125L - 0.25L) * 100.0L / (0.125L + 0.25L + kEpsilon)));
+    const double x2 = ToDouble(Abs((Extended(0.125L) - 0.25L) * 100.0L / (Extended(0.125L) + 0.25L + kEpsilon)));
     EXPECT_EQ(result[0], 0.0);
-    EXPECT_EQ(result[1], ToDouble(0.5L * x1));
-    EXPECT_EQ(result[2], ToDouble(0.5L * x2 + 0.5L * result[1]));
+    EXPECT_EQ(result[1], ToDouble(Extended(0.5L) * x1));
+    EXPECT_EQ(result[2], ToDouble(Extended(0.5L) * x2 + Extended(0.5L) * result[1]));
 }
 
 TEST(DirectionalMovement, AverageDirectionalMovementOnSteadyUptrend) {

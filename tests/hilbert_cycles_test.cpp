@@ -38,7 +38,7 @@ TEST(HilbertCycles, PeriodRisesTowardsSixWithoutAMeasurement) {
     double sp = 0.0;
     std::vector<double> expected(160, -1.0);
     for (std::size_t k = 0; k < periods.size(); ++k) {
-        sp = ToDouble(0.33L * periods[k] + 0.67L * Extended(sp));
+        sp = ToDouble(Extended(0.33L) * periods[k] + 0.67L * Extended(sp));
         if (12 + k >= 100) expected[12 + k] = sp;
     }
     EXPECT_EQ(RunKernel(HilbertCyclePeriod, zero, -1.0), expected);

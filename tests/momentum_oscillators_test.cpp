@@ -99,7 +99,7 @@ TEST(MomentumOscillators, RelativeStrengthWorkedExample) {
     // The guard value shows when the moves are as small as itself.
     const std::vector<double> tiny = {0, 1e-20};
     RelativeStrength(out.data(), tiny.data(), 1, 1);
-    EXPECT_EQ(out[1], ToDouble(100.0L * 1e-20 / (Extended(1e-20) + kEpsilon)));
+    EXPECT_EQ(out[1], ToDouble(Extended(100.0L) * 1e-20 / (Extended(1e-20) + kEpsilon)));
     EXPECT_NEAR(out[1], 50.0, 1e-9);
 }
 
@@ -152,7 +152,7 @@ TEST(MomentumOscillators, CommodityChannelCountsUnwrittenEntriesAsZero) {
         auto out = Prefilled(120);
         CommodityChannel(out.data(), bars.close.data(), bars.high.data(), bars.low.data(), 100, b, 119);
         const double w90 = ToDouble(Extended(v90) / b);  // V[86 .. 89] = 0
-        EXPECT_EQ(out[90], ToDouble((Extended(t) - m90) / (0.015L * w90))) << b;
+        EXPECT_EQ(out[90], ToDouble((Extended(t) - m90) / (Extended(0.015L) * w90))) << b;
         EXPECT_GT(out[90], 60.0);
         for (int i = 1; i < 90; ++i) EXPECT_EQ(out[i], 0.0);
     }

@@ -104,7 +104,7 @@ TEST(RegressionForecast, LineValueMatchesAnIndependentFit) {
         const long double m = sxy / sxx;
         EXPECT_NEAR(line[i], static_cast<double>(my + m * (13 - mx)), 1e-12);
         EXPECT_NEAR(tsf[i], static_cast<double>(my + m * (14 - mx)), 1e-12);
-        EXPECT_NEAR(angle[i], static_cast<double>(m * 57.29577951308232L), 1e-10);
+        EXPECT_NEAR(angle[i], static_cast<double>(Extended(m) * 57.29577951308232L), 1e-10);
     }
 }
 

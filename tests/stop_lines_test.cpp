@@ -60,7 +60,8 @@ std::vector<double> ReferenceRegressionParabolic(const Columns& c, std::int32_t 
             double range = 0;
             for (std::int32_t k = i - 5; k < i; ++k)
                 range = ToDouble(Extended(range) + TrueRange(c.high.data(), c.low.data(), c.close.data(), k));
-            r[static_cast<std::size_t>(i)] = ToDouble(Extended(at(c.close, i)) + (m > 0 ? -3.0L : 3.0L) * range / 5.0);
+            r[static_cast<std::size_t>(i)] =
+                ToDouble(Extended(at(c.close, i)) + Extended(m > 0 ? -3.0L : 3.0L) * range / 5.0);
         } else {
             if (eh < at(c.high, i) && m > 0) eh = at(c.high, i), a = ToDouble(Extended(a) + 0.02);
             if (el > at(c.low, i) && m < 0) el = at(c.low, i), a = ToDouble(Extended(a) + 0.02);
@@ -97,7 +98,7 @@ TEST(StopLines, RegressionParabolicStartsAtBar200ThreeRangesAway) {
         double range = 0.0;
         for (int j = 195; j < 200; ++j)
             range = ToDouble(Extended(range) + TrueRange(c.high.data(), c.low.data(), c.close.data(), j));
-        EXPECT_EQ(result[200], ToDouble(Extended(c.close[200]) + k.sign * 3.0L * range / 5.0L)) << k.name;
+        EXPECT_EQ(result[200], ToDouble(Extended(c.close[200]) + Extended(k.sign) * 3.0L * range / 5.0L)) << k.name;
         if (k.step == 0.0) {
             // A zero slope never turns again and keeps the close.
             for (int i = 201; i < 260; ++i) EXPECT_EQ(result[i], c.close[i]);
@@ -230,7 +231,7 @@ TEST(StopLines, WatrTrailingStopWorkedExample) {
     // With n = 2 the first average weighs T[0] = 0 once and T[1] = 2 twice.
     auto two = shifted.Result();
     WatrTrailingStop(two.data(), shifted.high.data(), shifted.low.data(), shifted.close.data(), 2, 2, 2.0);
-    EXPECT_EQ(two[1], ToDouble(11.0L - 2.0L * ToDouble(4.0L / 3.0L)));
+    EXPECT_EQ(two[1], ToDouble(Extended(11.0L) - Extended(2.0L) * ToDouble(Extended(4.0L) / 3.0L)));
 }
 
 TEST(StopLines, TrailingStopsOnConstantSeries) {
@@ -244,7 +245,7 @@ TEST(StopLines, TrailingStopsOnConstantSeries) {
 }
 
 TEST(StopLines, PercentTrailingStopRunWindow) {
-    const double f = ToDouble(1.0L - 0.01L * 15.0);
+    const double f = ToDouble(Extended(1.0L) - Extended(0.01L) * 15.0);
     // A rise to a peak of 200 at bar 10, then 180 (above the stop 170, so no
     // crossing): the stop holds 0.85 * 200 while the peak is among the last
     // 50 bars of the run.
@@ -262,9 +263,9 @@ TEST(StopLines, PercentTrailingStopRunWindow) {
     std::vector<double> drop = {100, 100, 100, 100, 100, 80, 80, 90};
     std::vector<double> dropped(drop.size(), kUntouched);
     PercentTrailingStop(dropped.data(), drop.data(), 15.0, 7);
-    EXPECT_EQ(dropped[4], ToDouble(100.0L * f));
-    EXPECT_EQ(dropped[5], ToDouble(80.0L * f));  // falling: the window low, times f
-    EXPECT_EQ(dropped[7], ToDouble(90.0L * f));
+    EXPECT_EQ(dropped[4], ToDouble(Extended(100.0L) * f));
+    EXPECT_EQ(dropped[5], ToDouble(Extended(80.0L) * f));  // falling: the window low, times f
+    EXPECT_EQ(dropped[7], ToDouble(Extended(90.0L) * f));
 }
 
 TEST(StopLines, KernelsWriteExactlyTheirBars) {

@@ -36,7 +36,7 @@ TEST(WeightedClose, WeighsTheCloseTwice) {
     std::vector<double> r(2, kUntouched);
     WeightedClose(r.data(), a.data(), b.data(), c.data(), 1);
     EXPECT_EQ(r[0], 1.5);
-    EXPECT_EQ(r[1], ToDouble((Extended(1.1) + 1.0 + 2.0L * 1.05) * 0.25L));
+    EXPECT_EQ(r[1], ToDouble((Extended(1.1) + 1.0 + Extended(2.0L) * 1.05) * 0.25L));
 }
 
 TEST(WeightedCloseOscillators, FlatAndRisingSources) {
@@ -52,7 +52,7 @@ TEST(WeightedCloseOscillators, FlatAndRisingSources) {
 
     // Rising by 1/128 (exact): every change is the same, down = 0 is replaced.
     const std::vector<double> rising = Ramp(120, 100.0, 0.0078125);
-    const double up = ToDouble(Extended(ToDouble(0.0078125L * 14)) / 14);
+    const double up = ToDouble(Extended(ToDouble(Extended(0.0078125L) * 14)) / 14);
     const double expected = ToDouble(100.0L - 100.0L / (Extended(up) / ToDouble(0.0001L) + 1.0L));
     const std::vector<double> simple = RunSource(SimpleRsi14, rising);
     for (int i = 50; i < 120; ++i) EXPECT_EQ(simple[static_cast<std::size_t>(i)], expected) << i;
@@ -97,7 +97,7 @@ TEST(SmaMacd, SignalIsTheMeanOfNineMacdValues) {
     for (std::size_t i = 58; i < 150; ++i) {
         double sum = 0;
         for (std::size_t j = 0; j <= 8; ++j) sum = ToDouble(Extended(sum) + macd[i - j]);
-        EXPECT_EQ(signal[i], ToDouble((1.0L / 9) * sum)) << i;
+        EXPECT_EQ(signal[i], ToDouble(Extended(1.0L / 9) * sum)) << i;
     }
     double s12 = 0, s26 = 0;
     for (std::size_t k = 0; k <= 25; ++k) {  // newest bar first

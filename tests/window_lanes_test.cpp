@@ -137,7 +137,7 @@ void PlainPriceForecast(double* result, const double* source, std::int32_t L, st
     for (std::int64_t i = std::int64_t{L} + 10; i < count; ++i) {
         const double w1 = PlainWeightedMean(source, i, terms);
         const double w2 = PlainWeightedMean(source, i - 1, terms);
-        const double d = ToDouble(2.0L * w1 - w2);
+        const double d = ToDouble(Extended(2.0L) * w1 - w2);
         const double s = PlainWeightedSum(source, i, terms - 1);
         const double f = ToDouble((fullWeight * d - s) / Extended(terms));
         result[i] = ToDouble(Extended(f) - source[i]);
@@ -188,7 +188,7 @@ void PlainSmaMacdSignal(double* result, const double* source, std::int32_t last)
     for (std::int32_t i = 50; i <= last; ++i) {
         double sum = 0.0;
         for (std::int32_t j = 0; j <= 8; ++j) sum = ToDouble(Extended(sum) + macd[i - j]);
-        result[i] = ToDouble((1.0L / 9.0L) * sum);
+        result[i] = ToDouble(Extended(1.0L / 9.0L) * sum);
     }
 }
 
