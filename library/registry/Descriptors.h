@@ -89,6 +89,26 @@ using FirstBarRule = std::int32_t (*)(const std::int32_t* p, std::int32_t count)
 using CountRule = bool (*)(const std::int32_t* p, std::int32_t count);
 using KernelRunner = void (*)(const KernelRun& run);
 
+// From which bar a kernel's output is its own on a history that starts at
+// bar 0: not a carried price, not a zero fill, not a window that still
+// reaches before bar 0, not a recursion whose start still shows. `bars` gives
+// that bar for parameters p (before clipping to count; at least the first
+// bar); a value there and later reads no bar more than that many bars back.
+// For a recursion that never forgets its start exactly (the exponential and
+// Wilder averages, the adaptive and Jurik-style averages) `approximate` is
+// set and `bars` gives the first bar where the start's weight in the value
+// has fallen to 2^-30 or below (kSettleExponent): the smallest k with
+// r^k <= 2^-30 for a per-bar decay r, counted from the bar where the
+// recursion starts. Path-dependent state machines (stops, trend systems,
+// signal codes) also set it: they forget their start at the first reversal,
+// which the data decide, and `bars` then is a bound the kernel's test
+// histories reach.
+struct StableRule {
+    FirstBarRule bars = nullptr;
+    bool approximate = false;
+};
+inline constexpr int kSettleExponent = 30;
+
 struct KernelDescriptor {
     const char* name;
     unsigned inputs;   // InputField bits
@@ -103,6 +123,8 @@ struct KernelDescriptor {
     // instead of from columns (the same doubles, so the same bits): a named
     // entry then copies nothing. Null for a kernel without that form.
     KernelRunner runOnBars = nullptr;
+    // From which bar the output is the kernel's own (see StableRule).
+    StableRule stable = {};
 
     // True when every parameter lies in its accepted range.
     bool Accepts(const std::int32_t* p) const {
@@ -119,6 +141,13 @@ struct KernelDescriptor {
     std::int32_t FirstDefinedBar(const std::int32_t* p, std::int32_t count) const {
         const std::int32_t bar = firstBar(p, count);
         return bar < 0 ? 0 : (bar > count ? count : bar);
+    }
+    // The stable rule's bar, never before the first defined bar, clipped to
+    // 0 .. count.
+    std::int32_t StableFrom(const std::int32_t* p, std::int32_t count) const {
+        const std::int32_t first = FirstDefinedBar(p, count);
+        const std::int32_t bar = stable.bars != nullptr ? stable.bars(p, count) : first;
+        return bar < first ? first : (bar > count ? count : bar);
     }
 };
 
