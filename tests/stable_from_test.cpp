@@ -4,8 +4,9 @@
 //
 // Not too early: two histories that differ only before bar b agree from bar
 // b + stableFrom on (a value there reads no bar more than stableFrom bars
-// back), bit for bit; where the figure is flagged approximate, within
-// kAgree of the series' scale.
+// back), bit for bit, for b = stableFrom - 1 and for b far on; where the
+// figure is flagged approximate, within kAgree of the series' scale. A
+// history with bars in front (below) agrees from stableFrom on as well.
 //
 // Not too late: a history and the same history with bars in front (the long
 // one's value is its own at every bar that the short one's stableFrom
@@ -18,7 +19,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -50,8 +54,6 @@ constexpr const char* kExtreme =
     "pping the window changes nothing at bar stableFrom - 1";
 constexpr const char* kSignal =
     "signal codes are 0 on most bars: the bars before the first one show no code on either history";
-constexpr const char* kState =
-    "a path-dependent state forgets its start at its first reversal, mostly at once: the figure is a bound";
 const Excused kNoDifference[] = {
     {"N 179", kPattern},
     {"N 180", kPattern},
@@ -77,9 +79,6 @@ const Excused kNoDifference[] = {
     {"E Svecha 5", kPattern},
     {"E Svecha 12", kPattern},
     {"E Svecha 20", kPattern},
-    {"N 76", kExtreme},
-    {"N 77", kExtreme},
-    {"N 78", kExtreme},
     {"N 111", kExtreme},
     {"N 209", kExtreme},
     {"N 210", kExtreme},
@@ -87,10 +86,8 @@ const Excused kNoDifference[] = {
     {"E ARoondMin 30", kExtreme},
     {"E ARoondMax", kExtreme},
     {"E ARoondMax 30", kExtreme},
-    {"N 378", kExtreme},
     {"N 283", kSignal},
     {"E Fractal", kSignal},
-    {"N 223", kState},
     {"E JMA 7,100", "a window shorter than the filter's settling phase (158 bars): the average is 0 on every bar"},
 };
 
@@ -234,22 +231,25 @@ Finding Check(const Case& c) {
         }
     }
     if (!f.fault.empty()) return f;
-    // Not too early: differing only before bar b.
-    const int b = std::max(1, std::min(1000, count - stable - 300));
+    // Not too early: differing only before bar b, for b just before the
+    // figure (where a start that the kernel fixes at some bar still counts)
+    // and for b far into the history.
     const std::vector<Bar> same(base.begin(), base.begin() + count);
     const auto reference = Run(c, same.data(), count);
     const double scale = Scale(reference);
-    for (const std::uint64_t seed : {0x51ull, 0x7777ull}) {
-        const auto other = DifferentBefore(same, b, seed);
-        const auto values = Run(c, other.data(), count);
-        for (int i = b + stable; i < count; ++i) {
-            const double x = values[static_cast<std::size_t>(i)];
-            const double y = reference[static_cast<std::size_t>(i)];
-            const bool agree = approximate ? std::fabs(x - y) <= kAgree * scale : SameBits(x, y);
-            if (!agree) {
-                f.fault = "histories differing before bar " + std::to_string(b) + " differ at bar " +
-                          std::to_string(i) + " (b + " + std::to_string(i - b) + ")";
-                return f;
+    for (const int b : {std::max(1, stable - 1), std::max(1, std::min(1000, count - stable - 300))}) {
+        for (const std::uint64_t seed : {0x51ull, 0x7777ull}) {
+            const auto other = DifferentBefore(same, b, seed);
+            const auto values = Run(c, other.data(), count);
+            for (int i = b + stable; i < count; ++i) {
+                const double x = values[static_cast<std::size_t>(i)];
+                const double y = reference[static_cast<std::size_t>(i)];
+                const bool agree = approximate ? std::fabs(x - y) <= kAgree * scale : SameBits(x, y);
+                if (!agree) {
+                    f.fault = "histories differing before bar " + std::to_string(b) + " differ at bar " +
+                              std::to_string(i) + " (b + " + std::to_string(i - b) + ")";
+                    return f;
+                }
             }
         }
     }
@@ -278,6 +278,56 @@ TEST(StableFrom, EveryNumberAndEntryAgreesFromItsFigureAndDiffersBefore) {
         }
     }
     EXPECT_EQ(faults, 0);
+}
+
+}  // namespace
+}  // namespace zentrik::testing
+
+namespace zentrik::testing {
+namespace {
+
+// On short histories the figure stays between the first written bar and the
+// count; a caller whose structure ends before the appended fields gets them
+// unwritten.
+TEST(StableFrom, LiesBetweenFirstBarAndCountAndOlderCallersKeepTheirBytes) {
+    for (const std::int32_t count : {1, 20, 60, 250}) {
+        for (std::int32_t number = 0; number < ZENTRIK_CATALOGUE_SIZE; ++number) {
+            ZentrikIndicatorInfo2 info{};
+            ASSERT_EQ(IndikatorInfo2(number, count, &info, sizeof info), ZENTRIK_OK);
+            EXPECT_LE(info.info.firstBar, info.stableFrom) << number << " on " << count;
+            EXPECT_LE(info.stableFrom, count) << number;
+        }
+        for (std::int32_t index = 0; index < EntryCount(); ++index) {
+            ZentrikIndicatorInfo2 info{};
+            const std::int32_t status = EntryInfo2(index, count, nullptr, &info, sizeof info);
+            if (status == ZENTRIK_ERangeError) {  // a window longer than the history
+                EXPECT_EQ(info.stableFrom, count) << info.info.name;
+                continue;
+            }
+            ASSERT_EQ(status, ZENTRIK_OK) << index;
+            EXPECT_LE(info.info.firstBar, info.stableFrom) << info.info.name << " on " << count;
+            EXPECT_LE(info.stableFrom, count) << info.info.name;
+        }
+    }
+    // A refused parameter: no bar is the entry's own.
+    ZentrikIndicatorInfo2 refused{};
+    const std::int32_t zero[1] = {0};
+    EXPECT_EQ(EntryInfo2(EntryIndex("Mediana"), 100, zero, &refused, sizeof refused), ZENTRIK_ERangeError);
+    EXPECT_EQ(refused.stableFrom, 100);
+    // The structure as it was before the two fields.
+    ZentrikIndicatorInfo2 older;
+    std::memset(&older, 0xAB, sizeof older);
+    const auto size = static_cast<std::int32_t>(offsetof(ZentrikIndicatorInfo2, stableFrom));
+    ASSERT_EQ(IndikatorInfo2(343, 1001, &older, size), ZENTRIK_OK);
+    EXPECT_STREQ(older.title, "Close minus the Jurik-style average, 3 bars");
+    std::int32_t untouched = 0;
+    std::memset(&untouched, 0xAB, sizeof untouched);
+    EXPECT_EQ(older.stableFrom, untouched);
+    EXPECT_EQ(older.stableIsApproximate, untouched);
+    ZentrikIndicatorInfo2 full{};
+    ASSERT_EQ(IndikatorInfo2(343, 1001, &full, sizeof full), ZENTRIK_OK);
+    EXPECT_EQ(full.stableFrom, 300);
+    EXPECT_EQ(full.stableIsApproximate, 1);
 }
 
 }  // namespace

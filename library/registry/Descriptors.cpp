@@ -315,7 +315,7 @@ ZENTRIK_KERNEL(RegressionParabolic, kHLC, kWritesOut, Parameters(Any("period", 1
 // The stops and the swing trend are states that forget their start at the
 // first reversal; their figures are bounds that their tests reach.
 ZENTRIK_KERNEL(
-    ParabolicSar, kHL, kWritesOut | kWritesEveryBar, Parameters(), FromBar<0>, Settling(FromBar<50>),
+    ParabolicSar, kHL, kWritesOut | kWritesEveryBar, Parameters(), FromBar<0>, Settling(FromBar<98>),
     [](const KernelRun& k) { zentrik::ParabolicSar(k.out, k.high, k.low, k.close, k.last); }, nullptr,
     [](const KernelRun& k) { zentrik::ParabolicSar(k.out, HighOfBars(k.bars), LowOfBars(k.bars), k.last); });
 
