@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@
 
 namespace zentrik::testing {
 namespace {
+
+// Text of the pieces in order (streams rather than string sums, which
+// GCC 12 misreads at -O3).
+template <class... Pieces>
+std::string Text(const Pieces&... pieces) {
+    std::ostringstream out;
+    (out << ... << pieces);
+    return out.str();
+}
 
 constexpr int kBars = 3000;
 // Agreement of an approximate figure, and the difference it must show
@@ -142,7 +152,7 @@ double Scale(const std::vector<double>& values) {
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
     for (std::int32_t number = 0; number < ZENTRIK_CATALOGUE_SIZE; ++number) {
-        cases.push_back({"N " + std::to_string(number), CallCatalogue, number, 0,
+        cases.push_back({Text("N ", number), CallCatalogue, number, 0,
                          [number](std::int32_t count, std::int32_t& stable, bool& approximate) {
                              ZentrikIndicatorInfo2 info{};
                              ASSERT_EQ(IndikatorInfo2(number, count, &info, sizeof info), ZENTRIK_OK);
@@ -169,8 +179,7 @@ std::vector<Case> AllCases() {
     for (const NamedEntry& entry : NamedEntries()) {
         auto add = [&](std::int32_t first, std::int32_t second, bool defaults) {
             std::string what = std::string("E ") + entry.name;
-            if (!defaults)
-                what += " " + std::to_string(first) + (entry.parameters > 1 ? "," + std::to_string(second) : "");
+            if (!defaults) what = entry.parameters > 1 ? Text(what, " ", first, ",", second) : Text(what, " ", first);
             cases.push_back(
                 {what, entry.call, first, second,
                  [index, first, second, defaults](std::int32_t count, std::int32_t& stable, bool& approximate) {
@@ -226,7 +235,7 @@ Finding Check(const Case& c) {
             const bool differs = approximate ? !(std::fabs(a - b) <= kDiffer * scale) : !SameBits(a, b);
             if (differs && (approximate ? i < stable : true)) f.lastDiffering = std::max(f.lastDiffering, i);
             if (approximate && i >= stable && !(std::fabs(a - b) <= kAgree * scale) && f.fault.empty()) {
-                f.fault = std::to_string(front) + " bars in front change bar " + std::to_string(i);
+                f.fault = Text(front, " bars in front change bar ", i);
             }
         }
     }
@@ -246,8 +255,7 @@ Finding Check(const Case& c) {
                 const double y = reference[static_cast<std::size_t>(i)];
                 const bool agree = approximate ? std::fabs(x - y) <= kAgree * scale : SameBits(x, y);
                 if (!agree) {
-                    f.fault = "histories differing before bar " + std::to_string(b) + " differ at bar " +
-                              std::to_string(i) + " (b + " + std::to_string(i - b) + ")";
+                    f.fault = Text("histories differing before bar ", b, " differ at bar ", i, " (b + ", i - b, ")");
                     return f;
                 }
             }
@@ -257,7 +265,7 @@ Finding Check(const Case& c) {
     if (approximate) {
         if (f.lastDiffering < stable / 2) f.fault = "no difference from bar stableFrom / 2 on";
     } else if (f.lastDiffering != stable - 1) {
-        f.fault = "the last differing bar is " + std::to_string(f.lastDiffering);
+        f.fault = Text("the last differing bar is ", f.lastDiffering);
     }
     return f;
 }

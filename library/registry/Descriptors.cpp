@@ -9,7 +9,6 @@
 #include "Descriptors.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "kernels/AdaptiveAverages.h"
 #include "kernels/AroonWilliamsKeltner.h"
@@ -87,27 +86,32 @@ constexpr StableRule Settling(FirstBarRule bars) { return {bars, true}; }
 // A sum of bars as an int32 bar, saturated.
 std::int32_t Bar(std::int64_t bar) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(bar, 0, INT32_MAX)); }
 
-// The bars a recursion with per-bar decay r takes until its start weighs
-// 2^-kSettleExponent or less: the smallest k with |r|^k <= 2^-30, counted by
-// repeated multiplication (exact in any build); a decay of 1 or more (or not
-// a number) never settles.
-std::int64_t SettleBars(double r) {
-    r = std::fabs(r);
-    if (!(r < 1.0)) return INT32_MAX;
-    const double limit = std::ldexp(1.0, -kSettleExponent);
+// The bars a recursion with per-bar decay r = num / den takes until its
+// start weighs 2^-kSettleExponent or less: the smallest k with
+// |r|^k <= 2^-30. Counted in integers (the weight in units of 2^-62, each
+// product rounded down, which errs by less than one unit a bar), so that
+// the metadata raise no floating-point flag and give the same figure in
+// every build; a decay of 1 or more never settles; past `cap` bars the
+// count stops (the figure is clipped to the history anyway).
+std::int64_t SettleBars(std::int64_t num, std::int64_t den, std::int32_t cap) {
+    num = num < 0 ? -num : num;
+    den = den < 0 ? -den : den;
+    if (den == 0 || num >= den) return INT32_MAX;
+    constexpr std::uint64_t kOne = std::uint64_t{1} << 62;
+    const std::uint64_t limit = kOne >> kSettleExponent;
+    const auto n = static_cast<std::uint64_t>(num), d = static_cast<std::uint64_t>(den);
     std::int64_t k = 0;
-    for (double weight = 1.0; weight > limit; weight *= r) {
-        if (++k > INT32_MAX) return INT32_MAX;
+    for (std::uint64_t weight = kOne; weight > limit; weight = (weight / d) * n + (weight % d) * n / d) {
+        if (++k > std::int64_t{cap} + 1) return INT32_MAX;
     }
     return k;
 }
-// The decays of an exponential average of period n (factor 2 / (n + 1)) and
-// of Wilder's average (factor 1 / n).
-std::int64_t ExponentialSettle(std::int32_t n) {
-    if (n == -1) return INT32_MAX;
-    return SettleBars(1.0 - 2.0 / (static_cast<double>(n) + 1.0));
+// The decays of an exponential average of period n (factor 2 / (n + 1):
+// r = (n - 1) / (n + 1)) and of Wilder's average (factor 1 / n).
+std::int64_t ExponentialSettle(std::int32_t n, std::int32_t cap) {
+    return SettleBars(std::int64_t{n} - 1, std::int64_t{n} + 1, cap);
 }
-std::int64_t WilderSettle(std::int32_t n) { return n == 0 ? INT32_MAX : SettleBars(1.0 - 1.0 / n); }
+std::int64_t WilderSettle(std::int32_t n, std::int32_t cap) { return SettleBars(std::int64_t{n} - 1, n, cap); }
 
 // A window of `period` bars ending at the bar: full from bar period - 1.
 std::int32_t FullWindow(const std::int32_t* p, std::int32_t) { return std::max(p[0], 1) - 1; }
@@ -128,25 +132,25 @@ std::int32_t Never(const std::int32_t*, std::int32_t count) { return count; }
 // An exponential average of the first parameter started at bar 0, written
 // from bar N.
 template <std::int32_t N>
-std::int32_t ExponentialFrom(const std::int32_t* p, std::int32_t) {
-    return Bar(std::max<std::int64_t>(N, ExponentialSettle(p[0])));
+std::int32_t ExponentialFrom(const std::int32_t* p, std::int32_t count) {
+    return Bar(std::max<std::int64_t>(N, ExponentialSettle(p[0], count)));
 }
 // Wilder's average of the first parameter started at bar N.
 template <std::int32_t N>
-std::int32_t WilderFrom(const std::int32_t* p, std::int32_t) {
-    return Bar(N + WilderSettle(p[0]));
+std::int32_t WilderFrom(const std::int32_t* p, std::int32_t count) {
+    return Bar(N + WilderSettle(p[0], count));
 }
 // Two exponential averages from bar 0, their difference written from bar 51.
-std::int32_t MacdFrom(const std::int32_t* p, std::int32_t) {
-    return Bar(std::max({std::int64_t{51}, ExponentialSettle(p[0]), ExponentialSettle(p[1])}));
+std::int32_t MacdFrom(const std::int32_t* p, std::int32_t count) {
+    return Bar(std::max({std::int64_t{51}, ExponentialSettle(p[0], count), ExponentialSettle(p[1], count)}));
 }
 // Smoothing 9 of the difference of smoothings 12 and 26, all from bar 0.
-std::int32_t MacdSignalFrom(const std::int32_t*, std::int32_t) {
-    return Bar(ExponentialSettle(26) + ExponentialSettle(9));
+std::int32_t MacdSignalFrom(const std::int32_t*, std::int32_t count) {
+    return Bar(ExponentialSettle(26, count) + ExponentialSettle(9, count));
 }
 // Wilder's directional smoothing from bar 0, the average from its first bar.
 std::int32_t WilderAdxFrom(const std::int32_t* p, std::int32_t count) {
-    return Bar(std::int64_t{FromWilderAdx(p, count)} + WilderSettle(p[0]));
+    return Bar(std::int64_t{FromWilderAdx(p, count)} + WilderSettle(p[0], count));
 }
 // The period table of the volatility: its longest window full, not before
 // bar 100.
@@ -155,12 +159,12 @@ std::int32_t VolatilityFrom(const std::int32_t* p, std::int32_t) {
 }
 // The Fisher transform's window from bar 100, then its two smoothings
 // (0.67 of the value, 0.5 of the transform).
-std::int32_t FisherFrom(const std::int32_t* p, std::int32_t) {
-    return Bar(100 + std::int64_t{p[0]} + SettleBars(0.67) + SettleBars(0.5));
+std::int32_t FisherFrom(const std::int32_t* p, std::int32_t count) {
+    return Bar(100 + std::int64_t{p[0]} + SettleBars(67, 100, count) + SettleBars(1, 2, count));
 }
 // Two exponential smoothings in a row from bar 0, written from bar 100.
-std::int32_t TrueStrengthFrom(const std::int32_t* p, std::int32_t) {
-    return Bar(std::max<std::int64_t>(100, ExponentialSettle(p[0]) + ExponentialSettle(p[1])));
+std::int32_t TrueStrengthFrom(const std::int32_t* p, std::int32_t count) {
+    return Bar(std::max<std::int64_t>(100, ExponentialSettle(p[0], count) + ExponentialSettle(p[1], count)));
 }
 // The raw dimension's windows (at least 100 bars in), centred on its mean
 // over 101 bars.
@@ -168,9 +172,8 @@ std::int32_t FractalDimensionFrom(const std::int32_t* p, std::int32_t) { return 
 // Filters of factor 3 / (length + 2) after the warm-up limit (length - 1,
 // at least 5): twice the bars one such filter takes to settle, as the
 // filters run in pairs.
-std::int32_t RsxFrom(const std::int32_t* p, std::int32_t) {
-    if (p[0] == -2) return INT32_MAX;
-    const std::int64_t settle = SettleBars(1.0 - 3.0 / (static_cast<double>(p[0]) + 2.0));
+std::int32_t RsxFrom(const std::int32_t* p, std::int32_t count) {
+    const std::int64_t settle = SettleBars(std::int64_t{p[0]} - 1, std::int64_t{p[0]} + 2, count);
     return Bar(std::max(p[0] - 1, 5) + 2 * settle);
 }
 // The Jurik-style average runs its filters afresh over the `window` bars
@@ -179,10 +182,10 @@ std::int32_t RsxFrom(const std::int32_t* p, std::int32_t) {
 // window's start sooner, to the last bit, hence a bound).
 std::int32_t JurikFrom(const std::int32_t* p, std::int32_t) { return std::max(200, p[1]); }
 // The RSI of 14 (Wilder) from bar 50 and its 14-bar stochastic.
-std::int32_t StochasticRsiFrom(const std::int32_t*, std::int32_t) { return Bar(64 + WilderSettle(14)); }
+std::int32_t StochasticRsiFrom(const std::int32_t*, std::int32_t count) { return Bar(64 + WilderSettle(14, count)); }
 // Wilder's smoothing of 14 from bar 0, written from bar 63.
-std::int32_t DirectionalIndexFrom(const std::int32_t*, std::int32_t) {
-    return Bar(std::max<std::int64_t>(63, WilderSettle(14)));
+std::int32_t DirectionalIndexFrom(const std::int32_t*, std::int32_t count) {
+    return Bar(std::max<std::int64_t>(63, WilderSettle(14, count)));
 }
 // Patterns 1 and 2 read bars 6 .. 12 and count from bar 3 on: never their
 // own; the others read the bars from their first bar back.
