@@ -388,7 +388,8 @@ ZENTRIK_API int32_t ZENTRIK_CALL ASCTrend(double *result, int32_t count, const B
  * loaded. firstBar is the first bar whose value the indicator defines on a
  * history of `count` bars with the given parameters; bars before it read
  * 0.0 (or a lead-in the indicator documents); it equals count when the
- * history is too short for any value.
+ * history is too short for any value. The first bar whose value is the
+ * indicator's own (stableFrom) is in ZentrikIndicatorInfo2 below.
  * ------------------------------------------------------------------------ */
 
 /* Bar fields an indicator reads. */
