@@ -107,9 +107,10 @@ using SheetNameFn = const char*(ZENTRIK_CALL*)();
 #define DIGEST_OTHER_ENTRIES(X)                                                                                        \
     X(Indikator, CatalogueFn)                                                                                          \
     X(Svecha, IndicatorFn1)                                                                                            \
-    X(Srednee, IndicatorFn1) X(HistoryKotCSV, LoadFn) X(HistoryKotPRN, LoadFn) X(HistoryKotCSVEx, LoadExFn)            \
-        X(HistoryKotPRNEx, LoadExFn) X(Okrug, RoundFn) X(KotSlesh, PairNameFn) X(KotNoSlesh, PairNameFn)               \
-            X(Protokol, JournalFn) X(KachestvoMTS, EvaluationFn) X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn)     \
+    X(Srednee, IndicatorFn1)                                                                                           \
+    X(HistoryKotCSV, LoadFn) X(HistoryKotPRN, LoadFn) X(HistoryKotCSVEx, LoadExFn) X(HistoryKotPRNEx, LoadExFn)        \
+        X(Okrug, RoundFn) X(KotSlesh, PairNameFn) X(KotNoSlesh, PairNameFn) X(Protokol, JournalFn)                     \
+            X(KachestvoMTS, EvaluationFn) X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn)                            \
                 X(ZentrikVersion, VersionFn) X(ZentrikReleaseMemory, ReleaseMemoryFn) X(IndikatorBatch, BatchFn)       \
                     X(IndikatorCount, CountFn) X(IndikatorInfo, InfoFn) X(EntryCount, CountFn)                         \
                         X(EntryInfo, EntryInfoFn) X(EntryIndex, EntryIndexFn) X(IndikatorInfo2, Info2Fn)               \
