@@ -3,6 +3,7 @@
 // have two blanks in a row or none before the hyphen). The file is UTF-8.
 // Callers read them through IndikatorInfo.
 #include "Captions.h"
+#include "zentrik/zentrik.h"
 
 namespace zentrik::catalogue {
 
@@ -469,6 +470,6 @@ const char* const kCaptions[] = {
     "459 - Разница взвешенных средних с периодами 8 и 39",
     "460 - Разница взвешенных средних с периодами 8 и 46",
 };
-static_assert(sizeof kCaptions / sizeof kCaptions[0] == kCaptionCount, "one caption per catalogue number");
+static_assert(sizeof kCaptions / sizeof kCaptions[0] == ZENTRIK_CATALOGUE_SIZE, "one caption per catalogue number");
 
 }  // namespace zentrik::catalogue

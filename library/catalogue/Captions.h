@@ -3,11 +3,8 @@
 
 namespace zentrik::catalogue {
 
-// As many as the catalogue has numbers (ZENTRIK_CATALOGUE_SIZE, which the
-// catalogue checks this against); Captions.cpp checks its list against it.
-inline constexpr int kCaptionCount = 461;
-
-// Item k is the caption of catalogue number k.
+// Item k is the caption of catalogue number k, for every number below
+// ZENTRIK_CATALOGUE_SIZE (Captions.cpp checks the list's length against it).
 extern const char* const kCaptions[];
 
 }  // namespace zentrik::catalogue

@@ -22,7 +22,6 @@
 namespace zentrik::catalogue {
 
 inline constexpr std::int32_t kNumbers = ZENTRIK_CATALOGUE_SIZE;
-static_assert(kCaptionCount == kNumbers, "one caption per catalogue number");
 
 // The eleven standard periods.
 inline constexpr std::array<std::int32_t, 11> kPeriodTable = {3, 5, 8, 13, 21, 34, 55, 89, 127, 216, 343};
