@@ -166,14 +166,14 @@ std::vector<Case> AllCases() {
         std::int32_t first, second;
     };
     const Extra extras[] = {
-        {"Srednee", 40, 0},   {"SredneeX", 5, 0}, {"SredneeX", 60, 0}, {"SredneeW", 30, 0}, {"StochOsc", 9, 5},
-        {"StochOsc", 21, 1},  {"PCR", 30, 0},     {"Momentum", 40, 0}, {"MACD", 5, 35},     {"RSI", 50, 0},
-        {"RSI", 5, 0},        {"CCI", 20, 10},    {"CCI", 5, 30},      {"CG", 25, 0},       {"CGO", 4, 0},
-        {"AvgDirMov", 6, 0},  {"DMI", 30, 0},     {"PlusDM", 5, 0},    {"MinusDM", 30, 0},  {"Parabolic", 30, 0},
-        {"Parabolic", 5, 0},  {"Prognoz", 25, 0}, {"Trend", 30, 0},    {"Mediana", 12, 0},  {"FishTrans", 25, 0},
-        {"TSI", 12, 5},       {"Volatil", 50, 0}, {"JMA", 7, 100},     {"JMA", 50, 400},    {"ARoondMin", 30, 0},
-        {"ARoondMax", 30, 0}, {"Keltner", 30, 0}, {"ASCTrend", 8, 0},  {"ASCTrend", 0, 0},  {"Svecha", 5, 0},
-        {"Svecha", 12, 0},    {"Svecha", 20, 0},  {"Svecha", 25, 0},
+        {"Srednee", 40, 0},   {"SredneeX", 5, 0},   {"SredneeX", 60, 0}, {"SredneeW", 30, 0}, {"StochOsc", 9, 5},
+        {"StochOsc", 21, 1},  {"PCR", 30, 0},       {"Momentum", 40, 0}, {"MACD", 5, 35},     {"RSI", 50, 0},
+        {"RSI", 5, 0},        {"CCI", 20, 10},      {"CCI", 5, 30},      {"CCI", 120, 5},     {"CG", 25, 0},
+        {"CGO", 4, 0},        {"AvgDirMov", 6, 0},  {"DMI", 30, 0},      {"PlusDM", 5, 0},    {"MinusDM", 30, 0},
+        {"Parabolic", 30, 0}, {"Parabolic", 5, 0},  {"Prognoz", 25, 0},  {"Trend", 30, 0},    {"Mediana", 12, 0},
+        {"FishTrans", 25, 0}, {"TSI", 12, 5},       {"Volatil", 50, 0},  {"JMA", 7, 100},     {"JMA", 50, 400},
+        {"ARoondMin", 30, 0}, {"ARoondMax", 30, 0}, {"Keltner", 30, 0},  {"ASCTrend", 8, 0},  {"ASCTrend", 0, 0},
+        {"Svecha", 5, 0},     {"Svecha", 12, 0},    {"Svecha", 20, 0},   {"Svecha", 25, 0},
     };
     std::int32_t index = 0;
     for (const NamedEntry& entry : NamedEntries()) {

@@ -120,10 +120,11 @@ template <std::int32_t N>
 std::int32_t BothPeriodsPlus(const std::int32_t* p, std::int32_t) {
     return Bar(std::int64_t{std::max(p[0], 0)} + std::max(p[1], 0) + N);
 }
-// The second parameter plus N.
-template <std::int32_t N>
-std::int32_t SecondPeriodPlus(const std::int32_t* p, std::int32_t) {
-    return Bar(std::int64_t{p[1]} + N);
+// The commodity channel: its deviations |T - M| exist from bar 90 on, and
+// M (an a-bar average of T, which starts at bar 1) from bar a on, so their
+// b-bar average is whole from the later of the two plus b - 1.
+std::int32_t CommodityChannelFrom(const std::int32_t* p, std::int32_t) {
+    return Bar(std::max<std::int64_t>(89, std::int64_t{p[0]} - 1) + std::max(p[1], 1));
 }
 // A window of period + 1 bars averaged over `period` bars.
 std::int32_t TwicePeriodLessOne(const std::int32_t* p, std::int32_t) { return Bar(2 * std::int64_t{p[0]} - 1); }
@@ -234,6 +235,7 @@ ZENTRIK_KERNEL(WeightedAverage, kC, kWritesOut | kWritesEveryBar, Parameters(Any
 ZENTRIK_KERNEL(TypicalPrice, kHLC, kWritesOut, Parameters(), FromBar<0>, Own(FromBar<0>),
                [](const KernelRun& k) { zentrik::TypicalPrice(k.out, k.high, k.low, k.close, k.last); });
 
+// The true ranges of bars i - 51 .. i - 1 read the close of bar i - 52.
 ZENTRIK_KERNEL(MeanTrueRange, kHLC, kWritesOut, Parameters(), FromBar<50>, Own(FromBar<52>),
                [](const KernelRun& k) { zentrik::MeanTrueRange(k.out, k.high, k.low, k.close, k.last); });
 
@@ -260,6 +262,7 @@ ZENTRIK_KERNEL(
         zentrik::WilliamsR14(k.out, HighOfBars(k.bars), LowOfBars(k.bars), CloseOfBars(k.bars), k.last);
     });
 
+// Its longest stochastic spans 28 bars.
 ZENTRIK_KERNEL(TripleStochastic, kHLC, kWritesOut, Parameters(), FromBar<15>, Own(FromBar<27>),
                [](const KernelRun& k) { zentrik::TripleStochastic(k.out, k.high, k.low, k.close, k.last); });
 
@@ -278,7 +281,7 @@ ZENTRIK_KERNEL(
     nullptr, [](const KernelRun& k) { zentrik::RelativeStrength(k.out, CloseOfBars(k.bars), k.p[0], k.last); });
 
 ZENTRIK_KERNEL(CommodityChannel, kHLC, kWritesOut, Parameters(Any("averageLength", 14), Any("deviationLength", 14)),
-               FromBar<90>, Own(SecondPeriodPlus<89>), [](const KernelRun& k) {
+               FromBar<90>, Own(CommodityChannelFrom), [](const KernelRun& k) {
                    zentrik::CommodityChannel(k.out, k.close, k.high, k.low, k.p[0], k.p[1], k.last);
                });
 
@@ -388,6 +391,7 @@ ZENTRIK_KERNEL(TrendSlopeAngles, kC, kWritesOut, Parameters(Any("period", 14)), 
 ZENTRIK_KERNEL(HilbertTrendline, kC, kWritesOut | kWritesEveryBar, Parameters(), FromBar<100>, Settling(FromBar<220>),
                [](const KernelRun& k) { zentrik::HilbertTrendline(k.out, k.close, k.last); });
 
+// Its four flag kernels are whole from bar 100.
 ZENTRIK_KERNEL(AlligatorState, kC, kWritesOut, Parameters(), FromBar<15>, Own(FromBar<100>),
                [](const KernelRun& k) { zentrik::AlligatorState(k.out, k.close, k.last); });
 
@@ -442,6 +446,7 @@ ZENTRIK_KERNEL(CloseRangeWithLow, kInputLow | kInputClose, kWritesOut | kReadsAu
 ZENTRIK_KERNEL(MedianPrice, kHL, kWritesOut, Parameters(), FromBar<0>, Own(FromBar<0>),
                [](const KernelRun& k) { zentrik::MedianPrice(k.out, k.high, k.low, k.last); });
 
+// The 13-bar average displaced by 8 bars reads back to bar i - 20.
 ZENTRIK_KERNEL(DisplacedAverageState, kC, kWritesOut, Parameters(), FromBar<15>, Own(FromBar<20>),
                [](const KernelRun& k) { zentrik::DisplacedAverageState(k.out, k.close, k.last); });
 
@@ -467,6 +472,7 @@ ZENTRIK_KERNEL(WindowMedians, kC, kWritesOut | kClearsOnRefusal, Parameters(AtLe
                Own(FromPeriod), [](const KernelRun& k) { zentrik::WindowMedians(k.out, k.close, k.p[0], k.last); });
 
 // Price A is the low, price B the high (their mean is the median price).
+// The 5-bar average of the oscillator, which starts at bar 50.
 ZENTRIK_KERNEL(AcceleratorOscillator, kHL, kWritesOut, Parameters(), FromBar<50>, Own(FromBar<54>),
                [](const KernelRun& k) { zentrik::AcceleratorOscillator(k.out, k.low, k.high, k.count); });
 
