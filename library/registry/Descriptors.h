@@ -1,7 +1,8 @@
 // One descriptor per kernel that an entry or a catalogue row runs: what it
 // is called, which bar fields it reads, which integer parameters it takes
 // (with the range it accepts and the value a caller would start from), the
-// first bar whose value it defines, and one uniform way to run it.
+// first bar whose value it defines, the first bar whose value is its own
+// (StableRule), and one uniform way to run it.
 //
 // The named entries and the catalogue's rows are thin data over these
 // descriptors: a new indicator is a kernel, a descriptor here, and an entry
