@@ -464,9 +464,9 @@ typedef struct ZentrikIndicatorInfo2 {
                                   averages) or a path-dependent state (stops, trend systems, signal codes):
                                   the value never forgets its start exactly; stableFrom is then where the
                                   start's weight has fallen to 2^-30 of the value (per-bar decay r: the
-                                  smallest k with r^k <= 2^-30 after the recursion's first bar), or for a
-                                  state the bound its tests reach. 0: from stableFrom on the value is
-                                  exactly the same whatever came earlier */
+                                  smallest k with r^k <= 2^-30 after the recursion's first bar), or for an
+                                  adaptive factor or a state a bound its tests reach. 0: from stableFrom
+                                  on the value is exactly the same whatever came earlier */
 } ZentrikIndicatorInfo2;
 
 ZENTRIK_API int32_t ZENTRIK_CALL IndikatorInfo2(int32_t number, int32_t count, ZentrikIndicatorInfo2 *info, int32_t infoSize);

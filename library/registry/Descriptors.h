@@ -100,10 +100,11 @@ using KernelRunner = void (*)(const KernelRun& run);
 // set and `bars` gives the first bar where the start's weight in the value
 // has fallen to 2^-30 or below (kSettleExponent): the smallest k with
 // r^k <= 2^-30 for a per-bar decay r, counted from the bar where the
-// recursion starts. Path-dependent state machines (stops, trend systems,
-// signal codes) also set it: they forget their start at the first reversal,
-// which the data decide, and `bars` then is a bound the kernel's test
-// histories reach.
+// recursion starts. Where the decay itself follows the prices (the adaptive
+// averages, the Hilbert pipeline) and for path-dependent state machines
+// (stops, trend systems, signal codes, which forget their start at a
+// reversal the data decide) it is set too, and `bars` is a bound that the
+// kernel's test histories reach (tests/stable_from_test.cpp).
 struct StableRule {
     FirstBarRule bars = nullptr;
     bool approximate = false;
