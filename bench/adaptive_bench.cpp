@@ -19,15 +19,13 @@ void BM_Prognoz(benchmark::State& state) {
     RunEntry(state, [period](double* r, int count, const Bar* b) { return Prognoz(r, count, b, period); });
 }
 
-void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1001)->Arg(1000000)->Unit(benchmark::kMillisecond); }
-
 }  // namespace
 
-BENCHMARK(BM_KAMA)->Apply(Sizes);
-BENCHMARK(BM_MAMA)->Apply(Sizes);
-BENCHMARK(BM_Regress)->Apply(Sizes);
-BENCHMARK(BM_TSF)->Apply(Sizes);
-BENCHMARK(BM_UgolLog)->Apply(Sizes);
+BENCHMARK(BM_KAMA)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_MAMA)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_Regress)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_TSF)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_UgolLog)->Apply(zentrik::bench::ShortAndLong);
 BENCHMARK(BM_Prognoz)
     ->Args({1001, 10})
     ->Args({1000000, 10})

@@ -1,11 +1,11 @@
 // Time on histories of not-a-numbers, infinities and subnormal prices
 // against the time on ordinary prices of the same length.
 //
-// BM_SpecialRatio/<entry>: the entries named as the slowest on such data,
+// BM_NonFiniteRatio/<entry>: the entries named as the slowest on such data,
 // timed on each history in turn inside one benchmark; the counters are the
 // ratios time(history) / time(ordinary prices) (each the best of the
 // repetitions within one iteration).
-// BM_SpecialSweep: every named entry (its default parameters) and every
+// BM_NonFiniteSweep: every named entry (its default parameters) and every
 // catalogue number on 2,000 bars; the counters give the largest ratio over
 // all of them and over the histories, the label names the worst five, and
 // every ratio above 3 is listed on the error stream.
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EntryTable.h"
@@ -29,7 +30,7 @@ namespace {
 
 double Bits(std::uint64_t b) { return std::bit_cast<double>(b); }
 
-struct SpecialHistory {
+struct NonFiniteHistory {
     const char* name;
     std::vector<Bar> bars;
 };
@@ -48,9 +49,9 @@ std::vector<Bar> Reshaped(int count, const std::function<double(int, int, double
     return bars;
 }
 
-std::vector<SpecialHistory> MakeSpecialHistories(int count) {
+std::vector<NonFiniteHistory> MakeNonFiniteHistories(int count) {
     const double inf = Bits(0x7FF0000000000000ull);
-    std::vector<SpecialHistory> h;
+    std::vector<NonFiniteHistory> h;
     h.push_back({"normal", Reshaped(count, [](int, int, double p) { return p; })});
     // Quiet not-a-numbers with payloads that differ from bar to bar.
     h.push_back({"all_nan", Reshaped(count, [](int i, int k, double) {
@@ -96,9 +97,9 @@ double BestTime(const Call& call, const std::vector<Bar>& bars, std::vector<doub
 }
 
 void RunRatios(benchmark::State& state, const Call& call, int count) {
-    static std::vector<SpecialHistory> histories;
+    static std::vector<NonFiniteHistory> histories;
     if (histories.empty() || histories[0].bars.size() != static_cast<std::size_t>(count)) {
-        histories = MakeSpecialHistories(count);
+        histories = MakeNonFiniteHistories(count);
     }
     std::vector<double> result(static_cast<std::size_t>(count));
     std::vector<double> worst(histories.size(), 0.0);
@@ -111,33 +112,29 @@ void RunRatios(benchmark::State& state, const Call& call, int count) {
     for (std::size_t k = 1; k < histories.size(); ++k) state.counters[histories[k].name] = worst[k];
 }
 
-void BM_SpecialRatio(benchmark::State& state, Call call) { RunRatios(state, call, 10000); }
-
-BENCHMARK_CAPTURE(BM_SpecialRatio, Srednee_1000,
-                  Call([](double* r, std::int32_t n, const Bar* b) { Srednee(r, n, b, 1000); }))
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SpecialRatio, SredneeW_1000,
-                  Call([](double* r, std::int32_t n, const Bar* b) { SredneeW(r, n, b, 1000); }))
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SpecialRatio, Volatil_100,
-                  Call([](double* r, std::int32_t n, const Bar* b) { Volatil(r, n, b, 100); }))
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SpecialRatio, Indikator_140,
-                  Call([](double* r, std::int32_t n, const Bar* b) { Indikator(140, r, n, b); }))
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SpecialRatio, Mediana_1000,
-                  Call([](double* r, std::int32_t n, const Bar* b) { Mediana(r, n, b, 1000); }))
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+// The entries named as the slowest on such data, with the parameters that
+// make them so, each timed by RunRatios on 10,000 bars.
+const bool kRatios = [] {
+    const std::pair<const char*, Call> entries[] = {
+        {"Srednee_1000", [](double* r, std::int32_t n, const Bar* b) { Srednee(r, n, b, 1000); }},
+        {"SredneeW_1000", [](double* r, std::int32_t n, const Bar* b) { SredneeW(r, n, b, 1000); }},
+        {"Volatil_100", [](double* r, std::int32_t n, const Bar* b) { Volatil(r, n, b, 100); }},
+        {"Indikator_140", [](double* r, std::int32_t n, const Bar* b) { Indikator(140, r, n, b); }},
+        {"Mediana_1000", [](double* r, std::int32_t n, const Bar* b) { Mediana(r, n, b, 1000); }},
+    };
+    for (const auto& [name, call] : entries) {
+        benchmark::RegisterBenchmark((std::string("BM_NonFiniteRatio/") + name).c_str(),
+                                     [call = call](benchmark::State& state) { RunRatios(state, call, 10000); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 // Every named entry and catalogue number.
-void BM_SpecialSweep(benchmark::State& state) {
+void BM_NonFiniteSweep(benchmark::State& state) {
     constexpr int kCount = 2000;
-    const std::vector<SpecialHistory> histories = MakeSpecialHistories(kCount);
+    const std::vector<NonFiniteHistory> histories = MakeNonFiniteHistories(kCount);
     std::vector<double> result(kCount);
     struct Item {
         std::string name;
@@ -184,14 +181,14 @@ void BM_SpecialSweep(benchmark::State& state) {
     // Every ratio above 3, worst first, on the error stream.
     for (const Ratio& r : ratios) {
         if (r.value <= 3.0) break;
-        std::fprintf(stderr, "special-value ratio %7.1f  %s\n", r.value, r.what.c_str());
+        std::fprintf(stderr, "non-finite ratio %7.1f  %s\n", r.value, r.what.c_str());
     }
     state.counters["max_ratio"] = ratios.empty() ? 0.0 : ratios[0].value;
     state.counters["over_3x"] =
         static_cast<double>(std::count_if(ratios.begin(), ratios.end(), [](const Ratio& r) { return r.value > 3.0; }));
     state.SetLabel(label);
 }
-BENCHMARK(BM_SpecialSweep)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NonFiniteSweep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zentrik

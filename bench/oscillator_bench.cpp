@@ -39,19 +39,17 @@ void BM_CGO(benchmark::State& s) {
     RunEntry(s, [](double* r, int n, const Bar* b) { return CGO(r, n, b, 10); });
 }
 
-void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1001)->Arg(1000000)->Unit(benchmark::kMillisecond); }
-
 }  // namespace
 
-BENCHMARK(BM_TypPrice)->Apply(Sizes);
-BENCHMARK(BM_Rasmax)->Apply(Sizes);
-BENCHMARK(BM_StochOsc)->Apply(Sizes);
-BENCHMARK(BM_PCR)->Apply(Sizes);
-BENCHMARK(BM_WILL)->Apply(Sizes);
-BENCHMARK(BM_Osnovn)->Apply(Sizes);
-BENCHMARK(BM_Momentum)->Apply(Sizes);
-BENCHMARK(BM_MACD)->Apply(Sizes);
-BENCHMARK(BM_RSI)->Apply(Sizes);
-BENCHMARK(BM_CCI)->Apply(Sizes);
-BENCHMARK(BM_CG)->Apply(Sizes);
-BENCHMARK(BM_CGO)->Apply(Sizes);
+BENCHMARK(BM_TypPrice)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_Rasmax)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_StochOsc)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_PCR)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_WILL)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_Osnovn)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_Momentum)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_MACD)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_RSI)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_CCI)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_CG)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_CGO)->Apply(zentrik::bench::ShortAndLong);

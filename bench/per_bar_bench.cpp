@@ -103,45 +103,31 @@ inline double Faster(double a) {
     const double next = ToDouble(Extended(a) + 0.02);
     return next > 0.2 ? 0.2 : next;
 }
+// The stop of a long position trails below the prices (the lower of it and
+// the lows), that of a short one above (the higher of it and the highs).
+inline double Trail(bool isLong, double stop, const Bar& p, const Bar& b) {
+    return isLong ? Lower(Lower(stop, p.low), b.low) : Higher(Higher(stop, p.high), b.high);
+}
 void FloorSar(double* r, std::int32_t n, const Bar* b) {
     bool isLong = false;
     double stop = b[0].low, extreme = b[0].low, a = 0.02;
     for (std::int32_t k = 0; k < n; ++k) {
         const Bar& p = b[k > 0 ? k - 1 : 0];
         const double high = b[k].high, low = b[k].low;
-        if (isLong) {
-            if (low > stop) {
-                r[k] = stop;
-                if (high > extreme) {
-                    extreme = high;
-                    a = Faster(a);
-                }
-                stop = Lower(Lower(Toward(stop, a, extreme), p.low), low);
-            } else {
-                isLong = false;
-                stop = Higher(Higher(extreme, p.high), high);
-                r[k] = stop;
-                a = 0.02;
-                extreme = low;
-                stop = Higher(Higher(Toward(stop, a, extreme), p.high), high);
+        if (isLong ? low > stop : high < stop) {  // the stop holds
+            r[k] = stop;
+            if (isLong ? high > extreme : low < extreme) {
+                extreme = isLong ? high : low;
+                a = Faster(a);
             }
-        } else {
-            if (high < stop) {
-                r[k] = stop;
-                if (low < extreme) {
-                    extreme = low;
-                    a = Faster(a);
-                }
-                stop = Higher(Higher(Toward(stop, a, extreme), p.high), high);
-            } else {
-                isLong = true;
-                stop = Lower(Lower(extreme, p.low), low);
-                r[k] = stop;
-                a = 0.02;
-                extreme = high;
-                stop = Lower(Lower(Toward(stop, a, extreme), p.low), low);
-            }
+        } else {  // reversed: the old extreme is the new stop
+            isLong = !isLong;
+            stop = Trail(isLong, extreme, p, b[k]);
+            r[k] = stop;
+            a = 0.02;
+            extreme = isLong ? high : low;
         }
+        stop = Trail(isLong, Toward(stop, a, extreme), p, b[k]);
     }
 }
 

@@ -15,37 +15,15 @@
 namespace zentrik {
 namespace {
 
-struct Columns {
-    std::vector<double> high, low, close;
-};
+using Columns = testing::PriceColumnsOf;
 
-const Columns& BenchColumns(int count) {
-    auto make = [](int n) {
-        Columns c;
-        for (const Bar& bar : bench::BenchHistory(n)) {
-            c.high.push_back(bar.high);
-            c.low.push_back(bar.low);
-            c.close.push_back(bar.close);
-        }
-        return c;
-    };
-    static const Columns small = make(1001);
-    static const Columns large = make(1000000);
-    return count == 1001 ? small : large;
-}
-
-// Times kernel(result, second, columns, count) with count = state.range(0).
+// Times kernel(result, second, columns, count) with count = state.range(0),
+// both series count + 5 long.
 template <class Kernel>
 void RunKernel(benchmark::State& state, Kernel kernel) {
-    const int count = static_cast<int>(state.range(0));
-    const Columns& c = BenchColumns(count);
-    std::vector<double> result(static_cast<std::size_t>(count) + 5), second(static_cast<std::size_t>(count) + 5);
-    for (auto _ : state) {
-        kernel(result.data(), second.data(), c, count);
-        benchmark::DoNotOptimize(result.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * count);
+    std::vector<double> second(static_cast<std::size_t>(state.range(0)) + 5);
+    bench::RunKernel(
+        state, [&](double* r, const Columns& c, int count) { kernel(r, second.data(), c, count); }, 5);
 }
 
 void BM_MedianPerBar(benchmark::State& state) {
@@ -85,29 +63,18 @@ void BM_FractalDimension(benchmark::State& state) {
         FractalDimension(r, c.high.data(), c.low.data(), 34, count);
     });
 }
-void BM_BrainTrend1(benchmark::State& state) {
-    RunKernel(state, [](double* r, double* w, const Columns& c, int count) {
-        BrainTrend1Lines(r, w, c.high.data(), c.low.data(), c.close.data(), count);
+// The BrainTrend lines; the point size 0.01 of the yen history goes to the
+// kernels that take one.
+using Lines = void (*)(double*, double*, const double*, const double*, const double*, std::int32_t);
+using LinesInPoints = void (*)(double*, double*, const double*, const double*, const double*, std::int32_t, double);
+void BM_BrainTrendLines(benchmark::State& state, Lines lines) {
+    RunKernel(state, [lines](double* r, double* w, const Columns& c, int count) {
+        lines(r, w, c.high.data(), c.low.data(), c.close.data(), count);
     });
 }
-void BM_BrainTrend2(benchmark::State& state) {
-    RunKernel(state, [](double* r, double* w, const Columns& c, int count) {
-        BrainTrend2Lines(r, w, c.high.data(), c.low.data(), c.close.data(), count, 0.01);
-    });
-}
-void BM_BrainTrendSig2(benchmark::State& state) {
-    RunKernel(state, [](double* r, double* w, const Columns& c, int count) {
-        BrainTrendSig2Lines(r, w, c.high.data(), c.low.data(), c.close.data(), count, 0.01);
-    });
-}
-void BM_BrainTrendStop1(benchmark::State& state) {
-    RunKernel(state, [](double* r, double* w, const Columns& c, int count) {
-        BrainTrendStop1Lines(r, w, c.high.data(), c.low.data(), c.close.data(), count);
-    });
-}
-void BM_BrainTrendStop2(benchmark::State& state) {
-    RunKernel(state, [](double* r, double* w, const Columns& c, int count) {
-        BrainTrendStop2Lines(r, w, c.high.data(), c.low.data(), c.close.data(), count, 0.01);
+void BM_BrainTrendLinesInPoints(benchmark::State& state, LinesInPoints lines) {
+    RunKernel(state, [lines](double* r, double* w, const Columns& c, int count) {
+        lines(r, w, c.high.data(), c.low.data(), c.close.data(), count, 0.01);
     });
 }
 void BM_RsxOscillator(benchmark::State& state) {
@@ -129,8 +96,6 @@ void BM_HilbertPhasor(benchmark::State& state) {
               [](double* r, double*, const Columns& c, int count) { HilbertPhasor(r, c.close.data(), count - 1); });
 }
 
-void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1001)->Arg(1000000)->Unit(benchmark::kMillisecond); }
-
 void WithParameter(benchmark::internal::Benchmark* b, std::initializer_list<std::int64_t> values) {
     for (std::int64_t v : values) b->Args({1001, v})->Args({1000000, v});
     b->Unit(benchmark::kMillisecond);
@@ -142,18 +107,19 @@ void WithParameter(benchmark::internal::Benchmark* b, std::initializer_list<std:
 using namespace zentrik;
 
 BENCHMARK(BM_MedianPerBar)->Apply([](benchmark::internal::Benchmark* b) { WithParameter(b, {5, 127}); });
-BENCHMARK(BM_SuperAverage32)->Apply(Sizes);
-BENCHMARK(BM_AcceleratorOscillator)->Apply(Sizes);
+BENCHMARK(BM_SuperAverage32)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_AcceleratorOscillator)->Apply(zentrik::bench::ShortAndLong);
 BENCHMARK(BM_AverageSpreadVolatility)->Apply([](benchmark::internal::Benchmark* b) { WithParameter(b, {10, 100}); });
-BENCHMARK(BM_FisherTransform)->Apply(Sizes);
-BENCHMARK(BM_TrueStrengthIndex)->Apply(Sizes);
-BENCHMARK(BM_FractalDimension)->Apply(Sizes);
-BENCHMARK(BM_BrainTrend1)->Apply(Sizes);
-BENCHMARK(BM_BrainTrend2)->Apply(Sizes);
-BENCHMARK(BM_BrainTrendSig2)->Apply(Sizes);
-BENCHMARK(BM_BrainTrendStop1)->Apply(Sizes);
-BENCHMARK(BM_BrainTrendStop2)->Apply(Sizes);
-BENCHMARK(BM_RsxOscillator)->Apply(Sizes);
-BENCHMARK(BM_HilbertTrendMode)->Apply(Sizes);
-BENCHMARK(BM_HilbertCyclePeriod)->Apply(Sizes);
-BENCHMARK(BM_HilbertPhasor)->Apply(Sizes);
+BENCHMARK(BM_FisherTransform)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_TrueStrengthIndex)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_FractalDimension)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK_CAPTURE(BM_BrainTrendLines, BrainTrend1, BrainTrend1Lines)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK_CAPTURE(BM_BrainTrendLinesInPoints, BrainTrend2, BrainTrend2Lines)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK_CAPTURE(BM_BrainTrendLinesInPoints, BrainTrendSig2, BrainTrendSig2Lines)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK_CAPTURE(BM_BrainTrendLines, BrainTrendStop1, BrainTrendStop1Lines)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK_CAPTURE(BM_BrainTrendLinesInPoints, BrainTrendStop2, BrainTrendStop2Lines)
+    ->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_RsxOscillator)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_HilbertTrendMode)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_HilbertCyclePeriod)->Apply(zentrik::bench::ShortAndLong);
+BENCHMARK(BM_HilbertPhasor)->Apply(zentrik::bench::ShortAndLong);

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "EntryBench.h"
@@ -25,43 +26,18 @@
 namespace zentrik {
 namespace {
 
-struct WindowColumns {
-    std::vector<Bar> bars;
-    std::vector<double> high, low, close;
-};
+using Columns = testing::PriceColumnsOf;
 
-const WindowColumns& Columns(int count) {
-    auto make = [](int n) {
-        WindowColumns c;
-        c.bars = testing::MakeHistory(n, testing::kYenPair);
-        for (const Bar& bar : c.bars) {
-            c.high.push_back(bar.high);
-            c.low.push_back(bar.low);
-            c.close.push_back(bar.close);
-        }
-        return c;
-    };
-    static const WindowColumns small = make(1001);
-    static const WindowColumns large = make(100000);
-    return count == 1001 ? small : large;
-}
-
+// Times kernel(result, columns, count), with eight spare result elements
+// for the kernels that write windows side by side.
 template <class Kernel>
 void RunWindowKernel(benchmark::State& state, Kernel kernel) {
-    const int count = static_cast<int>(state.range(0));
-    const WindowColumns& c = Columns(count);
-    std::vector<double> result(static_cast<std::size_t>(count) + 8);
-    for (auto _ : state) {
-        kernel(result.data(), c, count);
-        benchmark::DoNotOptimize(result.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * count);
+    bench::RunKernel(state, kernel, 8);
 }
 
 // The bare loop of the 127-bar simple average, one window at a time.
 void BM_BareChain(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
+    RunWindowKernel(state, [](double* r, const Columns& c, int count) {
         const double* src = c.close.data();
         for (int i = 126; i < count; ++i) {
             double sum = 0.0;
@@ -73,7 +49,7 @@ void BM_BareChain(benchmark::State& state) {
 
 // The same with eight windows side by side.
 void BM_BareLanes(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
+    RunWindowKernel(state, [](double* r, const Columns& c, int count) {
         const double* src = c.close.data();
         int i = 126;
         for (; i + 7 < count; i += 8) {
@@ -88,84 +64,61 @@ void BM_BareLanes(benchmark::State& state) {
     });
 }
 
-void BM_SimpleAverage(benchmark::State& state) {
+// Kernels of the close alone, with the period state.range(1) or with none.
+using CloseKernel = void (*)(double*, const double*, std::int32_t, std::int32_t);
+using FixedCloseKernel = void (*)(double*, const double*, std::int32_t);
+void BM_CloseWithPeriod(benchmark::State& state, CloseKernel kernel) {
     const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(
-        state, [p](double* r, const WindowColumns& c, int count) { SimpleAverage(r, c.close.data(), p, count - 1); });
+    RunWindowKernel(state,
+                    [p, kernel](double* r, const Columns& c, int count) { kernel(r, c.close.data(), p, count - 1); });
 }
-void BM_WeightedAverage(benchmark::State& state) {
-    const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(
-        state, [p](double* r, const WindowColumns& c, int count) { WeightedAverage(r, c.close.data(), p, count - 1); });
+void BM_Close(benchmark::State& state, FixedCloseKernel kernel) {
+    RunWindowKernel(state, [kernel](double* r, const Columns& c, int count) { kernel(r, c.close.data(), count - 1); });
 }
 void BM_CommodityChannel(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
+    RunWindowKernel(state, [p](double* r, const Columns& c, int count) {
         CommodityChannel(r, c.high.data(), c.low.data(), c.close.data(), 8, p, count - 1);
     });
 }
 void BM_MeanTrueRange(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
+    RunWindowKernel(state, [](double* r, const Columns& c, int count) {
         MeanTrueRange(r, c.high.data(), c.low.data(), c.close.data(), count - 1);
     });
 }
-void BM_LinRegLine14(benchmark::State& state) {
-    RunWindowKernel(state,
-                    [](double* r, const WindowColumns& c, int count) { LinRegLine14(r, c.close.data(), count - 1); });
-}
 void BM_LinRegLineN(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(
-        state, [p](double* r, const WindowColumns& c, int count) { LinRegLineN(r, c.close.data(), count - 1, p); });
-}
-void BM_LinRegAngle14(benchmark::State& state) {
     RunWindowKernel(state,
-                    [](double* r, const WindowColumns& c, int count) { LinRegAngle14(r, c.close.data(), count - 1); });
-}
-void BM_TrendSlopeAngles(benchmark::State& state) {
-    const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
-        TrendSlopeAngles(r, c.close.data(), p, count - 1);
-    });
+                    [p](double* r, const Columns& c, int count) { LinRegLineN(r, c.close.data(), count - 1, p); });
 }
 void BM_PriceForecast(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(state,
-                    [p](double* r, const WindowColumns& c, int count) { PriceForecast(r, c.close.data(), p, count); });
+    RunWindowKernel(state, [p](double* r, const Columns& c, int count) { PriceForecast(r, c.close.data(), p, count); });
 }
 void BM_CenterOfGravity(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
+    RunWindowKernel(state, [p](double* r, const Columns& c, int count) {
         CenterOfGravity(r, c.high.data(), c.low.data(), p, count - 1);
     });
 }
-void BM_SmaMacd(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) { SmaMacd(r, c.close.data(), count - 1); });
-}
-void BM_SmaMacdSignal(benchmark::State& state) {
-    RunWindowKernel(state,
-                    [](double* r, const WindowColumns& c, int count) { SmaMacdSignal(r, c.close.data(), count - 1); });
-}
-void BM_SimpleRsi14(benchmark::State& state) {
-    RunWindowKernel(state,
-                    [](double* r, const WindowColumns& c, int count) { SimpleRsi14(r, c.close.data(), count - 1); });
-}
 void BM_AcceleratorOscillator(benchmark::State& state) {
-    RunWindowKernel(state, [](double* r, const WindowColumns& c, int count) {
+    RunWindowKernel(state, [](double* r, const Columns& c, int count) {
         AcceleratorOscillator(r, c.high.data(), c.low.data(), count);
     });
 }
 // The entry, frame and column copy included.
 void BM_SredneeEntry(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
-        benchmark::DoNotOptimize(Srednee(r, count, c.bars.data(), p));
+    const Bar* bars = bench::BenchHistory(static_cast<int>(state.range(0))).data();
+    RunWindowKernel(state, [p, bars](double* r, const Columns&, int count) {
+        benchmark::DoNotOptimize(Srednee(r, count, bars, p));
     });
 }
 void BM_SredneeWEntry(benchmark::State& state) {
     const auto p = static_cast<std::int32_t>(state.range(1));
-    RunWindowKernel(state, [p](double* r, const WindowColumns& c, int count) {
-        benchmark::DoNotOptimize(SredneeW(r, count, c.bars.data(), p));
+    const Bar* bars = bench::BenchHistory(static_cast<int>(state.range(0))).data();
+    RunWindowKernel(state, [p, bars](double* r, const Columns&, int count) {
+        benchmark::DoNotOptimize(SredneeW(r, count, bars, p));
     });
 }
 
@@ -177,21 +130,29 @@ void SizesAndPeriods(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMicrosecond);
 }
 
+const bool kCloseKernels = [] {
+    const std::pair<const char*, CloseKernel> withPeriod[] = {{"BM_SimpleAverage", SimpleAverage},
+                                                              {"BM_WeightedAverage", WeightedAverage},
+                                                              {"BM_TrendSlopeAngles", TrendSlopeAngles}};
+    for (const auto& [name, kernel] : withPeriod) {
+        benchmark::RegisterBenchmark(name, BM_CloseWithPeriod, kernel)->Apply(SizesAndPeriods);
+    }
+    const std::pair<const char*, FixedCloseKernel> fixed[] = {{"BM_LinRegLine14", LinRegLine14},
+                                                              {"BM_LinRegAngle14", LinRegAngle14},
+                                                              {"BM_SmaMacd", SmaMacd},
+                                                              {"BM_SmaMacdSignal", SmaMacdSignal},
+                                                              {"BM_SimpleRsi14", SimpleRsi14}};
+    for (const auto& [name, kernel] : fixed) benchmark::RegisterBenchmark(name, BM_Close, kernel)->Apply(Sizes);
+    return true;
+}();
+
 BENCHMARK(BM_BareChain)->Apply(Sizes);
 BENCHMARK(BM_BareLanes)->Apply(Sizes);
-BENCHMARK(BM_SimpleAverage)->Apply(SizesAndPeriods);
-BENCHMARK(BM_WeightedAverage)->Apply(SizesAndPeriods);
 BENCHMARK(BM_CommodityChannel)->Apply(SizesAndPeriods);
 BENCHMARK(BM_MeanTrueRange)->Apply(Sizes);
-BENCHMARK(BM_LinRegLine14)->Apply(Sizes);
 BENCHMARK(BM_LinRegLineN)->Args({1001, 51})->Args({100000, 51})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LinRegAngle14)->Apply(Sizes);
-BENCHMARK(BM_TrendSlopeAngles)->Apply(SizesAndPeriods);
 BENCHMARK(BM_PriceForecast)->Apply(SizesAndPeriods);
 BENCHMARK(BM_CenterOfGravity)->Apply(SizesAndPeriods);
-BENCHMARK(BM_SmaMacd)->Apply(Sizes);
-BENCHMARK(BM_SmaMacdSignal)->Apply(Sizes);
-BENCHMARK(BM_SimpleRsi14)->Apply(Sizes);
 BENCHMARK(BM_AcceleratorOscillator)->Apply(Sizes);
 BENCHMARK(BM_SredneeEntry)->Apply(SizesAndPeriods);
 BENCHMARK(BM_SredneeWEntry)->Apply(SizesAndPeriods);

@@ -73,6 +73,13 @@ inline std::vector<double> Closes(const std::vector<Bar>& bars) {
     return closes;
 }
 
+// The series start, start + step, start + 2 step, ... of `count` values.
+inline std::vector<double> Ramp(int count, double start, double step) {
+    std::vector<double> series(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) series[static_cast<std::size_t>(i)] = start + step * i;
+    return series;
+}
+
 // The price columns of a history: open, high, low and close, each as long
 // as the history (so that a sanitizer sees any access beyond it) plus
 // `slack` zeros, the elements after the last bar that the library's own
@@ -86,6 +93,13 @@ struct PriceColumnsOf {
     std::vector<double> Result(double fill) const {
         return std::vector<double>(static_cast<std::size_t>(count()), fill);
     }
+};
+
+// Price columns whose Result() arrays start at `Fill`, so that a test sees
+// which bars a kernel leaves alone.
+template <double Fill>
+struct ColumnsPresetTo : PriceColumnsOf {
+    std::vector<double> Result() const { return PriceColumnsOf::Result(Fill); }
 };
 
 inline PriceColumnsOf ColumnsOf(const std::vector<Bar>& bars, std::size_t slack = 0) {

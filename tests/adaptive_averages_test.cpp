@@ -14,11 +14,7 @@ namespace {
 
 constexpr double kUntouched = -7.0;
 
-std::vector<double> Ramp(int count, double start, double step) {
-    std::vector<double> x(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) x[i] = start + step * i;
-    return x;
-}
+using testing::Ramp;
 
 TEST(AdaptiveAverages, EfficiencyRatioCases) {
     const std::vector<double> line = Ramp(200, 100.0, 0.25);

@@ -15,10 +15,7 @@
 namespace zentrik {
 namespace {
 
-using testing::Closes;
-using testing::FlatHistory;
-using testing::kYenPair;
-using testing::MakeHistory;
+using namespace testing;  // the histories
 
 struct EntryCase {
     const char* name;

@@ -27,14 +27,20 @@ double AroonValue(std::int32_t n, std::int32_t barsSince) {
     return ToDouble(100.0L * Extended(n - barsSince) / Extended(n));
 }
 
-std::vector<double> Ramp(int count, double step) {
-    std::vector<double> v;
-    for (int i = 0; i < count; ++i) v.push_back(100.0 + step * i);
-    return v;
+using testing::Ramp;
+
+// A kernel over high, low and close up to the last bar, on a result preset
+// to kUntouched.
+std::vector<double> RunOnHighLowClose(void (*kernel)(double*, const double*, const double*, const double*,
+                                                     std::int32_t),
+                                      const testing::PriceColumnsOf& c) {
+    std::vector<double> r = c.Result(kUntouched);
+    kernel(r.data(), c.high.data(), c.low.data(), c.close.data(), c.last());
+    return r;
 }
 
 TEST(Aroon, RampsGiveTheDocumentedLines) {
-    const std::vector<double> rising = Ramp(300, 0.5);
+    const std::vector<double> rising = Ramp(300, 100.0, 0.5);
     const std::vector<double> up = Aroon(AroonUp, rising, 96);
     const std::vector<double> down = Aroon(AroonDown, rising, 96);
     for (int i = 0; i < 300; ++i) {
@@ -86,7 +92,7 @@ TEST(Aroon, EveryBarIsItsWindowsExtreme) {
 TEST(Aroon, PeriodBelowOneWritesNothing) {
     for (std::int32_t n : {0, -1, -96}) {
         for (AroonKernel kernel : {AroonUp, AroonDown}) {
-            const std::vector<double> r = Aroon(kernel, Ramp(50, 1.0), n);
+            const std::vector<double> r = Aroon(kernel, Ramp(50, 100.0, 1.0), n);
             EXPECT_TRUE(std::all_of(r.begin(), r.end(), [](double v) { return v == kUntouched; })) << n;
         }
     }
@@ -94,8 +100,7 @@ TEST(Aroon, PeriodBelowOneWritesNothing) {
 
 TEST(WilliamsRange, FlatWindowsGiveZeroAndTheBarWindowIsClipped) {
     const testing::PriceColumnsOf flat = testing::ColumnsOf(testing::FlatHistory(150, 110.0));
-    std::vector<double> r = flat.Result(kUntouched);
-    WilliamsR96(r.data(), flat.high.data(), flat.low.data(), flat.close.data(), flat.last());
+    const std::vector<double> r = RunOnHighLowClose(WilliamsR96, flat);
     EXPECT_EQ(r[99], kUntouched);
     for (int i = 100; i < 150; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i)], 0.0);
     EXPECT_EQ(WilliamsRAt(flat.high.data(), flat.low.data(), flat.close.data(), 14, 120), 0.0);
@@ -108,8 +113,7 @@ TEST(WilliamsRange, FlatWindowsGiveZeroAndTheBarWindowIsClipped) {
 
 TEST(WilliamsRange, MatchesTheWindowRuleOnAHistory) {
     const testing::PriceColumnsOf c = testing::ColumnsOf(testing::MakeHistory(400, testing::kEuroPair));
-    std::vector<double> r = c.Result(kUntouched);
-    WilliamsR96(r.data(), c.high.data(), c.low.data(), c.close.data(), c.last());
+    const std::vector<double> r = RunOnHighLowClose(WilliamsR96, c);
     for (int i = 100; i < 400; ++i) {
         EXPECT_EQ(r[static_cast<std::size_t>(i)], WilliamsRAt(c.high.data(), c.low.data(), c.close.data(), 96, i));
     }
@@ -117,14 +121,12 @@ TEST(WilliamsRange, MatchesTheWindowRuleOnAHistory) {
 
 TEST(UltimateOscillator, FlatBarsGiveZeroAndAHistoryStaysInRange) {
     const testing::PriceColumnsOf flat = testing::ColumnsOf(testing::FlatHistory(80, 1.1));
-    std::vector<double> r = flat.Result(kUntouched);
-    UltimateOscillator(r.data(), flat.high.data(), flat.low.data(), flat.close.data(), flat.last());
+    std::vector<double> r = RunOnHighLowClose(UltimateOscillator, flat);
     EXPECT_EQ(r[49], kUntouched);
     for (int i = 50; i < 80; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i)], 0.0);
 
     const testing::PriceColumnsOf c = testing::ColumnsOf(testing::MakeHistory(300, testing::kYenPair));
-    r = c.Result(kUntouched);
-    UltimateOscillator(r.data(), c.high.data(), c.low.data(), c.close.data(), c.last());
+    r = RunOnHighLowClose(UltimateOscillator, c);
     for (int i = 50; i < 300; ++i) {
         EXPECT_GE(r[static_cast<std::size_t>(i)], 0.0);
         EXPECT_LE(r[static_cast<std::size_t>(i)], 100.0);

@@ -15,10 +15,7 @@
 namespace zentrik {
 namespace {
 
-using testing::FlatHistory;
-using testing::kEuroPair;
-using testing::kYenPair;
-using testing::MakeHistory;
+using namespace testing;  // the histories
 
 TEST(Batch, EveryNumberEqualsItsOwnCall) {
     const std::vector<std::vector<Bar>> histories = {MakeHistory(1001, kYenPair), MakeHistory(300, kEuroPair),

@@ -16,10 +16,7 @@
 namespace zentrik {
 namespace {
 
-using testing::FlatHistory;
-using testing::kEuroPair;
-using testing::kYenPair;
-using testing::MakeHistory;
+using namespace testing;  // the histories
 
 using Values = std::vector<double>;
 
@@ -62,6 +59,18 @@ auto SameAs(int other) {
 }
 auto Constant(double value) {
     return [value](const std::vector<Bar>& bars) { return Values(bars.size(), value); };
+}
+// The close minus the median of the `window` closes ending at each bar,
+// from bar 200 on.
+auto CloseMinusMedian(std::int32_t window) {
+    return [window](const std::vector<Bar>& bars) {
+        const Values closes = testing::Closes(bars);
+        Values out(bars.size());
+        for (std::size_t k = 200; k < out.size(); ++k) {
+            out[k] = ToDouble(Extended(closes[k]) - WindowMedian(closes.data(), window, static_cast<std::int32_t>(k)));
+        }
+        return out;
+    };
 }
 // X - Y of two other numbers bar by bar, rounded once.
 auto DifferenceOf(int x, int y) {
@@ -139,25 +148,8 @@ const std::vector<Case>& Cases() {
              for (std::size_t k = 0; k < out.size(); ++k) out[k] = ToDouble(Extended(line[k]) - bars[k].high);
              return out;
          }},
-        {"353 and 361: the close minus the median of 3 and of 127 closes", 353, kYen, 200, -1,
-         [](const std::vector<Bar>& bars) {
-             const Values closes = testing::Closes(bars);
-             Values out(bars.size());
-             for (std::size_t k = 200; k < out.size(); ++k) {
-                 out[k] = ToDouble(Extended(closes[k]) - WindowMedian(closes.data(), 3, static_cast<std::int32_t>(k)));
-             }
-             return out;
-         }},
-        {"361 uses 127 closes", 361, kEuro, 200, -1,
-         [](const std::vector<Bar>& bars) {
-             const Values closes = testing::Closes(bars);
-             Values out(bars.size());
-             for (std::size_t k = 200; k < out.size(); ++k) {
-                 out[k] =
-                     ToDouble(Extended(closes[k]) - WindowMedian(closes.data(), 127, static_cast<std::int32_t>(k)));
-             }
-             return out;
-         }},
+        {"353: the close minus the median of 3 closes", 353, kYen, 200, -1, CloseMinusMedian(3)},
+        {"361: the close minus the median of 127 closes", 361, kEuro, 200, -1, CloseMinusMedian(127)},
         {"median and super-average differences from bar 200", 353, kYen, 0, 199, Constant(0.0)},
         {"median and super-average differences from bar 200", 369, kEuro, 0, 199, Constant(0.0)},
         {"median-price forecast from bar 20 on a constant history", 317, [] { return Steady(300, 0.0); }, 20, -1,

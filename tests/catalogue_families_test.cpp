@@ -64,197 +64,151 @@ std::vector<double> Direct(const Columns& c, const std::function<void(double*)>&
     return r;
 }
 
+// A kernel call that fills one series over the columns.
+using Fill = std::function<void(double* out, const Columns& c)>;
+using Expected = std::function<std::vector<double>(const Columns&)>;
+
+// The family forms over one or two kernel series.
+Expected DirectOf(Fill fill) {
+    return [fill](const Columns& c) { return Direct(c, [&](double* r) { fill(r, c); }); };
+}
+Expected ChangeOf(Fill fill) {
+    return [fill](const Columns& c) {
+        auto s = c.Series();
+        fill(s.data(), c);
+        return Change(c, s, 15);
+    };
+}
+Expected CrossingOf(Fill fast, Fill slow) {
+    return [fast, slow](const Columns& c) {
+        auto a = c.Series(), b = c.Series();
+        fast(a.data(), c);
+        slow(b.data(), c);
+        return Crossing(c, a, b);
+    };
+}
+// Series minus a price column, or (`columnFirst`) the column minus the series.
+Expected SpreadOf(Fill fill, std::vector<double> testing::PriceColumnsOf::*column, bool columnFirst, int from) {
+    return [=](const Columns& c) {
+        auto s = c.Series();
+        fill(s.data(), c);
+        return columnFirst ? Spread(c, c.*column, s, from) : Spread(c, s, c.*column, from);
+    };
+}
+// The close's adaptive average minus the late 14-bar regression line.
+Expected AdaptiveSpread(void (*average)(double*, const double*, std::int32_t)) {
+    return [average](const Columns& c) {
+        auto a = c.Series(), b = c.Series();
+        average(a.data(), c.close.data(), c.last());
+        LinRegLine14Late(b.data(), c.close.data(), c.last());
+        return Spread(c, a, b, 100);
+    };
+}
+// A price column against the extreme of the `period` bars before each bar.
+Expected AgainstEarlierExtreme(std::vector<double> testing::PriceColumnsOf::*column,
+                               double (*extreme)(const double*, std::int32_t, std::int32_t), std::int32_t period) {
+    return [=](const Columns& c) {
+        const std::vector<double>& x = c.*column;
+        std::vector<double> r(c.count(), 0.0);
+        for (int i = 15; i < c.count(); ++i) r[i] = ToDouble(Extended(x[i]) - extreme(x.data(), period, i - 1));
+        return r;
+    };
+}
+
+// The kernels with the parameters of a number.
+Fill Adx(std::int32_t period) {
+    return [=](double* r, const Columns& c) {
+        AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), period, r);
+    };
+}
+Fill Stochastic(void (*kernel)(double*, const double*, const double*, const double*, std::int32_t, std::int32_t,
+                               std::int32_t),
+                std::int32_t a, std::int32_t b) {
+    return [=](double* r, const Columns& c) { kernel(r, c.high.data(), c.low.data(), c.close.data(), a, b, c.last()); };
+}
+Fill OfClose(void (*kernel)(double*, const double*, std::int32_t, std::int32_t), std::int32_t period) {
+    return [=](double* r, const Columns& c) { kernel(r, c.close.data(), period, c.last()); };
+}
+Fill Macd(std::int32_t fast, std::int32_t slow) {
+    return [=](double* r, const Columns& c) { MacdLine(r, c.close.data(), fast, slow, c.last()); };
+}
+Fill Parabolic(std::int32_t period) {
+    return [=](double* r, const Columns& c) {
+        RegressionParabolic(r, c.high.data(), c.low.data(), c.close.data(), period, c.last());
+    };
+}
+Fill Cci(std::int32_t period, std::int32_t average) {
+    return [=](double* r, const Columns& c) {
+        CommodityChannel(r, c.close.data(), c.high.data(), c.low.data(), period, average, c.last());
+    };
+}
+// The overloads that read price columns (not the bars in place).
+constexpr void (*kSimpleAverage)(double*, const double*, std::int32_t, std::int32_t) = SimpleAverage;
+constexpr void (*kExponentialAverage)(double*, const double*, std::int32_t, std::int32_t) = ExponentialAverage;
+constexpr void (*kMomentumPerMille)(double*, const double*, std::int32_t, std::int32_t) = MomentumPerMille;
+constexpr void (*kRelativeStrength)(double*, const double*, std::int32_t, std::int32_t) = RelativeStrength;
+
 struct FamilyCase {
     int number;
-    std::function<std::vector<double>(const Columns&)> expected;
+    Expected expected;
 };
 
 const FamilyCase kCases[] = {
-    {27,
-     [](const Columns& c) {
-         auto s = c.Series();
-         AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), 3, s.data());
-         return Change(c, s, 15);
-     }},
-    {36,
-     [](const Columns& c) {
-         auto s = c.Series();
-         AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), 216, s.data());
-         return Change(c, s, 15);
-     }},
-    {37,
-     [](const Columns& c) {
-         auto s = c.Series();
-         SlowStochastic(s.data(), c.high.data(), c.low.data(), c.close.data(), 3, 8, c.last());
-         return Change(c, s, 15);
-     }},
-    {43,
-     [](const Columns& c) {
-         auto s = c.Series();
-         SlowStochastic(s.data(), c.high.data(), c.low.data(), c.close.data(), 3, 127, c.last());
-         return Change(c, s, 15);
-     }},
-    {44,
-     [](const Columns& c) { return Direct(c, [&](double* r) { MomentumPerMille(r, c.close.data(), 5, c.last()); }); }},
-    {50,
-     [](const Columns& c) { return Direct(c, [&](double* r) { MomentumPerMille(r, c.close.data(), 89, c.last()); }); }},
-    {51,
-     [](const Columns& c) { return Direct(c, [&](double* r) { RelativeStrength(r, c.close.data(), 8, c.last()); }); }},
-    {53,
-     [](const Columns& c) { return Direct(c, [&](double* r) { RelativeStrength(r, c.close.data(), 21, c.last()); }); }},
-    {54,
-     [](const Columns& c) {
-         auto s = c.Series();
-         RegressionParabolic(s.data(), c.high.data(), c.low.data(), c.close.data(), 8, c.last());
-         return Spread(c, s, c.high, 15);
-     }},
-    {57,
-     [](const Columns& c) {
-         auto s = c.Series();
-         RegressionParabolic(s.data(), c.high.data(), c.low.data(), c.close.data(), 5, c.last());
-         return Spread(c, c.low, s, 15);
-     }},
-    {59,
-     [](const Columns& c) {
-         auto s = c.Series();
-         RegressionParabolic(s.data(), c.high.data(), c.low.data(), c.close.data(), 13, c.last());
-         return Spread(c, c.low, s, 15);
-     }},
-    {60,
-     [](const Columns& c) {
-         auto s = c.Series();
-         MacdLine(s.data(), c.close.data(), 3, 8, c.last());
-         return Change(c, s, 15);
-     }},
-    {63,
-     [](const Columns& c) {
-         auto a = c.Series(), b = c.Series();
-         KaufmanAdaptiveAverage(a.data(), c.close.data(), c.last());
-         LinRegLine14Late(b.data(), c.close.data(), c.last());
-         return Spread(c, a, b, 100);
-     }},
-    {64,
-     [](const Columns& c) {
-         auto a = c.Series(), b = c.Series();
-         MesaAdaptiveAverage(a.data(), c.close.data(), c.last());
-         LinRegLine14Late(b.data(), c.close.data(), c.last());
-         return Spread(c, a, b, 100);
-     }},
-    {65,
-     [](const Columns& c) {
-         return Direct(
-             c, [&](double* r) { SlowStochastic(r, c.high.data(), c.low.data(), c.close.data(), 3, 8, c.last()); });
-     }},
-    {78,
-     [](const Columns& c) {
-         std::vector<double> r(c.count(), 0.0);
-         for (int i = 15; i < c.count(); ++i)
-             r[i] = ToDouble(Extended(c.high[i]) - WindowMax(c.high.data(), 55, i - 1));
-         return r;
-     }},
-    {85, [](const Columns& c) { return Direct(c, [&](double* r) { MacdLine(r, c.close.data(), 3, 127, c.last()); }); }},
+    {27, ChangeOf(Adx(3))},
+    {36, ChangeOf(Adx(216))},
+    {37, ChangeOf(Stochastic(SlowStochastic, 3, 8))},
+    {43, ChangeOf(Stochastic(SlowStochastic, 3, 127))},
+    {44, DirectOf(OfClose(kMomentumPerMille, 5))},
+    {50, DirectOf(OfClose(kMomentumPerMille, 89))},
+    {51, DirectOf(OfClose(kRelativeStrength, 8))},
+    {53, DirectOf(OfClose(kRelativeStrength, 21))},
+    {54, SpreadOf(Parabolic(8), &testing::PriceColumnsOf::high, false, 15)},
+    {57, SpreadOf(Parabolic(5), &testing::PriceColumnsOf::low, true, 15)},
+    {59, SpreadOf(Parabolic(13), &testing::PriceColumnsOf::low, true, 15)},
+    {60, ChangeOf(Macd(3, 8))},
+    {63, AdaptiveSpread(KaufmanAdaptiveAverage)},
+    {64, AdaptiveSpread(MesaAdaptiveAverage)},
+    {65, DirectOf(Stochastic(SlowStochastic, 3, 8))},
+    {78, AgainstEarlierExtreme(&testing::PriceColumnsOf::high, WindowMax, 55)},
+    {85, DirectOf(Macd(3, 127))},
     {100,
      [](const Columns& c) {
          std::vector<double> r(c.count(), 0.0);
          for (int i = 15; i < c.count(); ++i) r[i] = TrendSlopeAngle(c.close.data(), i - 13, i + 1);
          return r;
      }},
-    {111,
-     [](const Columns& c) {
-         std::vector<double> r(c.count(), 0.0);
-         for (int i = 15; i < c.count(); ++i) r[i] = ToDouble(Extended(c.low[i]) - WindowMin(c.low.data(), 34, i - 1));
-         return r;
-     }},
-    {117,
-     [](const Columns& c) {
-         return Direct(c,
-                       [&](double* r) { TripleStochastic(r, c.high.data(), c.low.data(), c.close.data(), c.last()); });
-     }},
-    {118,
-     [](const Columns& c) {
-         auto s = c.Series();
-         FastStochastic(s.data(), c.high.data(), c.low.data(), c.close.data(), 3, 5, c.last());
-         return Change(c, s, 15);
-     }},
-    {124,
-     [](const Columns& c) {
-         return Direct(
-             c, [&](double* r) { CommodityChannel(r, c.close.data(), c.high.data(), c.low.data(), 3, 8, c.last()); });
-     }},
-    {136,
-     [](const Columns& c) {
-         return Direct(
-             c, [&](double* r) { CommodityChannel(r, c.close.data(), c.high.data(), c.low.data(), 8, 127, c.last()); });
-     }},
-    {137,
-     [](const Columns& c) {
-         auto a = c.Series(), b = c.Series();
-         SimpleAverage(a.data(), c.close.data(), 8, c.last());
-         SimpleAverage(b.data(), c.close.data(), 13, c.last());
-         return Crossing(c, a, b);
-     }},
-    {147,
-     [](const Columns& c) {
-         auto a = c.Series(), b = c.Series();
-         SimpleAverage(a.data(), c.close.data(), 13, c.last());
-         SimpleAverage(b.data(), c.close.data(), 127, c.last());
-         return Crossing(c, a, b);
-     }},
-    {148,
-     [](const Columns& c) {
-         auto a = c.Series(), b = c.Series();
-         ExponentialAverage(a.data(), c.close.data(), 8, c.last());
-         ExponentialAverage(b.data(), c.close.data(), 13, c.last());
-         return Crossing(c, a, b);
-     }},
-    {158,
-     [](const Columns& c) {
-         auto a = c.Series(), b = c.Series();
-         ExponentialAverage(a.data(), c.close.data(), 13, c.last());
-         ExponentialAverage(b.data(), c.close.data(), 127, c.last());
-         return Crossing(c, a, b);
-     }},
-    {167,
-     [](const Columns& c) {
-         return Direct(c, [&](double* r) {
-             AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), c.last(), 127, r);
-         });
-     }},
-    {168,
-     [](const Columns& c) {
-         return Direct(
-             c, [&](double* r) { PriceChannelRange(r, c.high.data(), c.low.data(), c.close.data(), 3, c.last()); });
-     }},
-    {181,
-     [](const Columns& c) {
-         return Direct(c, [&](double* r) {
-             CandlePattern(r, c.open.data(), c.high.data(), c.low.data(), c.close.data(), 5, c.last());
-         });
-     }},
-    {194,
-     [](const Columns& c) {
-         return Direct(c, [&](double* r) { DirectionalMovementIndex(r, c.high.data(), c.low.data(), 127, c.last()); });
-     }},
-    {195,
-     [](const Columns& c) { return Direct(c, [&](double* r) { HilbertTrendline(r, c.close.data(), c.last()); }); }},
-    {196,
-     [](const Columns& c) {
-         auto s = c.Series();
-         TypicalPrice(s.data(), c.high.data(), c.low.data(), c.close.data(), c.last());
-         return Change(c, s, 15);
-     }},
-    {198,
-     [](const Columns& c) {
-         auto s = c.Series();
-         WatrTrailingStop(s.data(), c.high.data(), c.low.data(), c.close.data(), c.last(), 21, 3.0);
-         return Spread(c, s, c.close, 100);
-     }},
-    {199,
-     [](const Columns& c) {
-         auto s = c.Series();
-         PercentTrailingStop(s.data(), c.close.data(), 15.0, c.last());
-         return Spread(c, s, c.close, 100);
-     }},
+    {111, AgainstEarlierExtreme(&testing::PriceColumnsOf::low, WindowMin, 34)},
+    {117, DirectOf([](double* r, const Columns& c) {
+         TripleStochastic(r, c.high.data(), c.low.data(), c.close.data(), c.last());
+     })},
+    {118, ChangeOf(Stochastic(FastStochastic, 3, 5))},
+    {124, DirectOf(Cci(3, 8))},
+    {136, DirectOf(Cci(8, 127))},
+    {137, CrossingOf(OfClose(kSimpleAverage, 8), OfClose(kSimpleAverage, 13))},
+    {147, CrossingOf(OfClose(kSimpleAverage, 13), OfClose(kSimpleAverage, 127))},
+    {148, CrossingOf(OfClose(kExponentialAverage, 8), OfClose(kExponentialAverage, 13))},
+    {158, CrossingOf(OfClose(kExponentialAverage, 13), OfClose(kExponentialAverage, 127))},
+    {167, DirectOf(Adx(127))},
+    {168, DirectOf([](double* r, const Columns& c) {
+         PriceChannelRange(r, c.high.data(), c.low.data(), c.close.data(), 3, c.last());
+     })},
+    {181, DirectOf([](double* r, const Columns& c) {
+         CandlePattern(r, c.open.data(), c.high.data(), c.low.data(), c.close.data(), 5, c.last());
+     })},
+    {194, DirectOf([](double* r, const Columns& c) {
+         DirectionalMovementIndex(r, c.high.data(), c.low.data(), 127, c.last());
+     })},
+    {195, DirectOf([](double* r, const Columns& c) { HilbertTrendline(r, c.close.data(), c.last()); })},
+    {196, ChangeOf([](double* s, const Columns& c) {
+         TypicalPrice(s, c.high.data(), c.low.data(), c.close.data(), c.last());
+     })},
+    {198, SpreadOf(
+              [](double* s, const Columns& c) {
+                  WatrTrailingStop(s, c.high.data(), c.low.data(), c.close.data(), c.last(), 21, 3.0);
+              },
+              &testing::PriceColumnsOf::close, false, 100)},
+    {199, SpreadOf([](double* s, const Columns& c) { PercentTrailingStop(s, c.close.data(), 15.0, c.last()); },
+                   &testing::PriceColumnsOf::close, false, 100)},
 };
 
 TEST(CatalogueFamilies, NumbersRunTheirKernelsWithTheTablePeriods) {

@@ -14,9 +14,7 @@
 namespace zentrik {
 namespace {
 
-using testing::kEuroPair;
-using testing::kYenPair;
-using testing::MakeHistory;
+using namespace testing;  // the histories
 
 // Price columns of count + 5 doubles, as the frame prepares them.
 using Columns = testing::PriceColumnsOf;

@@ -14,10 +14,7 @@ namespace {
 
 constexpr double kUntouched = -7.0;
 
-// Columns of a fixture whose result arrays start at kUntouched.
-struct Columns : testing::PriceColumnsOf {
-    std::vector<double> Result() const { return PriceColumnsOf::Result(kUntouched); }
-};
+using Columns = testing::ColumnsPresetTo<kUntouched>;
 
 Columns FromHistory(const std::vector<Bar>& bars) { return Columns{testing::ColumnsOf(bars)}; }
 

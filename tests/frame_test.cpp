@@ -17,10 +17,7 @@
 namespace zentrik {
 namespace {
 
-using testing::FlatHistory;
-using testing::kEuroPair;
-using testing::kYenPair;
-using testing::MakeHistory;
+using namespace testing;  // the histories
 
 TEST(Frame, PointSizeSamplesBarCountOverThree) {
     struct Case {

@@ -21,10 +21,7 @@
 namespace zentrik {
 namespace {
 
-using testing::FlatHistory;
-using testing::kEuroPair;
-using testing::kYenPair;
-using testing::MakeHistory;
+using namespace testing;  // the histories
 
 constexpr double kPoison = -7.25;  // what a result holds before the call
 

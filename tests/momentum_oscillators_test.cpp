@@ -134,15 +134,9 @@ TEST(MomentumOscillators, CommodityChannelShortAndConstantHistories) {
         EXPECT_EQ(out[count], kUntouched);
     }
     // Fewer than 91 bars: only zeros, whatever the prices.
-    const auto bars = testing::MakeHistory(90, testing::kYenPair);
-    std::vector<double> c, h, l;
-    for (const Bar& b : bars) {
-        c.push_back(b.close);
-        h.push_back(b.high);
-        l.push_back(b.low);
-    }
+    const auto yen = testing::ColumnsOf(testing::MakeHistory(90, testing::kYenPair));
     auto out = Prefilled(90);
-    CommodityChannel(out.data(), c.data(), h.data(), l.data(), 5, 5, 89);
+    CommodityChannel(out.data(), yen.close.data(), yen.high.data(), yen.low.data(), 5, 5, 89);
     for (int i = 1; i < 90; ++i) EXPECT_EQ(out[i], 0.0);
 }
 
@@ -168,15 +162,9 @@ TEST(MomentumOscillators, CommodityChannelCountsUnwrittenEntriesAsZero) {
 }
 
 TEST(MomentumOscillators, CommodityChannelOnAHistory) {
-    const auto bars = testing::MakeHistory(400, testing::kEuroPair);
-    std::vector<double> c, h, l;
-    for (const Bar& b : bars) {
-        c.push_back(b.close);
-        h.push_back(b.high);
-        l.push_back(b.low);
-    }
+    const auto euro = testing::ColumnsOf(testing::MakeHistory(400, testing::kEuroPair));
     auto out = Prefilled(400);
-    CommodityChannel(out.data(), c.data(), h.data(), l.data(), 14, 20, 399);
+    CommodityChannel(out.data(), euro.close.data(), euro.high.data(), euro.low.data(), 14, 20, 399);
     int nonZero = 0;
     for (int i = 90; i < 400; ++i) {
         ASSERT_TRUE(std::isfinite(out[i]));

@@ -18,10 +18,7 @@
 namespace zentrik {
 namespace {
 
-using testing::FlatHistory;
-using testing::kEuroPair;
-using testing::kYenPair;
-using testing::MakeHistory;
+using namespace testing;  // the histories
 
 using Columns = testing::PriceColumnsOf;
 

@@ -13,10 +13,7 @@
 namespace zentrik {
 namespace {
 
-using testing::Closes;
-using testing::kEuroPair;
-using testing::kYenPair;
-using testing::MakeHistory;
+using namespace testing;  // the histories
 
 using Columns = testing::PriceColumnsOf;
 

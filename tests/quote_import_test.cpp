@@ -239,24 +239,30 @@ TEST(QuoteImport, PrnHeaderWithBlanksEndsTheLoadAtItsNextWord) {
     EXPECT_EQ(r.count, 0);
 }
 
-TEST(QuoteImport, ShortRecordsDoNotReuseFieldsOfEarlierRecords) {
-    const Loaded r = LoadText("2009.01.02,08:00,1.5,2.5,0.5,2,77\n2009.01.02,09:00,3\n");
-    ASSERT_EQ(r.count, 2);
-    EXPECT_EQ(r.bars[1].open, 3.0);
-    EXPECT_EQ(r.bars[1].high, 0.0);
-    EXPECT_EQ(r.bars[1].low, 0.0);
-    EXPECT_EQ(r.bars[1].close, 0.0);
-    EXPECT_EQ(r.bars[1].volume, 0);
-}
-
-TEST(QuoteImport, TextThatIsNotANumberReadsAsZero) {
-    const Loaded r = LoadText("2009.01.02,08:00,abc,1.5x,inf,nan,1e3x\n");
-    ASSERT_EQ(r.count, 1);
-    EXPECT_EQ(r.bars[0].open, 0.0);
-    EXPECT_EQ(r.bars[0].high, 0.0);
-    EXPECT_EQ(r.bars[0].low, 0.0);
-    EXPECT_EQ(r.bars[0].close, 0.0);
-    EXPECT_EQ(r.bars[0].volume, 0);
+// A field that is missing or not a number reads as 0, never as the value of
+// an earlier record: the last bar loaded keeps only its open, if that.
+TEST(QuoteImport, MissingAndUnreadableFieldsReadAsZero) {
+    struct Case {
+        const char* what;
+        const char* text;
+        std::int32_t count;
+        double open;
+    };
+    const Case cases[] = {
+        {"a short record after a full one", "2009.01.02,08:00,1.5,2.5,0.5,2,77\n2009.01.02,09:00,3\n", 2, 3.0},
+        {"text that is not a number", "2009.01.02,08:00,abc,1.5x,inf,nan,1e3x\n", 1, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Loaded r = LoadText(c.text);
+        ASSERT_EQ(r.count, c.count);
+        const Bar& bar = r.bars[static_cast<std::size_t>(c.count - 1)];
+        EXPECT_EQ(bar.open, c.open);
+        EXPECT_EQ(bar.high, 0.0);
+        EXPECT_EQ(bar.low, 0.0);
+        EXPECT_EQ(bar.close, 0.0);
+        EXPECT_EQ(bar.volume, 0);
+    }
 }
 
 TEST(QuoteImport, ParseDecimalReadsPlainDecimalNumbersOnly) {

@@ -15,11 +15,7 @@ namespace {
 constexpr double kUntouched = -7.0;
 using LineKernel = void (*)(double*, const double*, std::int32_t);
 
-std::vector<double> Ramp(int count, double start, double step) {
-    std::vector<double> x(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) x[i] = start + step * i;
-    return x;
-}
+using testing::Ramp;
 
 std::vector<double> Apply(LineKernel kernel, const std::vector<double>& x) {
     std::vector<double> out(x.size(), kUntouched);

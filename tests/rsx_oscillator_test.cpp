@@ -10,11 +10,7 @@
 namespace zentrik {
 namespace {
 
-std::vector<double> Ramp(int count, double start, double step) {
-    std::vector<double> out;
-    for (int i = 0; i < count; ++i) out.push_back(start + step * i);
-    return out;
-}
+using testing::Ramp;
 
 std::vector<double> Rsx(const std::vector<double>& source, std::int32_t length, std::int32_t spare = 100) {
     std::vector<double> result(source.size(), -1.0);

@@ -20,12 +20,18 @@
 namespace zentrik {
 namespace {
 
-using testing::kEuroPair;
-using testing::kYenPair;
-using testing::MakeHistory;
+using namespace testing;  // the histories
 
 // Price columns of count + 5 doubles, as the frame prepares them.
 using Columns = testing::PriceColumnsOf;
+
+// A kernel over high, low and close up to the last bar.
+using HighLowCloseKernel = void (*)(double*, const double*, const double*, const double*, std::int32_t);
+auto OnHighLowClose(HighLowCloseKernel kernel) {
+    return [kernel](double* r, const Columns& c, double) {
+        kernel(r, c.high.data(), c.low.data(), c.close.data(), c.last());
+    };
+}
 
 // An entry with its parameters bound, and the kernel call it stands for.
 struct Case {
@@ -52,22 +58,10 @@ const std::vector<Case>& Cases() {
          [](double* r, const Columns& c, double) {
              KeltnerLine(r, c.high.data(), c.low.data(), c.close.data(), 14, c.last());
          }},
-        {"Ultima", Ultima,
-         [](double* r, const Columns& c, double) {
-             UltimateOscillator(r, c.high.data(), c.low.data(), c.close.data(), c.last());
-         }},
-        {"WPR", WPR,
-         [](double* r, const Columns& c, double) {
-             WilliamsR96(r, c.high.data(), c.low.data(), c.close.data(), c.last());
-         }},
-        {"WCLPrice", WCLPrice,
-         [](double* r, const Columns& c, double) {
-             WeightedClose(r, c.high.data(), c.low.data(), c.close.data(), c.last());
-         }},
-        {"DX", DX,
-         [](double* r, const Columns& c, double) {
-             DirectionalIndexDx(r, c.high.data(), c.low.data(), c.close.data(), c.last());
-         }},
+        {"Ultima", Ultima, OnHighLowClose(UltimateOscillator)},
+        {"WPR", WPR, OnHighLowClose(WilliamsR96)},
+        {"WCLPrice", WCLPrice, OnHighLowClose(WeightedClose)},
+        {"DX", DX, OnHighLowClose(DirectionalIndexDx)},
         {"Fractal", Fractal,
          [](double* r, const Columns& c, double) { FractalSignalReal(r, c.high.data(), c.low.data(), c.count()); }},
         {"TrendTrigger", TrendTrigger,

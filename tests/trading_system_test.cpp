@@ -62,6 +62,29 @@ TradeStats Evaluate(const std::vector<Trade>& trades) {
     return stats;
 }
 
+// What the worked examples state: the counts and sums exactly, the runs
+// test and the pessimistic return to within their rounding.
+struct Counts {
+    std::int32_t buyCount, buyWins, buyLosses, sellCount;
+    double sellAverage, grossProfit, grossLoss, profitFactor;
+    std::int32_t maxLossStreak;
+    double runsZ, pessimisticReturn;
+};
+
+void ExpectCounts(const TradeStats& stats, const Counts& expected) {
+    EXPECT_EQ(stats.buyCount, expected.buyCount);
+    EXPECT_EQ(stats.buyWins, expected.buyWins);
+    EXPECT_EQ(stats.buyLosses, expected.buyLosses);
+    EXPECT_EQ(stats.sellCount, expected.sellCount);
+    EXPECT_EQ(stats.sellAverage, expected.sellAverage);
+    EXPECT_EQ(stats.grossProfit, expected.grossProfit);
+    EXPECT_EQ(stats.grossLoss, expected.grossLoss);
+    EXPECT_EQ(stats.profitFactor, expected.profitFactor);
+    EXPECT_EQ(stats.maxLossStreak, expected.maxLossStreak);
+    EXPECT_NEAR(stats.runsZ, expected.runsZ, 1e-14);
+    EXPECT_NEAR(stats.pessimisticReturn, expected.pessimisticReturn, 1e-12);
+}
+
 double PairwiseDrawdown(const std::vector<double>& totals) {
     double drawdown = 0.0;
     for (std::size_t j = 0; j < totals.size(); ++j) {
@@ -93,27 +116,28 @@ TEST(TradingSystem, WorkedExampleOfSixTrades) {
     const TradeStats stats = Evaluate(TradesWithResults(results));
     EXPECT_EQ(stats.tradeCount, 6);
     EXPECT_EQ(stats.maxDrawdown, 30.0);  // running totals 10, 5, 0, 20, -10, 0
-    EXPECT_EQ(stats.buyCount, 3);        // trades 0, 2, 4
-    EXPECT_EQ(stats.buyWins, 1);
-    EXPECT_EQ(stats.buyLosses, 2);
-    EXPECT_EQ(stats.sellCount, 3);
+    // Trades 0, 2 and 4 are buys. W L L W L W: 5 runs, X = 18,
+    // D = sqrt(18 * 12 / 5). Pessimistic return:
+    // (3 - sqrt 3) * 40/3 - (3 + sqrt 3) * 40/3 - 20.
+    ExpectCounts(stats, {.buyCount = 3,
+                         .buyWins = 1,
+                         .buyLosses = 2,
+                         .sellCount = 3,
+                         .sellAverage = 25.0 / 3,
+                         .grossProfit = 40.0,
+                         .grossLoss = -40.0,
+                         .profitFactor = 1.0,
+                         .maxLossStreak = 2,
+                         .runsZ = (6 * 4.5 - 18) / std::sqrt(18.0 * 12.0 / 5.0),
+                         .pessimisticReturn = -80.0 / std::sqrt(3.0) - 20.0});
     EXPECT_EQ(stats.sellWins, 2);
     EXPECT_EQ(stats.sellLosses, 1);
     EXPECT_EQ(stats.buyAverage, -25.0 / 3);
-    EXPECT_EQ(stats.sellAverage, 25.0 / 3);
-    EXPECT_EQ(stats.grossProfit, 40.0);
-    EXPECT_EQ(stats.grossLoss, -40.0);
-    EXPECT_EQ(stats.profitFactor, 1.0);
     EXPECT_EQ(stats.averageResult, 0.0);
     EXPECT_EQ(stats.meanToDeviation, 0.0);
-    EXPECT_EQ(stats.maxLossStreak, 2);
     EXPECT_EQ(stats.tStatistic, 0.0);
     EXPECT_EQ(stats.tConfidence, 0.0);
     EXPECT_DOUBLE_EQ(stats.yearFactor, 365.0 / 5.5);
-    // W L L W L W: 5 runs, X = 18, D = sqrt(18 * 12 / 5).
-    EXPECT_NEAR(stats.runsZ, (6 * 4.5 - 18) / std::sqrt(18.0 * 12.0 / 5.0), 1e-14);
-    // (3 - sqrt 3) * 40/3 - (3 + sqrt 3) * 40/3 - 20.
-    EXPECT_NEAR(stats.pessimisticReturn, -80.0 / std::sqrt(3.0) - 20.0, 1e-12);
     EXPECT_TRUE(BytesUntouched(stats, 44, 48));
     EXPECT_TRUE(BytesUntouched(stats, 84, 88));
 }
@@ -125,18 +149,18 @@ TEST(TradingSystem, AResultOfZero) {
     std::vector<Trade> trades;
     for (std::size_t k = 0; k < results.size(); ++k) trades.push_back(TradeWithResult(results[k], int(k)));
     const TradeStats stats = Evaluate(trades);
-    EXPECT_EQ(stats.buyCount, 6);
-    EXPECT_EQ(stats.buyWins, 2);
-    EXPECT_EQ(stats.buyLosses, 4);
-    EXPECT_EQ(stats.sellCount, 0);
-    EXPECT_EQ(stats.sellAverage, 0.0);
-    EXPECT_EQ(stats.grossProfit, 30.0);
-    EXPECT_EQ(stats.grossLoss, -20.0);
-    EXPECT_EQ(stats.profitFactor, 1.5);
-    EXPECT_EQ(stats.maxLossStreak, 2);
-    EXPECT_NEAR(stats.pessimisticReturn, (2 - std::sqrt(2.0)) * 15 - (2 + std::sqrt(2.0)) * 10 - 20, 1e-12);
     // Classes N N N W N W: 4 runs, W' = 2, L' = 4, X = 16.
-    EXPECT_NEAR(stats.runsZ, (6 * 3.5 - 16) / std::sqrt(16.0 * 10.0 / 5.0), 1e-14);
+    ExpectCounts(stats, {.buyCount = 6,
+                         .buyWins = 2,
+                         .buyLosses = 4,
+                         .sellCount = 0,
+                         .sellAverage = 0.0,
+                         .grossProfit = 30.0,
+                         .grossLoss = -20.0,
+                         .profitFactor = 1.5,
+                         .maxLossStreak = 2,
+                         .runsZ = (6 * 3.5 - 16) / std::sqrt(16.0 * 10.0 / 5.0),
+                         .pessimisticReturn = (2 - std::sqrt(2.0)) * 15 - (2 + std::sqrt(2.0)) * 10 - 20});
 }
 
 TEST(TradingSystem, FiveTradesWriteOnlyTheCount) {
@@ -177,17 +201,38 @@ TEST(TradingSystem, TradesThatAreNotClosedCountNowhere) {
     EXPECT_TRUE(BytesUntouched(Evaluate(five), 12, sizeof(TradeStats)));
 }
 
+// Trade lists of one sign: no profit factor; the drawdown, streak, t and
+// pessimistic return as worked out by hand.
+TEST(TradingSystem, ResultsOfOneSign) {
+    struct Case {
+        const char* what;
+        std::vector<double> results;
+        double maxDrawdown;
+        std::int32_t maxLossStreak;
+        double tStatistic;
+        double pessimisticReturn;  // to within 1e-12
+    };
+    const Case cases[] = {
+        // m = 35, s = sqrt(350), e = s / sqrt 6: t = 4.58 after rounding.
+        {"all positive", {10, 20, 30, 40, 50, 60}, 0.0, 0, 4.58, (6 - std::sqrt(6.0)) * 35.0 - 60.0},
+        {"all equal: no t statistic", {-10, -10, -10, -10, -10, -10}, 50.0, 6, 0.0, -(6 + std::sqrt(6.0)) * 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TradeStats stats = Evaluate(TradesWithResults(c.results));
+        EXPECT_EQ(stats.profitFactor, 0.0);
+        EXPECT_EQ(stats.maxDrawdown, c.maxDrawdown);
+        EXPECT_EQ(stats.maxLossStreak, c.maxLossStreak);
+        EXPECT_EQ(stats.tStatistic, c.tStatistic);
+        EXPECT_NEAR(stats.pessimisticReturn, c.pessimisticReturn, 1e-12);
+    }
+}
+
 TEST(TradingSystem, AllResultsPositive) {
     const TradeStats stats = Evaluate(TradesWithResults({10, 20, 30, 40, 50, 60}));
-    EXPECT_EQ(stats.profitFactor, 0.0);
     EXPECT_EQ(stats.runsZ, 0.0);
-    EXPECT_EQ(stats.maxDrawdown, 0.0);
     EXPECT_EQ(stats.grossLoss, 0.0);
-    EXPECT_EQ(stats.maxLossStreak, 0);
     EXPECT_EQ(stats.averageResult, 35.0);
-    EXPECT_NEAR(stats.pessimisticReturn, (6 - std::sqrt(6.0)) * 35.0 - 60.0, 1e-12);
-    // m = 35, s = sqrt(350), e = s / sqrt 6: t = 4.58 after rounding.
-    EXPECT_EQ(stats.tStatistic, 4.58);
     EXPECT_NEAR(stats.meanToDeviation, 35.0 / std::sqrt(350.0), 1e-15);
 }
 
@@ -200,13 +245,8 @@ TEST(TradingSystem, TheConfidenceComesFromTheUnroundedT) {
 
 TEST(TradingSystem, EqualResultsHaveNoTStatistic) {
     const TradeStats stats = Evaluate(TradesWithResults({-10, -10, -10, -10, -10, -10}));
-    EXPECT_EQ(stats.tStatistic, 0.0);
     EXPECT_EQ(stats.tConfidence, 0.0);
     EXPECT_EQ(stats.meanToDeviation, 0.0);
-    EXPECT_EQ(stats.maxLossStreak, 6);
-    EXPECT_EQ(stats.maxDrawdown, 50.0);
-    EXPECT_EQ(stats.profitFactor, 0.0);
-    EXPECT_NEAR(stats.pessimisticReturn, -(6 + std::sqrt(6.0)) * 10, 1e-12);
 }
 
 TEST(TradingSystem, AZeroTimeSpanGivesNoYearFactor) {

@@ -12,11 +12,7 @@
 namespace zentrik {
 namespace {
 
-std::vector<double> Ramp(int count, double start, double step) {
-    std::vector<double> out;
-    for (int i = 0; i < count; ++i) out.push_back(start + step * i);
-    return out;
-}
+using testing::Ramp;
 
 TEST(TrendLines, SlopeAngleWorkedExample) {
     // A series rising by 0.001 per bar over a 14-bar window (n = 14):

@@ -29,11 +29,7 @@ std::vector<double> Smoothed(const std::vector<double>& source, std::int32_t n) 
     return r;
 }
 
-std::vector<double> Ramp(int count, double step) {
-    std::vector<double> v;
-    for (int i = 0; i < count; ++i) v.push_back(100.0 + step * i);
-    return v;
-}
+using testing::Ramp;
 
 TEST(WeightedClose, WeighsTheCloseTwice) {
     const std::vector<double> a{2.0, 1.1}, b{1.0, 1.0}, c{1.5, 1.05};
@@ -55,7 +51,7 @@ TEST(WeightedCloseOscillators, FlatAndRisingSources) {
     for (int i = 50; i < 120; ++i) EXPECT_EQ(flatRsi[static_cast<std::size_t>(i)], 0.0);
 
     // Rising by 1/128 (exact): every change is the same, down = 0 is replaced.
-    const std::vector<double> rising = Ramp(120, 0.0078125);
+    const std::vector<double> rising = Ramp(120, 100.0, 0.0078125);
     const double up = ToDouble(Extended(ToDouble(0.0078125L * 14)) / 14);
     const double expected = ToDouble(100.0L - 100.0L / (Extended(up) / ToDouble(0.0001L) + 1.0L));
     const std::vector<double> simple = RunSource(SimpleRsi14, rising);
@@ -88,7 +84,7 @@ TEST(StochasticRsi, EarlyWindowsSeeZeroBeforeBar50) {
     // A rising source: the RSI is 100 from bar 50 on and 0 (unset) before,
     // so the windows of bars 50 .. 62 span 0 .. 100 and give 100; from bar
     // 63 on the window is flat at 100 and gives 0.
-    const std::vector<double> r = RunSource(StochasticRsi, Ramp(100, 0.25));
+    const std::vector<double> r = RunSource(StochasticRsi, Ramp(100, 100.0, 0.25));
     for (int i = 50; i <= 62; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i)], 100.0) << i;
     for (int i = 63; i < 100; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i)], 0.0) << i;
 }

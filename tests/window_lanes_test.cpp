@@ -116,21 +116,18 @@ void PlainTrendSlopeAngles(double* result, const double* series, std::int32_t pe
     }
 }
 
-double PlainWeightedSum(const double* source, std::int64_t end, std::int64_t terms, double& termCount) {
+// Linearly weighted sum of `terms` bars ending at bar `end`, newest first,
+// with weights terms, terms - 1, ..., 1.
+double PlainWeightedSum(const double* source, std::int64_t end, std::int64_t terms) {
     double sum = 0.0;
-    double weight = static_cast<double>(terms);
-    termCount = 0.0;
     for (std::int64_t k = 0; k < terms; ++k) {
-        sum = ToDouble(Extended(sum) + Extended(weight) * source[end - k]);
-        weight = weight - 1.0;
-        termCount = termCount + 1.0;
+        sum = ToDouble(Extended(sum) + Extended(static_cast<double>(terms - k)) * source[end - k]);
     }
     return sum;
 }
 double PlainWeightedMean(const double* source, std::int64_t end, std::int64_t terms) {
-    double c = 0.0;
-    const double sum = PlainWeightedSum(source, end, terms, c);
-    return ToDouble(Extended(sum) / (Extended(c) * (Extended(c) + 1.0L) / 2.0L));
+    const double c = static_cast<double>(terms);
+    return ToDouble(Extended(PlainWeightedSum(source, end, terms)) / (Extended(c) * (Extended(c) + 1.0L) / 2.0L));
 }
 void PlainPriceForecast(double* result, const double* source, std::int32_t L, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i) result[i] = 0.0;
@@ -141,8 +138,7 @@ void PlainPriceForecast(double* result, const double* source, std::int32_t L, st
         const double w1 = PlainWeightedMean(source, i, terms);
         const double w2 = PlainWeightedMean(source, i - 1, terms);
         const double d = ToDouble(2.0L * w1 - w2);
-        double unusedCount = 0.0;
-        const double s = PlainWeightedSum(source, i, terms - 1, unusedCount);
+        const double s = PlainWeightedSum(source, i, terms - 1);
         const double f = ToDouble((fullWeight * d - s) / Extended(terms));
         result[i] = ToDouble(Extended(f) - source[i]);
     }

@@ -5,6 +5,7 @@ import os
 from pathlib import Path
 
 import numpy as np
+import pandas as pd
 import pytest
 
 import zentrik
@@ -82,3 +83,13 @@ def same_bits(a, b):
     a = np.ascontiguousarray(a, dtype=np.float64)
     b = np.ascontiguousarray(b, dtype=np.float64)
     return a.shape == b.shape and np.array_equal(a.view(np.int64), b.view(np.int64))
+
+
+def sine_bars(count, index_name="time", columns=("open", "high", "low", "close", "volume")):
+    """`count` hourly bars from 2021-03-01 08:00 whose close follows a slow
+    sine near 1.2, with the columns named `columns` (open, high, low, close,
+    volume in that order)."""
+    index = pd.date_range("2021-03-01 08:00", periods=count, freq="h", name=index_name)
+    close = 1.2 + 0.001 * np.sin(np.arange(count) / 3.0)
+    values = (close - 0.0002, close + 0.0005, close - 0.0006, close, np.arange(count) + 100)
+    return pd.DataFrame(dict(zip(columns, values)), index=index)

@@ -6,15 +6,12 @@ import pandas as pd
 import pytest
 
 import zentrik
-from conftest import SAMPLE, same_bits
+from conftest import SAMPLE, same_bits, sine_bars
 
 
 @pytest.fixture()
 def frame():
-    index = pd.date_range("2021-03-01 08:00", periods=60, freq="h", name="time")
-    close = 1.2 + 0.001 * np.sin(np.arange(60) / 3.0)
-    return pd.DataFrame({"open": close - 0.0002, "high": close + 0.0005, "low": close - 0.0006,
-                         "close": close, "volume": np.arange(60) + 100}, index=index)
+    return sine_bars(60)
 
 
 @pytest.mark.parametrize("path", [str(SAMPLE) + "\x00/x", str(SAMPLE).encode() + b"\x00/x", "\x00"])

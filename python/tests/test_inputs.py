@@ -5,15 +5,13 @@ import pandas as pd
 import pytest
 
 import zentrik
-from conftest import same_bits
+from conftest import same_bits, sine_bars
 
 
 @pytest.fixture()
 def small():
-    index = pd.date_range("2021-03-01 08:00", periods=40, freq="h", name="when")
-    close = 1.2 + 0.001 * np.sin(np.arange(40) / 3.0)
-    return pd.DataFrame({"Open": close - 0.0002, "HIGH": close + 0.0005, "low": close - 0.0006,
-                         "Close": close, "Volume": np.arange(40) + 100}, index=index)
+    """Column names in mixed case and a time index called "when"."""
+    return sine_bars(40, "when", ("Open", "HIGH", "low", "Close", "Volume"))
 
 
 def test_column_names_in_any_case_and_index_kept(small):
