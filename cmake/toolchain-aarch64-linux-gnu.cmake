@@ -7,20 +7,8 @@ set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 
 set(ZENTRIK_ARM64_TRIPLET aarch64-linux-gnu)
-foreach(tool IN ITEMS gcc g++)
-    find_program(ZENTRIK_ARM64_${tool} NAMES ${ZENTRIK_ARM64_TRIPLET}-${tool})
-    if(NOT ZENTRIK_ARM64_${tool})
-        message(FATAL_ERROR "${ZENTRIK_ARM64_TRIPLET}-${tool} not found (scripts/install-deps.sh arm64)")
-    endif()
-endforeach()
-set(CMAKE_C_COMPILER ${ZENTRIK_ARM64_gcc})
-set(CMAKE_CXX_COMPILER ${ZENTRIK_ARM64_g++})
-
-set(CMAKE_FIND_ROOT_PATH /usr/${ZENTRIK_ARM64_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/ZentrikCrossToolchain.cmake)
+zentrik_cross_toolchain(${ZENTRIK_ARM64_TRIPLET} arm64)
 
 # GoogleTest is built from Debian's source package for the target.
 set(ZENTRIK_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources built for the target")

@@ -55,15 +55,9 @@ def text(value):
     return value.decode("utf-8") if value is not None else ""
 
 
-def range_text(minimum, maximum):
-    low, high = -2**31, 2**31 - 1
-    if minimum == low and maximum == high:
-        return "any value"
-    if maximum == high:
-        return f"{minimum} and above"
-    if minimum == low:
-        return f"up to {maximum}"
-    return f"{minimum} .. {maximum}"
+# The Python package's wording of an accepted range (a plain module).
+range_text = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "python", "zentrik",
+                                         "_ranges.py"))["range_text"]
 
 
 class Library:

@@ -14,29 +14,36 @@ from pathlib import Path
 
 import numpy as np
 import pandas as pd
-import dask.dataframe as dd
-from distributed import Client, LocalCluster, progress
-
-import zentrik
-import zentrik.dask
 
 
-def synthetic_instruments(history: pd.DataFrame, count: int, seed: int = 1) -> pd.DataFrame:
+def synthetic_instruments(history: pd.DataFrame, count: int, seed: int = 1, lengths: tuple = (200, 600),
+                          prefix: str = "SYN") -> pd.DataFrame:
+    """`count` instruments named prefix0000, prefix0001, ...: stretches of
+    `history` of lengths[0] to lengths[1] - 1 bars, every other one scaled
+    by 1/90 (so that some are quoted near 1.2 and some near 110), each a
+    little apart from the others, prices rounded to 5 decimals. The package's
+    tests build their instruments here too."""
     rng = np.random.default_rng(seed)
     frames = []
     for i in range(count):
-        length = int(rng.integers(200, 600))
+        length = int(rng.integers(*lengths))
         start = int(rng.integers(0, len(history) - length))
         part = history.iloc[start:start + length].copy()
         scale = (1.0 / 90.0 if i % 2 else 1.0) * (1.0 + i / 1000.0)
         for column in ("open", "high", "low", "close"):
             part[column] = (part[column] * scale).round(5)
-        part["instrument"] = f"SYN{i:04d}"
+        part["instrument"] = f"{prefix}{i:04d}"
         frames.append(part)
     return pd.concat(frames).reset_index()
 
 
 def main() -> None:
+    # The cluster's packages are needed only here, to run the example.
+    import dask.dataframe as dd
+    from distributed import Client, LocalCluster, progress
+
+    import zentrik.dask
+
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--instruments", type=int, default=400)
     parser.add_argument("--workers", type=int, default=2)

@@ -9,14 +9,12 @@
 # directories (default build-arm64, and build or build-arm64-native).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
+. scripts/lib/digest-compare.sh
 
 bash scripts/install-deps.sh core arm64
 
-jobs=$(nproc 2>/dev/null || echo 2)
 triplet=aarch64-linux-gnu
 sysroot=/usr/$triplet
-fail() { echo "arm64-test: $*" >&2; exit 1; }
 run() { qemu-aarch64 -L "$sysroot" "$@"; }
 
 # --- ARM build ----------------------------------------------------------------
@@ -44,18 +42,7 @@ tests=$arm/bin/zentrik_tests
 run "$tests" --gtest_brief=1 || fail "unit tests failed under qemu-aarch64"
 
 # --- Digest: native x86-64 and ARM must be identical --------------------------
-if [ -n "${ZENTRIK_NATIVE_BUILD_DIR:-}" ]; then
-    native=$ZENTRIK_NATIVE_BUILD_DIR
-elif [ -f build/CMakeCache.txt ]; then
-    native=build
-else
-    native=build-arm64-native
-fi
-if [ ! -f "$native/CMakeCache.txt" ]; then
-    cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DZENTRIK_WERROR=ON \
-        -DZENTRIK_BUILD_VIEWER=OFF -DZENTRIK_BUILD_BENCHMARKS=OFF -DZENTRIK_BUILD_TOOLS=OFF >/dev/null
-fi
-cmake --build "$native" -j "$jobs" --target zentrik_digest
+build_native_digest build-arm64-native
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/zentrik-arm64.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
@@ -65,13 +52,5 @@ native_rc=0
 (cd "$tmp/run-arm" && timeout 3600 qemu-aarch64 -L "$sysroot" -E LD_LIBRARY_PATH="$root/$arm/bin:$root/$arm/lib" \
     "$root/$arm/bin/zentrik_digest" >"$tmp/arm.txt" 2>"$tmp/arm.err") || arm_rc=$?
 (cd "$tmp/run-native" && timeout 1800 "$root/$native/bin/zentrik_digest" >"$tmp/native.txt" 2>"$tmp/native.err") || native_rc=$?
-complete='^digest complete: calls=[0-9]+ fp-state-changes=0 guard-violations=0 run-mismatches=0$'
-report() { echo "== $1 digest (exit $2), last lines:"; tail -n 5 "$tmp/$1.txt"; tail -n 5 "$tmp/$1.err"; }
-grep -Eq "$complete" "$tmp/arm.txt" || { report arm "$arm_rc"; fail "the ARM digest did not complete cleanly"; }
-grep -Eq "$complete" "$tmp/native.txt" || { report native "$native_rc"; fail "the native digest did not complete cleanly"; }
-if [ "$arm_rc" -ne 0 ] || [ "$native_rc" -ne 0 ]; then fail "digest exit codes: ARM $arm_rc, native $native_rc"; fi
-if ! cmp -s "$tmp/native.txt" "$tmp/arm.txt"; then
-    diff "$tmp/native.txt" "$tmp/arm.txt" | head -n 20
-    fail "the ARM and native digests differ ($(diff "$tmp/native.txt" "$tmp/arm.txt" | grep -c '^>') lines)"
-fi
+compare_digests arm ARM "$arm_rc" "$native_rc"
 echo "digest: $(tail -n 1 "$tmp/native.txt" | sed 's/^digest complete: //'), $(wc -l <"$tmp/native.txt") lines, identical on aarch64 (qemu) and x86-64"

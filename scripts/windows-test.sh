@@ -8,13 +8,11 @@
 # directories (default build-windows, and build or build-windows-native).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
+. scripts/lib/digest-compare.sh
 
 bash scripts/install-deps.sh core windows
 
-jobs=$(nproc 2>/dev/null || echo 2)
 triplet=i686-w64-mingw32
-fail() { echo "windows-test: $*" >&2; exit 1; }
 
 # --- Windows build -----------------------------------------------------------
 win=${ZENTRIK_WINDOWS_BUILD_DIR:-build-windows}
@@ -26,18 +24,7 @@ digest_exe=$win/bin/zentrik_digest.exe
 if [ ! -f "$dll" ] || [ ! -f "$digest_exe" ]; then fail "zentrik.dll or zentrik_digest.exe was not built"; fi
 
 # --- Native digest: in build/ when scripts/test.sh has configured it ----------
-if [ -n "${ZENTRIK_NATIVE_BUILD_DIR:-}" ]; then
-    native=$ZENTRIK_NATIVE_BUILD_DIR
-elif [ -f build/CMakeCache.txt ]; then
-    native=build
-else
-    native=build-windows-native
-fi
-if [ ! -f "$native/CMakeCache.txt" ]; then
-    cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DZENTRIK_WERROR=ON \
-        -DZENTRIK_BUILD_VIEWER=OFF -DZENTRIK_BUILD_BENCHMARKS=OFF -DZENTRIK_BUILD_TOOLS=OFF
-fi
-cmake --build "$native" -j "$jobs" --target zentrik_digest
+build_native_digest build-windows-native
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/zentrik-windows.XXXXXX")
 export WINEPREFIX=$tmp/wineprefix
@@ -102,19 +89,7 @@ native_rc=$?
 example_rc=$?
 set -e
 
-complete='^digest complete: calls=[0-9]+ fp-state-changes=0 guard-violations=0 run-mismatches=0$'
-report() {
-    echo "--- $1 (exit $2), last lines:"; tail -n 5 "$tmp/$1.txt" || true
-    grep -E '^(FAULT|FP-STATE|GUARD|RUN-MISMATCH)|UNEXPECTED' "$tmp/$1.txt" | head -n 20 || true
-    head -n 20 "$tmp/$1.err" || true
-}
-grep -Eq "$complete" "$tmp/windows.txt" || { report windows "$windows_rc"; fail "the Windows digest did not complete cleanly"; }
-grep -Eq "$complete" "$tmp/native.txt" || { report native "$native_rc"; fail "the native digest did not complete cleanly"; }
-if [ "$windows_rc" -ne 0 ] || [ "$native_rc" -ne 0 ]; then fail "digest exit codes: Windows $windows_rc, native $native_rc"; fi
-if ! cmp -s "$tmp/windows.txt" "$tmp/native.txt"; then
-    diff "$tmp/native.txt" "$tmp/windows.txt" | head -n 40
-    fail "the Windows and native digests differ ($(diff "$tmp/native.txt" "$tmp/windows.txt" | grep -c '^>') lines)"
-fi
+compare_digests windows Windows "$windows_rc" "$native_rc"
 awk '{ print $2 }' "$tmp/native.txt" | sort -u >"$tmp/called"
 missing=$(comm -23 "$tmp/expected" "$tmp/called")
 [ -z "$missing" ] || fail "the digest does not call: $missing"

@@ -25,7 +25,7 @@ namespace zentrik {
 namespace {
 
 namespace ex = exact;
-namespace ref = exact::reference;
+using ref = exact::reference;
 
 // The ten significant bytes of an extended value.
 bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }

@@ -163,24 +163,13 @@ void PlainCentreOfGravity(double* result, const double* high, const double* low,
     }
 }
 
-double PlainMacdAt(const double* source, std::int32_t i) {
-    double sum12 = 0.0;
-    double sum26 = 0.0;
-    for (std::int32_t k = 0; k <= 25; ++k) {
-        if (k < 12) sum12 = ToDouble(Extended(sum12) + source[i - k]);
-        sum26 = ToDouble(Extended(sum26) + source[i - k]);
-    }
-    const double m12 = ToDouble(Extended(sum12) / 12.0L);
-    const double m26 = ToDouble(Extended(sum26) / 26.0L);
-    return ToDouble(Extended(m12) - m26);
-}
 void PlainSmaMacd(double* result, const double* source, std::int32_t last) {
-    for (std::int32_t i = 50; i <= last; ++i) result[i] = PlainMacdAt(source, i);
+    for (std::int32_t i = 50; i <= last; ++i) result[i] = MacdAt(source, i);
 }
 void PlainSmaMacdSignal(double* result, const double* source, std::int32_t last) {
     if (last < 50) return;
     std::vector<double> macd(static_cast<std::size_t>(last) + 1, 0.0);
-    for (std::int32_t i = 42; i <= last; ++i) macd[i] = PlainMacdAt(source, i);
+    for (std::int32_t i = 42; i <= last; ++i) macd[i] = MacdAt(source, i);
     for (std::int32_t i = 50; i <= last; ++i) {
         double sum = 0.0;
         for (std::int32_t j = 0; j <= 8; ++j) sum = ToDouble(Extended(sum) + macd[i - j]);

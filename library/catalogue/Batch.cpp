@@ -18,11 +18,11 @@
 #include <cstring>
 #include <functional>
 #include <new>
-#include <thread>
 #include <vector>
 
 #include "Catalogue.h"
 #include "StageCache.h"
+#include "Workers.h"
 #include "frame/Frame.h"
 #include "numeric/Scratch.h"
 
@@ -175,8 +175,7 @@ extern "C" ZENTRIK_API int32_t ZENTRIK_CALL IndikatorBatch(const int32_t* number
 
         std::vector<std::int32_t> status(static_cast<std::size_t>(k), ZENTRIK_OK);
         std::atomic<std::size_t> next{0};
-        const std::int32_t wanted = std::clamp(threads, 1, kMostThreads);
-        const auto workers = static_cast<std::size_t>(std::min<std::int64_t>(wanted, std::int64_t(groups.size())));
+        const std::size_t workers = WorkerCount(threads, kMostThreads, groups.size());
         CacheBudget budget(kCacheBudgetBytes);
         const std::size_t share = kCacheBudgetBytes / workers;
         auto work = [&] {
@@ -190,20 +189,8 @@ extern "C" ZENTRIK_API int32_t ZENTRIK_CALL IndikatorBatch(const int32_t* number
                 }
             }
         };
-        std::vector<std::thread> pool;
-        try {
-            for (std::size_t t = 1; t < workers; ++t) pool.emplace_back(work);
-        } catch (const std::system_error&) {
-            // Fewer threads than asked for: the calling thread does the rest.
-        }
-        work();
-        for (std::thread& thread : pool) thread.join();
-
-        for (std::int32_t j = 0; j < k; ++j) {
-            const std::int32_t s = status[static_cast<std::size_t>(j)];
-            if (statuses != nullptr) statuses[j] = s;
-            if (overall == ZENTRIK_OK && s != ZENTRIK_OK) overall = s;
-        }
+        RunWorkers(workers, work);
+        overall = GatherStatuses(status, statuses);
     } catch (const std::bad_alloc&) {
         overall = ZENTRIK_EOutOfMemory;
     } catch (...) {

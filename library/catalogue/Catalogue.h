@@ -71,24 +71,16 @@ struct Stage {
     Slot close = Slot::C;      // the series it reads as its close
     Slot aux = Slot::None;     // its second input series
 
-    constexpr Stage Into(Slot slot) const {
+    constexpr Stage Into(Slot slot) const { return With<&Stage::into>(slot); }
+    constexpr Stage Second(Slot slot) const { return With<&Stage::second>(slot); }
+    constexpr Stage Reading(Slot slot) const { return With<&Stage::close>(slot); }
+    constexpr Stage Aux(Slot slot) const { return With<&Stage::aux>(slot); }
+
+    // A copy with one of the series set.
+    template <Slot Stage::*Member>
+    constexpr Stage With(Slot slot) const {
         Stage s = *this;
-        s.into = slot;
-        return s;
-    }
-    constexpr Stage Second(Slot slot) const {
-        Stage s = *this;
-        s.second = slot;
-        return s;
-    }
-    constexpr Stage Reading(Slot slot) const {
-        Stage s = *this;
-        s.close = slot;
-        return s;
-    }
-    constexpr Stage Aux(Slot slot) const {
-        Stage s = *this;
-        s.aux = slot;
+        s.*Member = slot;
         return s;
     }
 };

@@ -16,11 +16,10 @@
 #include <atomic>
 #include <functional>
 #include <numeric>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "Catalogue.h"
+#include "Workers.h"
 #include "frame/Entries.h"
 #include "frame/Frame.h"
 #include "numeric/Scratch.h"
@@ -132,24 +131,8 @@ std::int32_t RunMany(const ManyCall& call, std::int32_t threads, std::int32_t* s
             }
         }
     };
-    const std::int32_t wanted = std::clamp(threads, 1, kMostThreads);
-    const auto workers = static_cast<std::size_t>(std::min<std::int64_t>(wanted, std::int64_t(units.size())));
-    std::vector<std::thread> pool;
-    try {
-        for (std::size_t t = 1; t < workers; ++t) pool.emplace_back(work);
-    } catch (const std::system_error&) {
-        // Fewer threads than asked for: the calling thread does the rest.
-    }
-    work();
-    for (std::thread& thread : pool) thread.join();
-
-    std::int32_t overall = ZENTRIK_OK;
-    for (std::int32_t i = 0; i < call.k; ++i) {
-        const std::int32_t s = status[static_cast<std::size_t>(i)];
-        if (statuses != nullptr) statuses[i] = s;
-        if (overall == ZENTRIK_OK && s != ZENTRIK_OK) overall = s;
-    }
-    return overall;
+    catalogue::RunWorkers(catalogue::WorkerCount(threads, kMostThreads, units.size()), work);
+    return catalogue::GatherStatuses(status, statuses);
 }
 
 // The calling frame of the three entries: what a failure outside the items

@@ -93,6 +93,21 @@ Series NineBarStochastic(const double* high, const double* low, const double* cl
     return k;
 }
 
+// Runs body(i, rising, range, w) over bars kFirstBar .. count - 1: the
+// river's state after bar i, the 10-bar weighted range at bar i and the
+// river's widening.
+template <class Body>
+void RiverBars(const double* high, const double* low, const double* close, std::int32_t count, double pointSize,
+               Body body) {
+    const Series atr10 = WeightedRange(high, low, close, count, 10);
+    River river(high, low, close, pointSize);
+    const double w = river.Widening();
+    for (std::int32_t i = kFirstBar; i < count; ++i) {
+        const bool rising = river.Step(i);
+        body(i, rising, atr10[i], w);
+    }
+}
+
 }  // namespace
 
 void WeightedTrueRange(double* result, const double* high, const double* low, const double* close, std::int32_t last,
@@ -158,22 +173,18 @@ void BrainTrend2Lines(double* line1, double* line2, const double* high, const do
 void BrainTrendSig2Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
                          std::int32_t count, double pointSize) {
     if (count <= kFirstBar) return;
-    const Series atr10 = WeightedRange(high, low, close, count, 10);
-    River river(high, low, close, pointSize);
-    const double w = river.Widening();
     int mark = 0;  // 0 none, 1 after a rising mark, 2 after a falling mark
-    for (std::int32_t i = kFirstBar; i < count; ++i) {
-        if (river.Step(i)) {
-            const double v = mark != 1 ? ToDouble(Extended(low[i]) - Extended(atr10[i]) * 2.0_ext * kOneThird) : -1.0;
+    RiverBars(high, low, close, count, pointSize, [&](std::int32_t i, bool rising, double atr10, double w) {
+        if (rising) {
+            const double v = mark != 1 ? ToDouble(Extended(low[i]) - Extended(atr10) * 2.0_ext * kOneThird) : -1.0;
             line1[i] = v > 0.0 ? v : 0.0;
             mark = 1;
         } else {
-            const double v =
-                mark != 2 ? ToDouble(Extended(w) + high[i] + Extended(atr10[i]) * 2.0_ext * kOneThird) : -1.0;
+            const double v = mark != 2 ? ToDouble(Extended(w) + high[i] + Extended(atr10) * 2.0_ext * kOneThird) : -1.0;
             line2[i] = v > 0.0 ? v : 0.0;
             mark = 2;
         }
-    }
+    });
 }
 
 void BrainTrendStop1Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
@@ -222,16 +233,12 @@ void BrainTrendStop1Lines(double* line1, double* line2, const double* high, cons
 void BrainTrendStop2Lines(double* line1, double* line2, const double* high, const double* low, const double* close,
                           std::int32_t count, double pointSize) {
     if (count <= kFirstBar) return;
-    const Series atr10 = WeightedRange(high, low, close, count, 10);
-    River river(high, low, close, pointSize);
-    const double w = river.Widening();
     int state = 0;
     double e = 0.0;  // the previous bar's stop
-    for (std::int32_t i = kFirstBar; i < count; ++i) {
-        const bool rising = river.Step(i);
+    RiverBars(high, low, close, count, pointSize, [&](std::int32_t i, bool rising, double atr10, double w) {
         const double hi = high[i];
         const double lo = low[i];
-        const double c = ToDouble((0.1_ext * w + atr10[i]) * 2.0_ext);
+        const double c = ToDouble((0.1_ext * w + atr10) * 2.0_ext);
         double d;
         if (rising) {
             if (Extended(lo) - c < e && e != 0.0) {
@@ -255,7 +262,7 @@ void BrainTrendStop2Lines(double* line1, double* line2, const double* high, cons
             state = 2;
         }
         e = d;
-    }
+    });
 }
 
 }  // namespace zentrik

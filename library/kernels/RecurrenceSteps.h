@@ -250,47 +250,54 @@ struct ParabolicState {
     template <class High, class Low>
     double Step(const High& high, const Low& low, std::ptrdiff_t k) {
         const std::ptrdiff_t previous = k > 0 ? k - 1 : 0;
+        return isLong ? SideStep<true>(high, low, k, previous) : SideStep<false>(low, high, k, previous);
+    }
+
+private:
+    // The short side is the long side mirrored: every comparison turned and
+    // the highs and lows swapped. `extremes` are the prices the extreme point
+    // follows (the highs when long), `stops` the prices that meet the stop
+    // (the lows when long).
+    template <bool Long>
+    static bool Beyond(double a, double b) {
+        return Long ? a > b : a < b;
+    }
+    template <bool Long>
+    static double Inner(double a, double b) {
+        return Long ? MinOfTwo(a, b) : MaxOfTwo(a, b);
+    }
+    template <bool Long>
+    static double Outer(double a, double b) {
+        return Long ? MaxOfTwo(a, b) : MinOfTwo(a, b);
+    }
+    template <bool Long>
+    static double InnerOfPair(double p, double k) {
+        return Long ? LowerOfPair(p, k) : HigherOfPair(p, k);
+    }
+
+    template <bool Long, class Extremes, class Stops>
+    double SideStep(const Extremes& extremes, const Stops& stops, std::ptrdiff_t k, std::ptrdiff_t previous) {
         double value;
-        if (isLong) {
-            if (low[k] > stop) {
-                value = stop;
-                if (high[k] > extreme) {
-                    extreme = high[k];
-                    a = ParabolicAccelerate(a);
-                }
-                stop = MinOfTwo(ParabolicApproach(stop, a, extreme), LowerOfPair(low[previous], low[k]));
-            } else {
-                isLong = false;
-                stop = extreme;
-                stop = MaxOfTwo(stop, high[previous]);
-                stop = MaxOfTwo(stop, high[k]);
-                value = stop;
-                a = kParabolicStep;
-                extreme = low[k];
-                stop = ParabolicApproach(stop, a, extreme);
-                stop = MaxOfTwo(stop, high[previous]);
-                stop = MaxOfTwo(stop, high[k]);
+        if (Beyond<Long>(stops[k], stop)) {
+            value = stop;
+            if (Beyond<Long>(extremes[k], extreme)) {
+                extreme = extremes[k];
+                a = ParabolicAccelerate(a);
             }
+            stop = Inner<Long>(ParabolicApproach(stop, a, extreme), InnerOfPair<Long>(stops[previous], stops[k]));
         } else {
-            if (high[k] < stop) {
-                value = stop;
-                if (low[k] < extreme) {
-                    extreme = low[k];
-                    a = ParabolicAccelerate(a);
-                }
-                stop = MaxOfTwo(ParabolicApproach(stop, a, extreme), HigherOfPair(high[previous], high[k]));
-            } else {
-                isLong = true;
-                stop = extreme;
-                stop = MinOfTwo(stop, low[previous]);
-                stop = MinOfTwo(stop, low[k]);
-                value = stop;
-                a = kParabolicStep;
-                extreme = high[k];
-                stop = ParabolicApproach(stop, a, extreme);
-                stop = MinOfTwo(stop, low[previous]);
-                stop = MinOfTwo(stop, low[k]);
-            }
+            // The stop is hit: the side turns, the stop starts at the extreme
+            // point, kept beyond this bar and the previous one.
+            isLong = !Long;
+            stop = extreme;
+            stop = Outer<Long>(stop, extremes[previous]);
+            stop = Outer<Long>(stop, extremes[k]);
+            value = stop;
+            a = kParabolicStep;
+            extreme = stops[k];
+            stop = ParabolicApproach(stop, a, extreme);
+            stop = Outer<Long>(stop, extremes[previous]);
+            stop = Outer<Long>(stop, extremes[k]);
         }
         return value;
     }

@@ -8,15 +8,7 @@
 #include "numeric/Scratch.h"
 
 namespace zentrik {
-namespace {
 
-constexpr std::int32_t kFirstBar = 50;
-
-// 1/9 rounded to extended precision (the signal line's factor).
-constexpr Extended kOneNinth = 1.0_ext / 9.0_ext;
-
-// m12(i) - m26(i): both sums run from bar i backwards in one pass, the first
-// twelve terms entering both.
 double MacdAt(const double* source, std::int32_t i) {
     double sum12 = 0.0;
     double sum26 = 0.0;
@@ -28,6 +20,13 @@ double MacdAt(const double* source, std::int32_t i) {
     const double m26 = ToDouble(Extended(sum26) / 26.0_ext);
     return ToDouble(Extended(m12) - m26);
 }
+
+namespace {
+
+constexpr std::int32_t kFirstBar = 50;
+
+// 1/9 rounded to extended precision (the signal line's factor).
+constexpr Extended kOneNinth = 1.0_ext / 9.0_ext;
 
 // out[i] = MacdAt(source, i) for bars from .. last, the windows of adjacent
 // bars side by side.

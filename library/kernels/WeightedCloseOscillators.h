@@ -17,6 +17,11 @@ void WeightedClose(double* result, const double* a, const double* b, const doubl
 // (both sums taken from bar i backwards). Writes bars 50 .. last.
 void SmaMacd(double* result, const double* source, std::int32_t last);
 
+// SmaMacd's value at bar i: m12(i) - m26(i), both sums from bar i backwards in
+// one pass, the first twelve terms entering both. SmaMacd takes the windows
+// of adjacent bars side by side, to the same bits.
+double MacdAt(const double* source, std::int32_t i);
+
 // 1/9 times the sum of the nine SmaMacd values of bars i .. i - 8 (newest
 // first). Writes bars 50 .. last.
 void SmaMacdSignal(double* result, const double* source, std::int32_t last);

@@ -1326,15 +1326,13 @@ bool Pow(Extended x, Extended y, Extended& result) {
 }
 }  // namespace fast
 
-namespace {
-
 // ---------------------------------------------------------------------------
 // Special values, then the fast path where there is one, then the correct path.
 // ---------------------------------------------------------------------------
-template <bool kFast>
-Extended SinOf(Extended x) {
+template <Path path>
+Extended OnPath<path>::Sin(Extended x) {
     Extended result;
-    if (kFast && FastSin(x, result)) return result;
+    if (path == Path::kFast && FastSin(x, result)) return result;
     if (IsNaN(x)) return x;
     if (IsInf(x)) {
         RaiseInvalid();
@@ -1344,10 +1342,10 @@ Extended SinOf(Extended x) {
     return QuadSin(x);
 }
 
-template <bool kFast>
-Extended CosOf(Extended x) {
+template <Path path>
+Extended OnPath<path>::Cos(Extended x) {
     Extended result;
-    if (kFast && FastCos(x, result)) return result;
+    if (path == Path::kFast && FastCos(x, result)) return result;
     if (IsNaN(x)) return x;
     if (IsInf(x)) {
         RaiseInvalid();
@@ -1357,14 +1355,16 @@ Extended CosOf(Extended x) {
     return QuadCos(x);
 }
 
-template <bool kFast>
-Extended AtanOf(Extended x) {
+template <Path path>
+Extended OnPath<path>::Atan(Extended x) {
     Extended result;
-    if (kFast && FastAtan(x, result)) return result;
+    if (path == Path::kFast && FastAtan(x, result)) return result;
     if (IsNaN(x)) return x;
     if (x == 0.0L) return x;
     return QuadAtan(x);
 }
+
+namespace {
 
 // The special values shared by ln and log2; true when they decide.
 inline bool LogSpecial(Extended x, Extended& result) {
@@ -1393,24 +1393,26 @@ inline bool LogSpecial(Extended x, Extended& result) {
     return false;
 }
 
-template <bool kFast>
-Extended LnOf(Extended x) {
+}  // namespace
+
+template <Path path>
+Extended OnPath<path>::Ln(Extended x) {
     Extended result;
     if (LogSpecial(x, result)) return result;
-    if (kFast && fast::Ln(x, result)) return result;
+    if (path == Path::kFast && fast::Ln(x, result)) return result;
     return QuadLn(x);
 }
 
-template <bool kFast>
-Extended Log2Of(Extended x) {
+template <Path path>
+Extended OnPath<path>::Log2(Extended x) {
     Extended result;
     if (LogSpecial(x, result)) return result;
-    if (kFast && fast::Log2(x, result)) return result;
+    if (path == Path::kFast && fast::Log2(x, result)) return result;
     return QuadLog2(x);
 }
 
-template <bool kFast>
-Extended PowOf(Extended x, Extended y) {
+template <Path path>
+Extended OnPath<path>::Pow(Extended x, Extended y) {
     if (y == 0.0L) return 1.0L;
     if (x == 1.0L) return 1.0L;
     if (IsNaN(x)) return x;
@@ -1422,7 +1424,7 @@ Extended PowOf(Extended x, Extended y) {
     }
     if (x > 0.0L && !IsInf(x)) {
         Extended result;
-        if (kFast && fast::Pow(x, y, result)) return result;
+        if (path == Path::kFast && fast::Pow(x, y, result)) return result;
         return QuadPowPositive(x, y);
     }
     const bool odd = IsOddInteger(y);
@@ -1449,26 +1451,11 @@ Extended PowOf(Extended x, Extended y) {
         negate = odd;
     }
     Extended result;
-    if (!(kFast && fast::Pow(base, y, result))) result = QuadPowPositive(base, y);
+    if (!(path == Path::kFast && fast::Pow(base, y, result))) result = QuadPowPositive(base, y);
     return negate ? -result : result;
 }
 
-}  // namespace
-
-Extended Sin(Extended x) { return SinOf<true>(x); }
-Extended Cos(Extended x) { return CosOf<true>(x); }
-Extended Atan(Extended x) { return AtanOf<true>(x); }
-Extended Ln(Extended x) { return LnOf<true>(x); }
-Extended Log2(Extended x) { return Log2Of<true>(x); }
-Extended Pow(Extended x, Extended y) { return PowOf<true>(x, y); }
-
-namespace reference {
-Extended Sin(Extended x) { return SinOf<false>(x); }
-Extended Cos(Extended x) { return CosOf<false>(x); }
-Extended Atan(Extended x) { return AtanOf<false>(x); }
-Extended Ln(Extended x) { return LnOf<false>(x); }
-Extended Log2(Extended x) { return Log2Of<false>(x); }
-Extended Pow(Extended x, Extended y) { return PowOf<false>(x, y); }
-}  // namespace reference
+template struct OnPath<Path::kFast>;
+template struct OnPath<Path::kQuad>;
 
 }  // namespace zentrik::exact

@@ -21,13 +21,36 @@
 
 namespace zentrik::exact {
 
-Extended Sin(Extended x);
-Extended Cos(Extended x);
-Extended Atan(Extended x);
-Extended Ln(Extended x);
-Extended Log2(Extended x);
-// x raised to y, with the special cases of the C standard's pow.
-Extended Pow(Extended x, Extended y);
+// Which path decides a value: kFast, the fast paths below where their error
+// bound decides the rounding and the quad-precision path elsewhere (the
+// library's functions); kQuad, the quad-precision path alone (the reference
+// that the fast paths are tested against, with the same special values and
+// exceptions).
+enum class Path { kFast, kQuad };
+
+// The functions on one path. Pow is x raised to y, with the special cases of
+// the C standard's pow.
+template <Path path>
+struct OnPath {
+    static Extended Sin(Extended x);
+    static Extended Cos(Extended x);
+    static Extended Atan(Extended x);
+    static Extended Ln(Extended x);
+    static Extended Log2(Extended x);
+    static Extended Pow(Extended x, Extended y);
+};
+extern template struct OnPath<Path::kFast>;
+extern template struct OnPath<Path::kQuad>;
+
+inline constexpr auto& Sin = OnPath<Path::kFast>::Sin;
+inline constexpr auto& Cos = OnPath<Path::kFast>::Cos;
+inline constexpr auto& Atan = OnPath<Path::kFast>::Atan;
+inline constexpr auto& Ln = OnPath<Path::kFast>::Ln;
+inline constexpr auto& Log2 = OnPath<Path::kFast>::Log2;
+inline constexpr auto& Pow = OnPath<Path::kFast>::Pow;
+
+// The same functions computed on the quad-precision path only.
+using reference = OnPath<Path::kQuad>;
 
 // The fast paths alone: true, with the correctly rounded result, where their
 // error bound decides the rounding; false where the quad-precision path has
@@ -40,17 +63,5 @@ bool Ln(Extended x, Extended& result);
 bool Log2(Extended x, Extended& result);
 bool Pow(Extended x, Extended y, Extended& result);
 }  // namespace fast
-
-// The same functions computed on the quad-precision path only, without the
-// fast paths in extended arithmetic: the reference that the fast paths are
-// tested against, with the same special values and exceptions.
-namespace reference {
-Extended Sin(Extended x);
-Extended Cos(Extended x);
-Extended Atan(Extended x);
-Extended Ln(Extended x);
-Extended Log2(Extended x);
-Extended Pow(Extended x, Extended y);
-}  // namespace reference
 
 }  // namespace zentrik::exact

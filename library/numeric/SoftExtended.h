@@ -287,6 +287,16 @@ private:
         a.m_ |= kQuiet;
         return a;
     }
+    // The result of a multiplication or division with an infinite or NaN
+    // operand: a NaN operand's NaN; the default NaN where the form is
+    // `invalid` (0 x inf, inf / inf); else `result`, the denormal flag
+    // raised for a denormal operand.
+    static constexpr SoftExtended NonFiniteOperand(SoftExtended a, SoftExtended b, bool invalid, SoftExtended result) {
+        if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+        if (invalid) return DefaultNaN();
+        if (a.IsDenormal() || b.IsDenormal()) Raise(soft_flags::kDenormal);
+        return result;
+    }
 
     // Rounds sign * significand * 2^(exponent - bias - 127) to extended,
     // where the significand has bit 127 set; denormalises below the normal
@@ -496,10 +506,8 @@ private:
         const std::int32_t ea = a.Exponent();
         const std::int32_t eb = b.Exponent();
         if (ea == 0x7FFF || eb == 0x7FFF) [[unlikely]] {
-            if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
-            if ((ea != 0x7FFF && a.m_ == 0) || (eb != 0x7FFF && b.m_ == 0)) return DefaultNaN();
-            if (a.IsDenormal() || b.IsDenormal()) Raise(soft_flags::kDenormal);
-            return Infinity(negative);
+            const bool zeroTimesInfinity = (ea != 0x7FFF && a.m_ == 0) || (eb != 0x7FFF && b.m_ == 0);
+            return NonFiniteOperand(a, b, zeroTimesInfinity, Infinity(negative));
         }
         if (ea == 0 || eb == 0) [[unlikely]] {
             if (a.IsDenormal() || b.IsDenormal()) Raise(soft_flags::kDenormal);
@@ -521,10 +529,8 @@ private:
         const std::int32_t ea = a.Exponent();
         const std::int32_t eb = b.Exponent();
         if (ea == 0x7FFF || eb == 0x7FFF) [[unlikely]] {
-            if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
-            if (ea == 0x7FFF && eb == 0x7FFF) return DefaultNaN();
-            if (a.IsDenormal() || b.IsDenormal()) Raise(soft_flags::kDenormal);
-            return ea == 0x7FFF ? Infinity(negative) : Zero(negative);
+            return NonFiniteOperand(a, b, ea == 0x7FFF && eb == 0x7FFF,
+                                    ea == 0x7FFF ? Infinity(negative) : Zero(negative));
         }
         if (ea == 0 || eb == 0) [[unlikely]] {
             if (b.m_ == 0) {

@@ -1,4 +1,6 @@
 """Many instruments on Dask equal the single-process computation bit for bit."""
+import runpy
+
 import numpy as np
 import pandas as pd
 import pytest
@@ -7,7 +9,9 @@ dd = pytest.importorskip("dask.dataframe")
 
 import zentrik
 import zentrik.dask as zdask
-from conftest import same_bits
+from conftest import SOURCE_DIR, same_bits
+
+synthetic_instruments = runpy.run_path(str(SOURCE_DIR / "examples" / "dask_instruments.py"))["synthetic_instruments"]
 
 NUMBERS = [0, 5, 13, 21, 34, 50, 77, 100, 150, 199]
 
@@ -15,18 +19,7 @@ NUMBERS = [0, 5, 13, 21, 34, 50, 77, 100, 150, 199]
 def instruments(sample_frame, count, seed=7):
     """`count` synthetic instruments: stretches of the sample history of 60 to
     139 bars, scaled so that some sit below the point-size boundary."""
-    rng = np.random.default_rng(seed)
-    frames = []
-    for i in range(count):
-        length = int(rng.integers(60, 140))
-        start = int(rng.integers(0, len(sample_frame) - length))
-        part = sample_frame.iloc[start:start + length].copy()
-        scale = 1.0 if i % 3 else 1.0 / 90.0
-        for column in ("open", "high", "low", "close"):
-            part[column] = part[column] * scale
-        part["instrument"] = f"X{i:04d}"
-        frames.append(part)
-    return pd.concat(frames).reset_index()
+    return synthetic_instruments(sample_frame, count, seed, lengths=(60, 140), prefix="X")
 
 
 def single_process(frame):

@@ -5,7 +5,6 @@ docstrings are what EntryInfo says."""
 from __future__ import annotations
 
 import inspect
-import numbers as _numbers
 import textwrap
 
 import numpy as np
@@ -13,22 +12,11 @@ import numpy as np
 from . import _zentrik as _lib
 from ._bars import ARRAY_KEYWORDS, prepare, require_bars
 from ._catalogue import HISTORY_CAPACITY, check_time, check_warmup, inputs_text
-from ._errors import raise_status, range_error
+from ._errors import checked_integer, raise_status, range_error
+from ._ranges import range_text
 
 _RESERVED = {"data", "warmup"} | set(ARRAY_KEYWORDS)
 NAMED_ENTRIES: dict = {}
-
-
-def range_text(minimum: int, maximum: int) -> str:
-    """An accepted range as words: "any value", "1 or more", "0 .. 32"."""
-    low, high = -2**31, 2**31 - 1
-    if minimum == low and maximum == high:
-        return "any value"
-    if maximum == high:
-        return f"{minimum} or more"
-    if minimum == low:
-        return f"{maximum} or less"
-    return f"{minimum} .. {maximum}"
 
 
 def _wrapped(text: str, width: int = 76) -> list:
@@ -99,13 +87,7 @@ def _make_entry_function(index: int, info: dict):
         check_warmup(warmup)
         values = []
         for p in parameters:
-            value = given[p["name"]]
-            if isinstance(value, bool) or not isinstance(value, _numbers.Integral):
-                raise TypeError(f"{name}: {p['name']} must be an integer, not {type(value).__name__}")
-            value = int(value)
-            if not p["minimum"] <= value <= p["maximum"]:
-                raise range_error(f"{name}: {p['name']}={value} outside {range_text(p['minimum'], p['maximum'])}")
-            values.append(value)
+            values.append(checked_integer(name, p, given[p["name"]]))
         bar_data = prepare(given["data"], {k: given[k] for k in ARRAY_KEYWORDS})
         require_bars(bar_data, name)
         count = len(bar_data)

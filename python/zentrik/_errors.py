@@ -3,9 +3,11 @@ one subclass per status, named after it (``ERangeError``, ...)."""
 
 from __future__ import annotations
 
+import numbers as _numbers
 from typing import Optional
 
 from . import _zentrik as _lib
+from ._ranges import range_text
 
 STATUS_NAMES = dict(_lib.STATUS_NAMES)
 """Status code -> its name, as the public header defines them."""
@@ -72,3 +74,16 @@ def raise_status(status: int, what: str, result=None) -> None:
 
 def range_error(message: str) -> ZentrikError:
     return ERRORS[_RANGE_ERROR](message, _RANGE_ERROR)
+
+
+def checked_integer(owner: str, parameter: dict, value) -> int:
+    """`value` for the parameter described by `parameter` (its name, minimum
+    and maximum) of `owner`, as an int; TypeError for anything but an integer
+    (a bool included), ERangeError outside the range."""
+    if isinstance(value, bool) or not isinstance(value, _numbers.Integral):
+        raise TypeError(f"{owner}: {parameter['name']} must be an integer, not {type(value).__name__}")
+    value = int(value)
+    if not parameter["minimum"] <= value <= parameter["maximum"]:
+        raise range_error(f"{owner}: {parameter['name']}={value} outside "
+                          f"{range_text(parameter['minimum'], parameter['maximum'])}")
+    return value

@@ -20,7 +20,7 @@ import pandas as pd
 from . import _zentrik as _lib
 from ._bars import Bars, bars
 from ._catalogue import _check_number, check_time, check_warmup
-from ._errors import raise_status, range_error
+from ._errors import checked_integer, raise_status
 
 __all__ = ["compute_many", "grid"]
 
@@ -166,15 +166,7 @@ def grid(data, name: str, *, warmup: str = "zero", threads: int = 1, **parameter
         values = [value] if isinstance(value, _numbers.Integral) and not isinstance(value, bool) else list(value)
         if not values:
             raise ValueError(f"{info['name']}: no values for {p['name']}")
-        checked = []
-        for v in values:
-            if isinstance(v, bool) or not isinstance(v, _numbers.Integral):
-                raise TypeError(f"{info['name']}: {p['name']} values must be integers, not {type(v).__name__}")
-            v = int(v)
-            if not p["minimum"] <= v <= p["maximum"]:
-                raise range_error(f"{info['name']}: {p['name']}={v} outside {p['minimum']} .. {p['maximum']}")
-            checked.append(v)
-        axes.append(checked)
+        axes.append([checked_integer(info["name"], p, v) for v in values])
     sets = list(itertools.product(*axes)) if axes else [()]
     pairs = []
     for s in sets:

@@ -83,10 +83,11 @@ inline constexpr const char* kQuoteOptionsUsage = "[--digits D] [--prn] [--stric
 
 // Loads the whole quote file, growing the buffer until the import stops
 // short of its capacity. False, with the message printed and exitCode set,
-// when the file cannot be read, or when --strict is given and a field is
-// malformed. A malformed field (a price that is not a number, read as 0; a
-// date that is not one, its record skipped) is reported on standard error
-// as "FILE:LINE: close '1.2.3' is not a number (read as 0)". When the
+// when the file cannot be read or holds no bar (FailNoBars), or when
+// --strict is given and a field is malformed. A malformed field (a price
+// that is not a number, read as 0; a date that is not one, its record
+// skipped) is reported on standard error as
+// "FILE:LINE: close '1.2.3' is not a number (read as 0)". When the
 // import stops before the end of the file (a header or a line of text) a
 // note with the line number goes to standard error.
 bool LoadQuoteFile(const std::string& file, const QuoteReading& reading, std::vector<Bar>& bars, int& exitCode);

@@ -87,37 +87,59 @@ constexpr const char* kTrades = "trades";
 constexpr const char* kResult = "tenths of a point";
 constexpr const char* kRatio = "ratio";
 
+// One printed statistic: the member of the record it reads, either a count
+// or a number, under the member's own name.
+struct StatisticLine {
+    const char* name;
+    int32_t TradeStats::*count;
+    double TradeStats::*number;
+    const char* unit;
+};
+#define ZENTRIK_COUNT(member, unit) \
+    StatisticLine { #member, &TradeStats::member, nullptr, unit }
+#define ZENTRIK_NUMBER(member, unit) \
+    StatisticLine { #member, nullptr, &TradeStats::member, unit }
+// The statistics after the trade count, in the order of the record.
+constexpr StatisticLine kStatisticLines[] = {
+    ZENTRIK_NUMBER(yearFactor, "365 / days from the first open to the last close"),
+    ZENTRIK_COUNT(buyCount, kTrades),
+    ZENTRIK_COUNT(buyWins, kTrades),
+    ZENTRIK_COUNT(buyLosses, kTrades),
+    ZENTRIK_NUMBER(buyAverage, kResult),
+    ZENTRIK_COUNT(sellCount, kTrades),
+    ZENTRIK_COUNT(sellWins, kTrades),
+    ZENTRIK_COUNT(sellLosses, kTrades),
+    ZENTRIK_NUMBER(sellAverage, kResult),
+    ZENTRIK_NUMBER(averageResult, kResult),
+    ZENTRIK_NUMBER(profitFactor, "ratio of gross profit to gross loss (0 without losses)"),
+    ZENTRIK_NUMBER(maxDrawdown, kResult),
+    ZENTRIK_COUNT(maxLossStreak, kTrades),
+    ZENTRIK_NUMBER(grossProfit, kResult),
+    ZENTRIK_NUMBER(grossLoss, kResult),
+    ZENTRIK_NUMBER(meanToDeviation, kRatio),
+    ZENTRIK_NUMBER(runsZ, "Z value of the runs test"),
+    ZENTRIK_NUMBER(pessimisticReturn, kResult),
+    ZENTRIK_NUMBER(tStatistic, "t value of the mean result, 2 decimals"),
+    ZENTRIK_NUMBER(tConfidence, "probability (0-1), two-sided"),
+};
+#undef ZENTRIK_COUNT
+#undef ZENTRIK_NUMBER
+
+void PrintStatistic(const char* name, const std::string& value, const char* unit) {
+    std::printf("%-18s %-24s %s\n", name, value.c_str(), unit);
+}
+
 int PrintStatistics(const TradeStats& stats) {
-    auto line = [](const char* name, const std::string& value, const char* unit) {
-        std::printf("%-18s %-24s %s\n", name, value.c_str(), unit);
-    };
-    auto integer = [&](const char* name, int32_t value, const char* unit) { line(name, std::to_string(value), unit); };
-    auto number = [&](const char* name, double value, const char* unit) { line(name, FormatNumber(value), unit); };
     std::printf("# results in tenths of a point (ten per point of price movement), after the spread\n");
-    integer("tradeCount", stats.tradeCount, kTrades);
+    PrintStatistic("tradeCount", std::to_string(stats.tradeCount), kTrades);
     if (stats.tradeCount <= 5) {
         std::printf("# the other statistics need at least 6 trades\n");
     } else {
-        number("yearFactor", stats.yearFactor, "365 / days from the first open to the last close");
-        integer("buyCount", stats.buyCount, kTrades);
-        integer("buyWins", stats.buyWins, kTrades);
-        integer("buyLosses", stats.buyLosses, kTrades);
-        number("buyAverage", stats.buyAverage, kResult);
-        integer("sellCount", stats.sellCount, kTrades);
-        integer("sellWins", stats.sellWins, kTrades);
-        integer("sellLosses", stats.sellLosses, kTrades);
-        number("sellAverage", stats.sellAverage, kResult);
-        number("averageResult", stats.averageResult, kResult);
-        number("profitFactor", stats.profitFactor, "ratio of gross profit to gross loss (0 without losses)");
-        number("maxDrawdown", stats.maxDrawdown, kResult);
-        integer("maxLossStreak", stats.maxLossStreak, kTrades);
-        number("grossProfit", stats.grossProfit, kResult);
-        number("grossLoss", stats.grossLoss, kResult);
-        number("meanToDeviation", stats.meanToDeviation, kRatio);
-        number("runsZ", stats.runsZ, "Z value of the runs test");
-        number("pessimisticReturn", stats.pessimisticReturn, kResult);
-        number("tStatistic", stats.tStatistic, "t value of the mean result, 2 decimals");
-        number("tConfidence", stats.tConfidence, "probability (0-1), two-sided");
+        for (const StatisticLine& line : kStatisticLines) {
+            PrintStatistic(line.name,
+                           line.count != nullptr ? std::to_string(stats.*line.count) : FormatNumber(stats.*line.number),
+                           line.unit);
+        }
     }
     return FinishOutput();
 }

@@ -106,7 +106,6 @@ int RunExport(const std::vector<std::string>& args) {
     }
     std::vector<Bar> bars;
     if (!LoadQuoteFile(file, options.reading, bars, exitCode)) return exitCode;
-    if (bars.empty()) return FailNoBars(file, options.reading.prn);
 
     const std::size_t rows = bars.size();
     const std::size_t columns = numbers.size();

@@ -103,8 +103,11 @@ bool LoadQuoteFile(const std::string& file, const QuoteReading& reading, std::ve
             }
             std::fprintf(stderr, "zentrik: note: the file is read as the library reads it; --strict refuses it\n");
         }
-        // Without a bar the caller's one-line failure names the cause.
-        if (check.stored > 0) NoteImportStop(file, check);
+        if (check.stored == 0) {
+            exitCode = FailNoBars(file, reading.prn);
+            return false;
+        }
+        NoteImportStop(file, check);
         return true;
     }
 }

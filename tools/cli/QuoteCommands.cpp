@@ -16,9 +16,11 @@ struct QuoteOptions {
     QuoteReading reading;
 };
 
-// Parses the quote options among the positional arguments. False, with the
-// message already printed, on a bad option.
-bool ParseQuoteOptions(const std::vector<std::string>& args, QuoteOptions& options, int& exitCode) {
+// Parses the quote options among the positional arguments, of which the
+// command takes `positionals` (its usage: "zentrik " + usage + the options).
+// False, with the message already printed, on a bad option or count.
+bool ParseQuoteOptions(const std::vector<std::string>& args, std::size_t positionals, const char* usage,
+                       QuoteOptions& options, int& exitCode) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (TakeQuoteOption(args, i, options.reading, exitCode)) {
             if (exitCode != kExitOk) return false;
@@ -30,19 +32,19 @@ bool ParseQuoteOptions(const std::vector<std::string>& args, QuoteOptions& optio
             options.positional.push_back(args[i]);
         }
     }
+    if (options.positional.size() != positionals) {
+        exitCode = Fail(kExitUsage, std::string("usage: zentrik ") + usage + kQuoteOptionsUsage);
+        return false;
+    }
     return true;
 }
 
 int RunBars(const std::vector<std::string>& args) {
     QuoteOptions options;
     int exitCode = kExitOk;
-    if (!ParseQuoteOptions(args, options, exitCode)) return exitCode;
-    if (options.positional.size() != 1) {
-        return Fail(kExitUsage, std::string("usage: zentrik bars FILE ") + kQuoteOptionsUsage);
-    }
+    if (!ParseQuoteOptions(args, 1, "bars FILE ", options, exitCode)) return exitCode;
     std::vector<Bar> bars;
     if (!LoadQuoteFile(options.positional[0], options.reading, bars, exitCode)) return exitCode;
-    if (bars.empty()) return FailNoBars(options.positional[0], options.reading.prn);
     std::printf("time,open,high,low,close,volume\n");
     for (const Bar& bar : bars) {
         std::printf("%s,%s,%s,%s,%s,%d\n", FormatBarTime(bar.time).c_str(), FormatNumber(bar.open).c_str(),
@@ -55,16 +57,12 @@ int RunBars(const std::vector<std::string>& args) {
 int RunIndicator(const std::vector<std::string>& args) {
     QuoteOptions options;
     int exitCode = kExitOk;
-    if (!ParseQuoteOptions(args, options, exitCode)) return exitCode;
-    if (options.positional.size() != 2) {
-        return Fail(kExitUsage, std::string("usage: zentrik indicator N FILE ") + kQuoteOptionsUsage);
-    }
+    if (!ParseQuoteOptions(args, 2, "indicator N FILE ", options, exitCode)) return exitCode;
     int number = 0;
     if (!ParseIndicatorNumber(options.positional[0], number, exitCode)) return exitCode;
     const std::string& file = options.positional[1];
     std::vector<Bar> bars;
     if (!LoadQuoteFile(file, options.reading, bars, exitCode)) return exitCode;
-    if (bars.empty()) return FailNoBars(file, options.reading.prn);
     std::vector<double> result(bars.size());
     const std::int32_t count = static_cast<std::int32_t>(bars.size());
     const std::int32_t status = Indikator(number, result.data(), count, bars.data());
