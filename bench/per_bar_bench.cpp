@@ -191,7 +191,10 @@ struct BareHilbert {
     std::int64_t trailingAt;
     Taps det[2], quad[2], ji[2], jq[2];
     int ring = 0;
-    double x3 = 0, x2 = 0, y3 = 0, y2 = 0, i2p = 0, q2p = 0, re = 0, im = 0, period = 0, adj = 0, r;
+    // The detrended values of the two latest bars of each parity (0 even,
+    // 1 odd): older two bars back of the newer.
+    double older[2] = {0, 0}, newer[2] = {0, 0};
+    double i2p = 0, q2p = 0, re = 0, im = 0, period = 0, adj = 0, r;
     double inPhase = 0, q1 = 0;
 
     BareHilbert(const Bar* bars, std::int32_t base, std::int32_t first, double degrees)
@@ -227,7 +230,7 @@ struct BareHilbert {
         const int odd = n & 1;
         adj = ToDouble(Extended(0.075) * period + Extended(0.54));
         const double s = Smooth(b[n].close);
-        inPhase = odd ? x3 : y3;
+        inPhase = older[odd ^ 1];
         const double d = Tap(det[odd], s);
         q1 = Tap(quad[odd], d);
         const double jI = Tap(ji[odd], inPhase);
@@ -235,13 +238,8 @@ struct BareHilbert {
         if (odd) ring = ring == 2 ? 0 : ring + 1;
         const double q2 = ToDouble(Extended(0.2) * (Extended(q1) + jI) + Extended(0.8) * q2p);
         const double i2 = ToDouble(Extended(0.2) * (Extended(inPhase) - jQ) + Extended(0.8) * i2p);
-        if (odd) {
-            y3 = y2;
-            y2 = d;
-        } else {
-            x3 = x2;
-            x2 = d;
-        }
+        older[odd] = newer[odd];
+        newer[odd] = d;
         re = ToDouble(Extended(0.2) * (Extended(i2) * i2p + Extended(q2) * q2p) + Extended(0.8) * re);
         im = ToDouble(Extended(0.2) * (Extended(i2) * q2p - Extended(q2) * i2p) + Extended(0.8) * im);
         q2p = q2;

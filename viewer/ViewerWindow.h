@@ -124,19 +124,20 @@ private:
     int lastStatus_ = 0;
     QString quoteFile_;
 
-    QMenuBar* menuBar_ = nullptr;
-    QAction* openAction_ = nullptr;
-    QChart* chart_ = nullptr;
-    ChartView* chartView_ = nullptr;
-    QCandlestickSeries* candles_ = nullptr;
-    QLineSeries* indicatorLine_ = nullptr;
-    QCategoryAxis* timeAxis_ = nullptr;  // the dates and times shown
-    QValueAxis* barAxis_ = nullptr;      // the bar positions the series are drawn on (hidden)
-    QValueAxis* priceAxis_ = nullptr;
-    QValueAxis* indicatorAxis_ = nullptr;
-    QComboBox* indicatorChooser_ = nullptr;
-    QTextEdit* hintText_ = nullptr;
-    QLabel* quoteNotice_ = nullptr;
+    // The widgets, each owned by the window as its Qt parent.
+    QMenuBar* menuBar_{};
+    QAction* openAction_{};
+    QChart* chart_{};
+    ChartView* chartView_{};
+    QCandlestickSeries* candles_{};
+    QLineSeries* indicatorLine_{};
+    QCategoryAxis* timeAxis_{};  // the dates and times shown
+    QValueAxis* barAxis_{};      // the bar positions the series are drawn on (hidden)
+    QValueAxis* priceAxis_{};
+    QValueAxis* indicatorAxis_{};
+    QComboBox* indicatorChooser_{};
+    QTextEdit* hintText_{};
+    QLabel* quoteNotice_{};
     QString quoteProblem_;
 
     Range fullPrice_{-1.0, 1.0};
