@@ -47,7 +47,8 @@ class IndicatorInfo(ctypes.Structure):
 
 
 class IndicatorInfo2(ctypes.Structure):
-    _fields_ = [("info", IndicatorInfo), ("title", ctypes.c_char_p), ("description", ctypes.c_char_p)]
+    _fields_ = [("info", IndicatorInfo), ("title", ctypes.c_char_p), ("description", ctypes.c_char_p),
+                ("stableFrom", ctypes.c_int32), ("stableIsApproximate", ctypes.c_int32)]
 
 
 def text(value):
@@ -89,11 +90,10 @@ class Library:
             "firstBar": info.firstBar, "title": text(info2.title), "description": text(info2.description),
             "count": count,
         }
-        # Figures that later versions of the structure append are read when
-        # the library fills them.
-        for field in ("stableFrom",):
-            if hasattr(info2, field):
-                row[field] = getattr(info2, field)
+        # The first bar whose value is the indicator's own, and whether a
+        # recursion or a state makes that bar a bound.
+        row["stableFrom"] = info2.stableFrom
+        row["stableIsApproximate"] = bool(info2.stableIsApproximate)
         return row
 
     def numbers(self, count):
@@ -242,8 +242,9 @@ def facts_html(row):
     cells = [("kernel", html.escape(row["kernel"])),
              ("inputs", html.escape(", ".join(row["inputs"]) or "none")),
              ("first bar written", f"{row['firstBar']} (on {row['count']} bars)")]
-    if "stableFrom" in row:
-        cells.append(("values its own from", f"bar {row['stableFrom']}"))
+    approximate = (" (a recursion or a state takes part: there its start has faded to 2<sup>-30</sup>)"
+                   if row["stableIsApproximate"] else " (exact: nothing earlier changes the values from there on)")
+    cells.append(("stableFrom: values its own from", f"bar {row['stableFrom']}{approximate}"))
     out = "<table>\n" + "".join(f"<tr><th>{k}</th><td>{v}</td></tr>\n" for k, v in cells) + "</table>\n"
     if row["parameters"]:
         out += "<h2>Parameters</h2>\n<table>\n<tr><th>name</th><th>value</th><th>accepted</th></tr>\n"
@@ -301,9 +302,9 @@ def indicator_page(row, chart, previous, following, status):
         body += f"<p class=\"caption\">Named entry <code>{html.escape(row['name'])}</code></p>\n"
     body += description_html(row["description"])
     body += facts_html(row)
-    stable = row.get("stableFrom", row["firstBar"])
+    stable = row["stableFrom"]
     body += ("<h2>Chart</h2>\n<p class=\"muted\">The sample history data/USDJPY60.csv (synthetic hourly USD/JPY, "
-             f"{row['count']} bars); shaded: bars 0 to {max(stable - 1, 0)}, before the values are the indicator's own"
+             f"{row['count']} bars); shaded: bars 0 to {max(stable - 1, 0)}, before stableFrom, where the values become the indicator's own"
              + (f"; status {status}" if status else "") + ".</p>\n")
     body += f"<img class=\"chart\" src=\"{html.escape(chart)}\" alt=\"Chart of {html.escape(head)}\">\n"
     body += usage_html(row)
@@ -367,7 +368,7 @@ def main():
         values, status = library.compute_number(row["number"], bars, count)
         chart = f"{row['number']}.svg"
         jobs.append((os.path.join(out, "n", chart), f"{row['number']}", close, values,
-                     row.get("stableFrom", row["firstBar"]), row["firstBar"]))
+                     row["stableFrom"], row["firstBar"]))
         previous = (f"{row['number'] - 1}.html", str(row["number"] - 1)) if k > 0 else None
         following = (f"{row['number'] + 1}.html", str(row["number"] + 1)) if k + 1 < len(numbers) else None
         pages.append((os.path.join(out, "n", f"{row['number']}.html"), indicator_page(row, chart, previous, following, status)))
@@ -375,7 +376,7 @@ def main():
         values, status = library.compute_entry(row, bars, count)
         chart = f"{row['name']}.svg"
         jobs.append((os.path.join(out, "e", chart), row["name"], close, values,
-                     row.get("stableFrom", row["firstBar"]), row["firstBar"]))
+                     row["stableFrom"], row["firstBar"]))
         previous = (f"{entries[k - 1]['name']}.html", entries[k - 1]["name"]) if k > 0 else None
         following = (f"{entries[k + 1]['name']}.html", entries[k + 1]["name"]) if k + 1 < len(entries) else None
         pages.append((os.path.join(out, "e", f"{row['name']}.html"), indicator_page(row, chart, previous, following, status)))

@@ -388,7 +388,8 @@ ZENTRIK_API int32_t ZENTRIK_CALL ASCTrend(double *result, int32_t count, const B
  * loaded. firstBar is the first bar whose value the indicator defines on a
  * history of `count` bars with the given parameters; bars before it read
  * 0.0 (or a lead-in the indicator documents); it equals count when the
- * history is too short for any value.
+ * history is too short for any value. The first bar whose value is the
+ * indicator's own (stableFrom) is in ZentrikIndicatorInfo2 below.
  * ------------------------------------------------------------------------ */
 
 /* Bar fields an indicator reads. */
@@ -451,6 +452,21 @@ typedef struct ZentrikIndicatorInfo2 {
     const char *description;   /* English description: what it measures, formula in words, inputs,
                                   unit and usual range, sign convention, parameters (UTF-8, may hold
                                   line breaks) */
+    /* Appended after the texts: */
+    int32_t stableFrom;        /* the first bar whose value is the indicator's own on a history of `count`
+                                  bars: no carried price, zero fill or window reaching before bar 0, no
+                                  stage whose input is still warming up (a value there and later reads no
+                                  bar more than stableFrom bars back); at least firstBar, count when no
+                                  bar is. Each kernel states it as a rule of its parameters; a number
+                                  combines its stages (a stage reading another's output adds its own
+                                  figure to the input's; a change adds one bar) */
+    int32_t stableIsApproximate; /* 1 when a recursion takes part (exponential, Wilder, adaptive, Jurik-style
+                                  averages) or a path-dependent state (stops, trend systems, signal codes):
+                                  the value never forgets its start exactly; stableFrom is then where the
+                                  start's weight has fallen to 2^-30 of the value (per-bar decay r: the
+                                  smallest k with r^k <= 2^-30 after the recursion's first bar), or for an
+                                  adaptive factor or a state a bound its tests reach. 0: from stableFrom
+                                  on the value is exactly the same whatever came earlier */
 } ZentrikIndicatorInfo2;
 
 ZENTRIK_API int32_t ZENTRIK_CALL IndikatorInfo2(int32_t number, int32_t count, ZentrikIndicatorInfo2 *info, int32_t infoSize);

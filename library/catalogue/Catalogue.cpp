@@ -178,6 +178,79 @@ std::int32_t FirstDefinedBar(std::int32_t number, std::int32_t count) {
 
 namespace {
 
+// The stable bar of a series of the frame that `row` writes or reads, before
+// clipping: a price column is its own from bar 0; a series a stage writes is
+// that stage's (its first or its second output alike). A stage that reads a
+// series written by the other stage (as its close or as its second input)
+// starts its own warm-up only where that input is stable, so the two add.
+std::int64_t SeriesStableFrom(const Recipe& recipe, Slot slot, std::int32_t count, bool& approximate, int depth = 0) {
+    const Row& row = *recipe.row;
+    if (slot == Slot::None || slot == Slot::C || slot == Slot::H || slot == Slot::L || slot == Slot::O ||
+        slot == Slot::D || depth > 2) {
+        return 0;
+    }
+    std::int64_t bar = 0;
+    for (std::size_t s = 0; s < 2; ++s) {
+        const Stage& stage = row.stages[s];
+        if (stage.kernel == nullptr || (stage.into != slot && stage.second != slot)) continue;
+        const KernelDescriptor& kernel = *stage.kernel;
+        approximate = approximate || kernel.stable.approximate;
+        const std::int32_t first = kernel.firstBar(recipe.params[s], count);
+        std::int64_t own = kernel.stable.bars != nullptr ? kernel.stable.bars(recipe.params[s], count) : first;
+        std::int64_t input = 0;
+        for (const Slot read : {stage.close, stage.aux}) {
+            if (read != Slot::C && read != Slot::None) {
+                input = std::max(input, SeriesStableFrom(recipe, read, count, approximate, depth + 1));
+            }
+        }
+        bar = std::max({bar, std::int64_t{first}, own + input});
+    }
+    return bar;
+}
+
+}  // namespace
+
+std::int32_t StableFrom(std::int32_t number, std::int32_t count, bool* approximate) {
+    bool settles = false;
+    std::int64_t bar = std::max(count, 0);
+    if (number >= 0 && number < kNumbers && count >= 1) {
+        const Recipe& recipe = RecipeTable()[static_cast<std::size_t>(number)];
+        if (recipe.row != nullptr) {
+            const Post& post = recipe.row->post;
+            switch (post.form) {
+                case Form::Direct: bar = SeriesStableFrom(recipe, Slot::R, count, settles); break;
+                case Form::Change:  // one bar more than the series it differences
+                    bar = SeriesStableFrom(recipe, post.x, count, settles) + 1;
+                    break;
+                case Form::Spread:
+                    bar = std::max(SeriesStableFrom(recipe, post.x, count, settles),
+                                   SeriesStableFrom(recipe, post.y, count, settles));
+                    break;
+                case Form::CrossingProduct:  // the later of the two, one bar back as well
+                    bar = std::max(SeriesStableFrom(recipe, post.x, count, settles),
+                                   SeriesStableFrom(recipe, post.y, count, settles)) +
+                          1;
+                    break;
+                case Form::SignalCopy: {
+                    // The signal stage writes no frame series: its own figure.
+                    for (std::size_t s = 0; s < 2; ++s) {
+                        const Stage& stage = recipe.row->stages[s];
+                        if (stage.kernel == nullptr) continue;
+                        settles = settles || stage.kernel->stable.approximate;
+                        bar = stage.kernel->StableFrom(recipe.params[s], count);
+                    }
+                    break;
+                }
+            }
+            bar = std::max<std::int64_t>(bar, FirstDefinedBar(number, count));
+        }
+    }
+    if (approximate != nullptr) *approximate = settles;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(bar, 0, std::max(count, 0)));
+}
+
+namespace {
+
 // The column of a frame series; R and None have none.
 unsigned ColumnOf(Slot slot) {
     switch (slot) {

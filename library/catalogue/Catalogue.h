@@ -137,6 +137,15 @@ std::int32_t CountTableFaults();
 // (bars before it read 0.0); count when it defines none.
 std::int32_t FirstDefinedBar(std::int32_t number, std::int32_t count);
 
+// The first bar from which number `number`'s value is its own on a history
+// of `count` bars (registry/Descriptors.h, StableRule), combined over its
+// stages and form: a stage reading another stage's series adds its own
+// figure to that series'; a change or crossing product adds one bar; a spread
+// takes the later of its two series. Never before FirstDefinedBar; count when
+// no bar is. *approximate (when not null) is set when a recursion or a state
+// machine takes part (the figure is then the rule's bound, not exact).
+std::int32_t StableFrom(std::int32_t number, std::int32_t count, bool* approximate = nullptr);
+
 // Outputs of kernel runs kept for reuse between the numbers of one batch:
 // a stage whose output depends only on its kernel, its parameters and the
 // price columns (not on a scratch series) is run once and copied after.

@@ -105,6 +105,9 @@ ZENTRIK_API int32_t ZENTRIK_CALL IndikatorInfo2(int32_t number, int32_t count, Z
     if (status != ZENTRIK_OK) return status;
     full.title = NumberTitle(number);
     full.description = NumberDescription(number);
+    bool approximate = false;
+    full.stableFrom = StableFrom(number, count, &approximate);
+    full.stableIsApproximate = approximate ? 1 : 0;
     return CopyOut(full, info, infoSize);
 }
 
@@ -117,6 +120,7 @@ ZENTRIK_API int32_t ZENTRIK_CALL EntryInfo2(int32_t index, int32_t count, const 
     if (index < 0 || index >= kNamedEntryCount || count < 1) return status;
     full.title = EntryTitle(index);
     full.description = EntryDescription(index);
+    full.stableFrom = EntryStableFrom(index, count, parameters, &full.stableIsApproximate);
     CopyOut(full, info, infoSize);
     return status;
 }

@@ -289,6 +289,11 @@ void AcceleratorOscillator(double* result, const double* priceA, const double* p
     }
 }
 
+std::int32_t VolatilityLongestPeriod(std::int32_t len) {
+    if (len < 0 || len >= kMaxVolatilityPeriods) return 0;
+    return VolatilityPeriods(len).back();
+}
+
 void AverageSpreadVolatility(double* result, const double* priceA, const double* priceB, std::int32_t len,
                              std::int32_t count) {
     if (len < 0 || len >= kMaxVolatilityPeriods || count < 1) return;

@@ -64,6 +64,10 @@ void SuperAverages(double* result, const double* source, std::int32_t N, std::in
 // 50 .. count - 1; with count <= 50 nothing is read or written.
 void AcceleratorOscillator(double* result, const double* priceA, const double* priceB, std::int32_t count);
 
+// The longest of the periods that AverageSpreadVolatility averages for
+// `len` (0 .. 299).
+std::int32_t VolatilityLongestPeriod(std::int32_t len);
+
 // Volatility as the spread of m simple averages of the median price
 // (A + B) * 0.5: periods 2, 5, 8, 11, 14, 17, 21, ... (five per step, the
 // step growing by 1 after each five), m = 5 * (len / 5 + 1) of them (15 for

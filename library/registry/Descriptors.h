@@ -1,7 +1,8 @@
 // One descriptor per kernel that an entry or a catalogue row runs: what it
 // is called, which bar fields it reads, which integer parameters it takes
 // (with the range it accepts and the value a caller would start from), the
-// first bar whose value it defines, and one uniform way to run it.
+// first bar whose value it defines, the first bar whose value is its own
+// (StableRule), and one uniform way to run it.
 //
 // The named entries and the catalogue's rows are thin data over these
 // descriptors: a new indicator is a kernel, a descriptor here, and an entry
@@ -89,6 +90,27 @@ using FirstBarRule = std::int32_t (*)(const std::int32_t* p, std::int32_t count)
 using CountRule = bool (*)(const std::int32_t* p, std::int32_t count);
 using KernelRunner = void (*)(const KernelRun& run);
 
+// From which bar a kernel's output is its own on a history that starts at
+// bar 0: not a carried price, not a zero fill, not a window that still
+// reaches before bar 0, not a recursion whose start still shows. `bars` gives
+// that bar for parameters p (before clipping to count; at least the first
+// bar); a value there and later reads no bar more than that many bars back.
+// For a recursion that never forgets its start exactly (the exponential and
+// Wilder averages, the adaptive and Jurik-style averages) `approximate` is
+// set and `bars` gives the first bar where the start's weight in the value
+// has fallen to 2^-30 or below (kSettleExponent): the smallest k with
+// r^k <= 2^-30 for a per-bar decay r, counted from the bar where the
+// recursion starts. Where the decay itself follows the prices (the adaptive
+// averages, the Hilbert pipeline) and for path-dependent state machines
+// (stops, trend systems, signal codes, which forget their start at a
+// reversal the data decide) it is set too, and `bars` is a bound that the
+// kernel's test histories reach (tests/stable_from_test.cpp).
+struct StableRule {
+    FirstBarRule bars = nullptr;
+    bool approximate = false;
+};
+inline constexpr int kSettleExponent = 30;
+
 struct KernelDescriptor {
     const char* name;
     unsigned inputs;   // InputField bits
@@ -103,6 +125,8 @@ struct KernelDescriptor {
     // instead of from columns (the same doubles, so the same bits): a named
     // entry then copies nothing. Null for a kernel without that form.
     KernelRunner runOnBars = nullptr;
+    // From which bar the output is the kernel's own (see StableRule).
+    StableRule stable = {};
 
     // True when every parameter lies in its accepted range.
     bool Accepts(const std::int32_t* p) const {
@@ -119,6 +143,13 @@ struct KernelDescriptor {
     std::int32_t FirstDefinedBar(const std::int32_t* p, std::int32_t count) const {
         const std::int32_t bar = firstBar(p, count);
         return bar < 0 ? 0 : (bar > count ? count : bar);
+    }
+    // The stable rule's bar, never before the first defined bar, clipped to
+    // 0 .. count.
+    std::int32_t StableFrom(const std::int32_t* p, std::int32_t count) const {
+        const std::int32_t first = FirstDefinedBar(p, count);
+        const std::int32_t bar = stable.bars != nullptr ? stable.bars(p, count) : first;
+        return bar < first ? first : (bar > count ? count : bar);
     }
 };
 

@@ -62,6 +62,17 @@ void FillParameterInfo(const KernelDescriptor& kernel, const std::int32_t* value
     }
 }
 
+std::int32_t EntryStableFrom(std::int32_t index, std::int32_t count, const std::int32_t* parameters,
+                             std::int32_t* approximate) {
+    const KernelDescriptor& kernel = *kNamedEntries[index].kernel;
+    std::int32_t values[2] = {kernel.parameters[0].value, kernel.parameters[1].value};
+    if (parameters != nullptr) {
+        for (std::int32_t k = 0; k < kernel.parameterCount; ++k) values[k] = parameters[k];
+    }
+    *approximate = kernel.stable.approximate ? 1 : 0;
+    return kernel.Accepts(values, count) ? kernel.StableFrom(values, count) : count;
+}
+
 }  // namespace zentrik
 
 using namespace zentrik;

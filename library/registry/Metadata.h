@@ -18,4 +18,10 @@ namespace zentrik {
 void FillParameterInfo(const KernelDescriptor& kernel, const std::int32_t* values, ZentrikIndicatorInfo& info,
                        std::int32_t count = 0);
 
+// From which bar named entry `index` is its own on `count` bars with
+// `parameters` (null: the descriptor's values); count for parameters the
+// entry refuses. *approximate gets 1 when the kernel's figure is a bound.
+std::int32_t EntryStableFrom(std::int32_t index, std::int32_t count, const std::int32_t* parameters,
+                             std::int32_t* approximate);
+
 }  // namespace zentrik

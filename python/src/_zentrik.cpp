@@ -480,6 +480,8 @@ py::dict InfoDict(const ZentrikIndicatorInfo2& full) {
     }
     d["parameters"] = parameters;
     d["firstBar"] = info.firstBar;
+    d["stableFrom"] = full.stableFrom;
+    d["stableIsApproximate"] = full.stableIsApproximate != 0;
     d["title"] = full.title != nullptr ? py::str(full.title) : py::str("");
     d["description"] = full.description != nullptr ? py::str(full.description) : py::str("");
     return d;

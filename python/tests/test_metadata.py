@@ -15,14 +15,20 @@ INPUT_NAMES = {"open", "high", "low", "close", "time"}
 
 def test_catalogue_frame():
     table = zentrik.catalogue()
-    assert table.shape == (461, 8)
-    assert list(table.columns) == ["number", "caption", "kernel", "inputs", "parameters", "first_bar", "title",
-                                   "description"]
+    assert table.shape == (461, 10)
+    assert list(table.columns) == ["number", "caption", "kernel", "inputs", "parameters", "first_bar",
+                                   "stable_from", "stable_is_approximate", "title", "description"]
     assert list(table["number"]) == list(range(461)) and list(table.index) == list(range(461))
     assert all(isinstance(c, str) and c for c in table["caption"])
     for inputs in table["inputs"]:
         assert set(filter(None, inputs.split(","))) <= INPUT_NAMES
     assert ((table["first_bar"] >= 0) & (table["first_bar"] <= 1101)).all()
+    assert ((table["stable_from"] >= table["first_bar"]) & (table["stable_from"] <= 1101)).all()
+    # The close minus the Jurik-style average of 3: written from bar 15, its
+    # own once the average's 300-bar window is full.
+    assert table.loc[343, "first_bar"] == 15 and table.loc[343, "stable_from"] == 300
+    assert bool(table.loc[343, "stable_is_approximate"])
+    assert table.loc[0, "stable_from"] == 2 and not table.loc[0, "stable_is_approximate"]
 
 
 def test_entries_frame_lists_every_named_function():
@@ -35,12 +41,14 @@ def test_entries_frame_lists_every_named_function():
 
 
 @pytest.mark.parametrize("number", range(461))
-def test_warmup_nan_marks_exactly_the_bars_before_the_first_defined_one(number, sample_frame):
+def test_warmup_nan_marks_exactly_the_bars_before_stable_from(number, sample_frame):
     zero = zentrik.indikator(number, sample_frame).to_numpy()
     nan = zentrik.indikator(number, sample_frame, warmup="nan").to_numpy()
-    first = _zentrik.indikator_info(number, len(sample_frame))["firstBar"]
-    assert np.isnan(nan[:first]).all()
-    assert same_bits(nan[first:], zero[first:])
+    info = _zentrik.indikator_info(number, len(sample_frame))
+    first, stable = info["firstBar"], info["stableFrom"]
+    assert first <= stable <= len(sample_frame)
+    assert np.isnan(nan[:stable]).all()
+    assert same_bits(nan[stable:], zero[stable:])
     # The C contract: bars before the first defined one read 0.0.
     assert (zero[:first] == 0.0).all()
 
@@ -66,8 +74,8 @@ def test_named_entry_equals_the_c_entry(name, clib, sample_frame, sample_records
         assert same_bits(getattr(zentrik, name.lower())(sample_frame, *defaults).to_numpy(), expected)
     # warmup="nan"
     nan = function(sample_frame, warmup="nan").to_numpy()
-    first = info["firstBar"]
-    assert np.isnan(nan[:first]).all() and same_bits(nan[first:], expected[first:])
+    first, stable = info["firstBar"], info["stableFrom"]
+    assert np.isnan(nan[:stable]).all() and same_bits(nan[stable:], expected[stable:])
     assert (expected[:first] == 0.0).all()
 
 
@@ -92,6 +100,7 @@ def test_named_entry_signature_ranges_and_doc(name, sample_frame):
         with pytest.raises(TypeError):
             function(sample_frame, **{p["name"]: 3.5})
     assert info["caption"] in function.__doc__
+    assert f"own from bar {info['stableFrom']} on" in " ".join(function.__doc__.split())
     with pytest.raises(TypeError):
         function(sample_frame, no_such_parameter=1)
 
@@ -104,3 +113,13 @@ def test_reading_times_needs_times(sample_frame):
     plain = sample_frame.reset_index(drop=True)
     with pytest.raises(ValueError, match="bar times"):
         zentrik.indikator(int(timed.index[0]), plain)
+
+
+def test_warmup_nan_covers_a_recursion_start(sample_frame):
+    # Wilder's smoothing of 50 bars starts at bar 0: its first values still
+    # carry that start, so warmup="nan" hides them although they are written.
+    info = _zentrik.entry_info(_zentrik.entry_index("RSI"), len(sample_frame), [50])
+    assert info["firstBar"] == 0 and info["stableIsApproximate"]
+    assert 0 < info["stableFrom"] < len(sample_frame)
+    nan = zentrik.RSI(sample_frame, period=50, warmup="nan").to_numpy()
+    assert np.isnan(nan[:info["stableFrom"]]).all() and not np.isnan(nan[info["stableFrom"]:]).any()

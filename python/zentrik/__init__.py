@@ -9,7 +9,9 @@ and pass the result instead of the frame to reuse them across calls.
 
 Results are float64 numpy arrays, or Series on the frame's index for a
 DataFrame input, written in place by the library. Warm-up bars read 0.0 as
-in C; ``warmup="nan"`` puts NaN before the indicator's first defined bar.
+in C; ``warmup="nan"`` puts NaN before the indicator's ``stable_from``, the
+first bar whose value is its own (no carried price, zero fill or partial
+window; see :func:`catalogue`).
 A failure status of the library raises a :class:`ZentrikError` subclass
 named after the status (``zentrik.ERangeError``, ...).
 

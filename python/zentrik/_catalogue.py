@@ -49,7 +49,8 @@ def indikator(number: int, data=None, *, warmup: str = "zero", **arrays):
     of ``data``.
 
     Returns a float64 Series on the frame's index (a numpy array for array
-    inputs). Warm-up bars read 0.0, or NaN with ``warmup="nan"``.
+    inputs). Warm-up bars read 0.0; with ``warmup="nan"`` every bar before
+    the number's ``stable_from`` (the first bar whose value is its own) is NaN.
     """
     check_warmup(warmup)
     number = _check_number(number)
@@ -62,7 +63,7 @@ def indikator(number: int, data=None, *, warmup: str = "zero", **arrays):
     if status:
         raise_status(status, f"Indikator({number})", result)
     if warmup == "nan":
-        result[:info["firstBar"]] = np.nan
+        result[:info["stableFrom"]] = np.nan
     return bar_data.wrap(result, number)
 
 
@@ -74,7 +75,8 @@ def compute(data=None, numbers: Iterable[int] = (), *, warmup: str = "zero", thr
     One library call (IndikatorBatch) computes them all, sharing the bar
     columns and the kernel runs that several numbers have in common, on
     ``threads`` threads (1 .. MAX_THREADS); the values are those of
-    :func:`indikator` bit for bit whatever the thread count."""
+    :func:`indikator` bit for bit whatever the thread count; with
+    ``warmup="nan"`` each column is NaN before its number's stable_from."""
     check_warmup(warmup)
     if isinstance(threads, bool) or not isinstance(threads, _numbers.Integral) or not 1 <= threads <= MAX_THREADS:
         raise ValueError(f"threads must be an integer in 1 .. {MAX_THREADS}, not {threads!r}")
@@ -86,7 +88,7 @@ def compute(data=None, numbers: Iterable[int] = (), *, warmup: str = "zero", thr
     for number in numbers:
         info = _lib.indikator_info(number, max(count, 1))
         check_time(info, bar_data, f"catalogue number {number}")
-        firsts.append(info["firstBar"])
+        firsts.append(info["stableFrom"])
     # Fortran order: each number's column is one contiguous result array,
     # the layout the batch entry writes.
     values = np.empty((count, len(numbers)), dtype=np.float64, order="F")
@@ -138,6 +140,8 @@ def _info_row(info: dict) -> dict:
         "inputs": inputs_text(info["inputs"]),
         "parameters": {p["name"]: p["value"] for p in info["parameters"]},
         "first_bar": info["firstBar"],
+        "stable_from": info["stableFrom"],
+        "stable_is_approximate": info["stableIsApproximate"],
         "title": info["title"],
         "description": info["description"],
     }
@@ -147,19 +151,24 @@ def catalogue(count: int = HISTORY_CAPACITY) -> pd.DataFrame:
     """The CATALOGUE_SIZE catalogue numbers: number (also the index),
     caption, kernel, inputs (bar fields read, e.g. "high,low,close"),
     parameters (the values the catalogue passes, by name), first_bar
-    (first defined bar for a history of ``count`` bars), and the English
-    title and description."""
+    (first defined bar for a history of ``count`` bars), stable_from (first
+    bar whose value is the indicator's own: no carried price, zero fill,
+    partial window or warming input; a value there reads no bar more than
+    stable_from bars back), stable_is_approximate (True where a recursion or
+    a state takes part: stable_from is where its start has faded to 2^-30),
+    and the English title and description."""
     rows = [_info_row(_lib.indikator_info(n, count)) for n in range(_lib.indikator_count())]
-    frame = pd.DataFrame(rows, columns=["number", "caption", "kernel", "inputs", "parameters", "first_bar", "title",
-                                        "description"])
+    frame = pd.DataFrame(rows, columns=["number", "caption", "kernel", "inputs", "parameters", "first_bar",
+                                        "stable_from", "stable_is_approximate", "title", "description"])
     frame.index = pd.Index(frame["number"].to_numpy(), name=None)
     return frame
 
 
 def entries(count: int = HISTORY_CAPACITY) -> pd.DataFrame:
     """The named indicator entries: name (also the index), caption, kernel,
-    inputs, parameters (defaults by name), ranges, first_bar, and the
-    English title and description."""
+    inputs, parameters (defaults by name), ranges, first_bar, stable_from and
+    stable_is_approximate (as in :func:`catalogue`, for the default
+    parameters), and the English title and description."""
     rows = []
     for index in range(_lib.entry_count()):
         info = _lib.entry_info(index, count)
@@ -167,6 +176,6 @@ def entries(count: int = HISTORY_CAPACITY) -> pd.DataFrame:
         row["ranges"] = {p["name"]: (p["minimum"], p["maximum"]) for p in info["parameters"]}
         rows.append(row)
     frame = pd.DataFrame(rows, columns=["name", "caption", "kernel", "inputs", "parameters", "ranges", "first_bar",
-                                        "title", "description"])
+                                        "stable_from", "stable_is_approximate", "title", "description"])
     frame.index = pd.Index(frame["name"].to_numpy())
     return frame

@@ -26,6 +26,17 @@ def _wrapped(text: str, width: int = 76) -> list:
     return lines
 
 
+def _stable_text(info: dict) -> str:
+    """The two warm-up figures of the default parameters, in words."""
+    text = (f"With the default parameters the first value is written at bar {info['firstBar']} and the "
+            f"values are the indicator's own from bar {info['stableFrom']} on (stable_from: no carried price, "
+            "zero fill or partial window; a value there reads no bar more than that many bars back)")
+    if info["stableIsApproximate"]:
+        text += ("; a recursion or a state takes part, so that bar is where its start has faded to 2^-30 "
+                 "rather than vanished")
+    return text + "."
+
+
 def _entry_doc(info: dict) -> str:
     parameters = info["parameters"]
     lines = [
@@ -38,6 +49,8 @@ def _entry_doc(info: dict) -> str:
         "",
         f"Library entry {info['name']}; kernel {info['kernel']}; reads {inputs_text(info['inputs'])}.",
         "",
+        *_wrapped(_stable_text(info)),
+        "",
         "Parameters",
         "----------",
         "data : DataFrame, zentrik.Bars or BAR_DTYPE array (or open=, high=, low=, close= arrays)",
@@ -45,7 +58,7 @@ def _entry_doc(info: dict) -> str:
     for p in parameters:
         lines.append(f"{p['name']} : int, {range_text(p['minimum'], p['maximum'])}; default {p['value']}")
     lines += [
-        'warmup : "zero" (bars before the first defined one read 0.0) or "nan"',
+        'warmup : "zero" (bars before the first defined one read 0.0) or "nan" (NaN before stable_from)',
         "",
         "Raises zentrik.ERangeError for a parameter outside its range, and the",
         "ZentrikError subclass of any failure status the library returns.",
@@ -92,7 +105,7 @@ def _make_entry_function(index: int, info: dict):
         if status:
             raise_status(status, f"{name}{tuple(values)}", result)
         if warmup == "nan":
-            result[:meta["firstBar"]] = np.nan
+            result[:meta["stableFrom"]] = np.nan
         return bar_data.wrap(result, name)
 
     entry.__name__ = name

@@ -60,7 +60,7 @@ def _many(numbers, keys, bar_list, warmup: str, threads: int):
         for key, bar_data in zip(keys, bar_list):
             info = lib.indikator_info(number, max(len(bar_data), 1))
             check_time(info, bar_data, f"catalogue number {number} for {key!r}")
-            firsts.append(info["firstBar"])
+            firsts.append(info["stableFrom"])
         outs = [v[:, k] for v in values]
         statuses = lib.indikator_many(number, [b.array for b in bar_list], outs, threads)
         for key, status, out in zip(keys, statuses, outs):
@@ -181,7 +181,7 @@ def grid(data, name: str, *, warmup: str = "zero", threads: int = 1, **parameter
                 raise_status(status, f"{info['name']}{tuple(s)}", values[:, j])
     if warmup == "nan":
         for j, s in enumerate(sets):
-            first = lib.entry_info(index, max(count, 1), list(s))["firstBar"]
+            first = lib.entry_info(index, max(count, 1), list(s))["stableFrom"]
             values[:first, j] = np.nan
     if len(specs) == 0:
         columns = pd.Index([info["name"]])

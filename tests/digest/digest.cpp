@@ -104,18 +104,42 @@ using SheetNameFn = const char*(ZENTRIK_CALL*)();
 // (EntryCount, EntryInfo) and bound by name.
 // (Svecha has a run of its own, Srednee records the directory for the
 // journal's run; both are named here too.)
-#define DIGEST_OTHER_ENTRIES(X)                                                                                    \
-    X(Indikator, CatalogueFn)                                                                                      \
-    X(Svecha, IndicatorFn1) X(Srednee, IndicatorFn1) X(HistoryKotCSV, LoadFn) X(HistoryKotPRN, LoadFn)             \
-        X(HistoryKotCSVEx, LoadExFn) X(HistoryKotPRNEx, LoadExFn) X(Okrug, RoundFn) X(KotSlesh, PairNameFn)        \
-            X(KotNoSlesh, PairNameFn) X(Protokol, JournalFn) X(KachestvoMTS, EvaluationFn)                         \
-                X(ToExcelFile, FileExportFn) X(ToExcel, ExportFn) X(ZentrikVersion, VersionFn)                     \
-                    X(ZentrikReleaseMemory, ReleaseMemoryFn) X(IndikatorBatch, BatchFn) X(IndikatorCount, CountFn) \
-                        X(IndikatorInfo, InfoFn) X(EntryCount, CountFn) X(EntryInfo, EntryInfoFn)                  \
-                            X(EntryIndex, EntryIndexFn) X(IndikatorInfo2, Info2Fn) X(EntryInfo2, EntryInfo2Fn)     \
-                                X(IndikatorMany, ManyFn) X(EntryMany, EntryManyFn) X(EntryGrid, GridFn)            \
-                                    X(ZentrikCheckQuotes, CheckQuotesFn) X(ZentrikBarTime, BarTimeFn)              \
-                                        X(ZentrikBarTimeText, BarTimeTextFn) X(ZentrikSheetName, SheetNameFn)
+// One entry a line, kept out of clang-format, whose layout of this list
+// changes from one run to the next.
+// clang-format off
+#define DIGEST_OTHER_ENTRIES(X)               \
+    X(Indikator, CatalogueFn)                 \
+    X(Svecha, IndicatorFn1)                   \
+    X(Srednee, IndicatorFn1)                  \
+    X(HistoryKotCSV, LoadFn)                  \
+    X(HistoryKotPRN, LoadFn)                  \
+    X(HistoryKotCSVEx, LoadExFn)              \
+    X(HistoryKotPRNEx, LoadExFn)              \
+    X(Okrug, RoundFn)                         \
+    X(KotSlesh, PairNameFn)                   \
+    X(KotNoSlesh, PairNameFn)                 \
+    X(Protokol, JournalFn)                    \
+    X(KachestvoMTS, EvaluationFn)             \
+    X(ToExcelFile, FileExportFn)              \
+    X(ToExcel, ExportFn)                      \
+    X(ZentrikVersion, VersionFn)              \
+    X(ZentrikReleaseMemory, ReleaseMemoryFn)  \
+    X(IndikatorBatch, BatchFn)                \
+    X(IndikatorCount, CountFn)                \
+    X(IndikatorInfo, InfoFn)                  \
+    X(EntryCount, CountFn)                    \
+    X(EntryInfo, EntryInfoFn)                 \
+    X(EntryIndex, EntryIndexFn)               \
+    X(IndikatorInfo2, Info2Fn)                \
+    X(EntryInfo2, EntryInfo2Fn)               \
+    X(IndikatorMany, ManyFn)                  \
+    X(EntryMany, EntryManyFn)                 \
+    X(EntryGrid, GridFn)                      \
+    X(ZentrikCheckQuotes, CheckQuotesFn)      \
+    X(ZentrikBarTime, BarTimeFn)              \
+    X(ZentrikBarTimeText, BarTimeTextFn)      \
+    X(ZentrikSheetName, SheetNameFn)
+// clang-format on
 #define DIGEST_ALL_ENTRIES(X) DIGEST_OTHER_ENTRIES(X)
 
 // The pointer types above are the header's declarations.
@@ -750,7 +774,8 @@ private:
         }
     }
 
-    // The English titles and descriptions of every number and named entry.
+    // The English titles and descriptions of every number and named entry,
+    // and the first bar whose value is its own (with its flag).
     void RunTexts() {
         Fnv numbers, entries;
         std::int32_t statuses = 0;
@@ -758,6 +783,8 @@ private:
             for (const char* text : {info.info.name, info.title, info.description}) {
                 if (text != nullptr) fnv.Add(text, std::strlen(text) + 1);
             }
+            fnv.Add(&info.stableFrom, sizeof info.stableFrom);
+            fnv.Add(&info.stableIsApproximate, sizeof info.stableIsApproximate);
         };
         for (std::int32_t number = -1; number <= ZENTRIK_CATALOGUE_SIZE; ++number) {
             ZentrikIndicatorInfo2 info{};

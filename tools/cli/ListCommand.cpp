@@ -66,8 +66,10 @@ std::string InfoJson(const ZentrikIndicatorInfo2& full) {
         out += "{\"name\": " + Json(p.name) + ", \"minimum\": " + std::to_string(p.minimum) +
                ", \"maximum\": " + std::to_string(p.maximum) + ", \"value\": " + std::to_string(p.value) + "}";
     }
-    return out + "], \"firstBar\": " + std::to_string(info.firstBar) + ", \"title\": " + Json(full.title) +
-           ", \"description\": " + Json(full.description) + "}";
+    return out + "], \"firstBar\": " + std::to_string(info.firstBar) +
+           ", \"stableFrom\": " + std::to_string(full.stableFrom) +
+           ", \"stableIsApproximate\": " + (full.stableIsApproximate != 0 ? "true" : "false") +
+           ", \"title\": " + Json(full.title) + ", \"description\": " + Json(full.description) + "}";
 }
 
 // The caption without its leading "<number> - " (blanks around the hyphen
@@ -215,7 +217,11 @@ int RunShow(const std::vector<std::string>& args) {
         out += "parameter:   " + std::string(p.name) + " = " + std::to_string(p.value) + " (accepted: " + RangeText(p) +
                ")\n";
     }
-    out += "first bar:   " + std::to_string(info.firstBar) + " on " + std::to_string(count) + " bars\n\n";
+    out += "first bar:   " + std::to_string(info.firstBar) + " on " + std::to_string(count) + " bars\n";
+    out += "stable from: " + std::to_string(full.stableFrom) +
+           (full.stableIsApproximate != 0 ? " (a recursion or a state: its start has faded to 2^-30 there)"
+                                          : " (exact: nothing earlier changes the value there)") +
+           "\n\n";
     out += std::string(full.description) + "\n";
     if (std::fputs(out.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
         return Fail(kExitOutput, "cannot write to standard output");
@@ -225,16 +231,18 @@ int RunShow(const std::vector<std::string>& args) {
 
 const Registration kShow{{"show", "show N|NAME [--count N]",
                           "Print one catalogue number (N) or named entry (NAME, e.g. RSI) in full: English title,\n"
-                          "caption, kernel, inputs, parameters with their accepted ranges, first defined bar on\n"
-                          "N bars (default 1001) and the English description.",
+                          "caption, kernel, inputs, parameters with their accepted ranges, first defined bar and\n"
+                          "the first bar whose value is the indicator's own (stable from) on N bars (default\n"
+                          "1001), and the English description.",
                           &RunShow}};
 
 const Registration kList{{"list", "list [--english] [--json [--count N]]",
                           "Print every catalogue number and its caption, one per line: NUMBER<TAB>CAPTION.\n"
                           "--english: NUMBER<TAB>English title instead.\n"
                           "--json: every catalogue number and named entry with its kernel, inputs, parameters\n"
-                          "(name, accepted range, value), first defined bar on N bars (--count, default 1001;\n"
-                          "only with --json), English title and description.",
+                          "(name, accepted range, value), first defined bar (firstBar) and first bar whose value\n"
+                          "is its own (stableFrom, stableIsApproximate) on N bars (--count, default 1001; only\n"
+                          "with --json), English title and description.",
                           &RunList}};
 
 }  // namespace
