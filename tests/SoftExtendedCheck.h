@@ -104,6 +104,26 @@ inline unsigned Compared(long double a, long double b, bool signalling) {
     return static_cast<unsigned>(zero) << 6 | static_cast<unsigned>(parity) << 2 | carry;
 }
 
+// A comparison as the compiled code makes it on the x87: == and != by
+// fucomi (quiet), the ordered ones by fcomi (signalling); unordered operands
+// make every one false but !=.
+inline bool HardComparison(SoftOp op, long double x, long double y) {
+    const bool quiet = op == SoftOp::kEqual || op == SoftOp::kNotEqual;
+    const unsigned c = Compared(x, y, !quiet);
+    const bool less = c == 0x01;
+    const bool equal = c == 0x40;
+    const bool greater = c == 0x00;
+    switch (op) {
+        case SoftOp::kEqual: return equal;
+        case SoftOp::kNotEqual: return !equal;
+        case SoftOp::kLess: return less;
+        case SoftOp::kLessEqual: return less || equal;
+        case SoftOp::kGreater: return greater;
+        case SoftOp::kGreaterEqual: return greater || equal;
+        default: return false;
+    }
+}
+
 // The operation on the x87, with its control word set to 64-bit precision,
 // round to nearest, all exceptions masked (what every entry runs with).
 inline SoftOutcome HardOutcome(SoftOp op, SoftOperand a, SoftOperand b) {
@@ -180,33 +200,14 @@ inline SoftOutcome HardOutcome(SoftOp op, SoftOperand a, SoftOperand b) {
             break;
         }
         case SoftOp::kEqual:
-            i = Compared(x, y, false) == 0x40;
-            kind = kInteger;
-            break;
         case SoftOp::kNotEqual:
-            i = Compared(x, y, false) != 0x40;
-            kind = kInteger;
-            break;
         case SoftOp::kLess:
-            i = Compared(x, y, true) == 0x01;
-            kind = kInteger;
-            break;
-        case SoftOp::kLessEqual: {
-            const unsigned c = Compared(x, y, true);
-            i = c == 0x01 || c == 0x40;
-            kind = kInteger;
-            break;
-        }
+        case SoftOp::kLessEqual:
         case SoftOp::kGreater:
-            i = Compared(x, y, true) == 0x00;
+        case SoftOp::kGreaterEqual:
+            i = HardComparison(op, x, y);
             kind = kInteger;
             break;
-        case SoftOp::kGreaterEqual: {
-            const unsigned c = Compared(x, y, true);
-            i = c == 0x00 || c == 0x40;
-            kind = kInteger;
-            break;
-        }
         case SoftOp::kFloor: {
             // frndint rounding down, as the compiled floor does.
             long double v = x;
