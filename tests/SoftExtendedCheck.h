@@ -104,6 +104,27 @@ inline unsigned Compared(long double a, long double b, bool signalling) {
     return static_cast<unsigned>(zero) << 6 | static_cast<unsigned>(parity) << 2 | carry;
 }
 
+// fistp of v under a truncating control word (left in place: the caller
+// restores its own), into a 32- or 64-bit integer.
+template <class Int>
+Int Truncated(long double v) {
+    static const std::uint16_t kTruncate = 0x0F7F;
+    Int out = 0;
+    if constexpr (sizeof(Int) == 4) {
+        __asm__ __volatile__("fldcw %2\n\tfistpl %0" : "=m"(out) : "t"(v), "m"(kTruncate) : "st", "memory");
+    } else {
+        __asm__ __volatile__("fldcw %2\n\tfistpll %0" : "=m"(out) : "t"(v), "m"(kTruncate) : "st", "memory");
+    }
+    return out;
+}
+
+// frndint of v under the given control word (left in place: the caller
+// restores its own).
+inline long double RoundedToInteger(long double v, std::uint16_t controlWord) {
+    __asm__ __volatile__("fldcw %1\n\tfrndint" : "+t"(v) : "m"(controlWord));
+    return v;
+}
+
 // A comparison as the compiled code makes it on the x87: == and != by
 // fucomi (quiet), the ordered ones by fcomi (signalling); unordered operands
 // make every one false but !=.
@@ -129,7 +150,6 @@ inline bool HardComparison(SoftOp op, long double x, long double y) {
 inline SoftOutcome HardOutcome(SoftOp op, SoftOperand a, SoftOperand b) {
     std::uint16_t saved = 0;
     const std::uint16_t compute = 0x037F;
-    static const std::uint16_t kTruncate = 0x0F7F;
     __asm__ __volatile__("fnstcw %0" : "=m"(saved));
     __asm__ __volatile__("fldcw %0" : : "m"(compute));
     volatile long double x = HardValue(a);
@@ -183,22 +203,14 @@ inline SoftOutcome HardOutcome(SoftOp op, SoftOperand a, SoftOperand b) {
         // The instructions GCC emits for these, whatever compiles the test:
         // fistp under a truncating control word, fcomi for the ordered
         // comparisons, fucomi for equality.
-        case SoftOp::kToInt32: {
-            long double v = x;
-            std::int32_t out32 = 0;
-            __asm__ __volatile__("fldcw %2\n\tfistpl %0" : "=m"(out32) : "t"(v), "m"(kTruncate) : "st", "memory");
-            i = out32;
+        case SoftOp::kToInt32:
+            i = Truncated<std::int32_t>(x);
             kind = kInteger;
             break;
-        }
-        case SoftOp::kToInt64: {
-            long double v = x;
-            std::int64_t out64 = 0;
-            __asm__ __volatile__("fldcw %2\n\tfistpll %0" : "=m"(out64) : "t"(v), "m"(kTruncate) : "st", "memory");
-            i = out64;
+        case SoftOp::kToInt64:
+            i = Truncated<std::int64_t>(x);
             kind = kInteger;
             break;
-        }
         case SoftOp::kEqual:
         case SoftOp::kNotEqual:
         case SoftOp::kLess:
@@ -208,21 +220,9 @@ inline SoftOutcome HardOutcome(SoftOp op, SoftOperand a, SoftOperand b) {
             i = HardComparison(op, x, y);
             kind = kInteger;
             break;
-        case SoftOp::kFloor: {
-            // frndint rounding down, as the compiled floor does.
-            long double v = x;
-            std::uint16_t down = 0x077F;
-            __asm__ __volatile__("fldcw %1\n\tfrndint" : "+t"(v) : "m"(down));
-            r = v;
-            break;
-        }
-        case SoftOp::kCeil: {
-            long double v = x;
-            std::uint16_t up = 0x0B7F;
-            __asm__ __volatile__("fldcw %1\n\tfrndint" : "+t"(v) : "m"(up));
-            r = v;
-            break;
-        }
+        // frndint rounding down or up, as the compiled floor and ceil do.
+        case SoftOp::kFloor: r = RoundedToInteger(x, 0x077F); break;
+        case SoftOp::kCeil: r = RoundedToInteger(x, 0x0B7F); break;
         case SoftOp::kCount: break;
     }
     SoftOutcome out;
