@@ -71,11 +71,6 @@ struct Stage {
     Slot close = Slot::C;      // the series it reads as its close
     Slot aux = Slot::None;     // its second input series
 
-    constexpr Stage Into(Slot slot) const { return With<&Stage::into>(slot); }
-    constexpr Stage Second(Slot slot) const { return With<&Stage::second>(slot); }
-    constexpr Stage Reading(Slot slot) const { return With<&Stage::close>(slot); }
-    constexpr Stage Aux(Slot slot) const { return With<&Stage::aux>(slot); }
-
     // A copy with one of the series set.
     template <Slot Stage::*Member>
     constexpr Stage With(Slot slot) const {
@@ -83,6 +78,11 @@ struct Stage {
         s.*Member = slot;
         return s;
     }
+
+    constexpr Stage Into(Slot slot) const { return With<&Stage::into>(slot); }
+    constexpr Stage Second(Slot slot) const { return With<&Stage::second>(slot); }
+    constexpr Stage Reading(Slot slot) const { return With<&Stage::close>(slot); }
+    constexpr Stage Aux(Slot slot) const { return With<&Stage::aux>(slot); }
 };
 constexpr Stage Run(const KernelDescriptor& kernel, ArgRule first = {}, ArgRule second = {}) {
     return Stage{&kernel, {first, second}};
