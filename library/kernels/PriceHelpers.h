@@ -22,8 +22,20 @@ inline double MinOfTwo(double a, double b) { return b < a ? b : a; }
 // operand and for two zeros, and they signal a not-a-number operand as the
 // comparison does: exactly MaxOfTwo(y, x) and MinOfTwo(y, x).
 // Without SSE2 the compiler chooses the instructions for the same
-// comparison (a conditional select where the processor has one).
-#if defined(__SSE2__)
+// comparison (a conditional select where the processor has one). Written as
+// the instruction itself where the compiler takes GNU assembly: the
+// intrinsics build their operands with an extra move each (clearing the
+// upper half), which lengthens a chain of running extremes by a cycle a step.
+#if defined(__SSE2__) && defined(__GNUC__)
+inline double SelectMaxOfTwo(double a, double b) {
+    __asm__("maxsd %1, %0" : "+x"(b) : "xm"(a));
+    return b;
+}
+inline double SelectMinOfTwo(double a, double b) {
+    __asm__("minsd %1, %0" : "+x"(b) : "xm"(a));
+    return b;
+}
+#elif defined(__SSE2__)
 inline double SelectMaxOfTwo(double a, double b) { return _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(b), _mm_set_sd(a))); }
 inline double SelectMinOfTwo(double a, double b) { return _mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(b), _mm_set_sd(a))); }
 #else
