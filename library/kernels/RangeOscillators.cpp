@@ -115,8 +115,8 @@ bool WilliamsBlocks(double* result, High high, Low low, Close close, std::int32_
             const double lowValue = low[i];
             const double highValue = high[i];
             if (std::isnan(lowValue) || std::isnan(highValue)) return false;
-            lowPrefix = SelectMinOfTwo(lowPrefix, lowValue);
-            highPrefix = SelectMaxOfTwo(highPrefix, highValue);
+            lowPrefix = RunningMinOfTwo(lowPrefix, lowValue);
+            highPrefix = RunningMaxOfTwo(highPrefix, highValue);
             if (i < kWilliamsFirstBar) continue;
             // The window is the whole block at its last bar, else the
             // previous block from offset r + 1 and this block up to r.
@@ -124,8 +124,8 @@ bool WilliamsBlocks(double* result, High high, Low low, Close close, std::int32_
             double lowest = lowPrefix;
             double highest = highPrefix;
             if (r < kWilliamsSpan - 1) {
-                lowest = SelectMinOfTwo(lowSuffix[r + 1], lowPrefix);
-                highest = SelectMaxOfTwo(highSuffix[r + 1], highPrefix);
+                lowest = RunningMinOfTwo(lowSuffix[r + 1], lowPrefix);
+                highest = RunningMaxOfTwo(highSuffix[r + 1], highPrefix);
             }
             // Only here can the sign of a zero extreme change a result: a
             // close of -0 minus a zero highest is -0 or +0 by that zero's
@@ -137,8 +137,8 @@ bool WilliamsBlocks(double* result, High high, Low low, Close close, std::int32_
         lowSuffix[kWilliamsSpan - 1] = low[end];
         highSuffix[kWilliamsSpan - 1] = high[end];
         for (std::int32_t r = kWilliamsSpan - 2; r >= 0; --r) {
-            lowSuffix[r] = SelectMinOfTwo(lowSuffix[r + 1], low[start + r]);
-            highSuffix[r] = SelectMaxOfTwo(highSuffix[r + 1], high[start + r]);
+            lowSuffix[r] = RunningMinOfTwo(lowSuffix[r + 1], low[start + r]);
+            highSuffix[r] = RunningMaxOfTwo(highSuffix[r + 1], high[start + r]);
         }
     }
     return true;
