@@ -41,10 +41,10 @@ int UpperExponent(std::uint64_t bits) { return static_cast<int>((bits & kExponen
 WindowSpecials::WindowSpecials(const double* series, std::int32_t last, Terms terms, double maxTerms, double maxWeight)
     : terms_(terms), series_(series) {
     if (last < 0) return;
-    size_ = std::int64_t{last} + 1;
+    const std::int64_t size = std::int64_t{last} + 1;
     bool special = false;
     int largest = -1023;
-    for (std::int64_t j = 0; j < size_; ++j) {
+    for (std::int64_t j = 0; j < size; ++j) {
         const auto bits = std::bit_cast<std::uint64_t>(series[j]);
         if ((bits & kExponentBits) == kExponentBits) {
             special = true;
@@ -58,57 +58,49 @@ WindowSpecials::WindowSpecials(const double* series, std::int32_t last, Terms te
     const int bound = (largest + 1) + (UpperExponent(std::bit_cast<std::uint64_t>(maxTerms)) + 1) +
                       (UpperExponent(std::bit_cast<std::uint64_t>(maxWeight)) + 1);
     active_ = special && bound <= 1020;
-    if (!active_) return;
-
-    const auto n = static_cast<std::size_t>(size_);
-    nextNaN_.assign(n + 1, kNone);
-    nextPlusInf_.assign(n + 1, kNone);
-    nextMinusInf_.assign(n + 1, kNone);
-    signallingBefore_.assign(n + 1, 0);
-    rank_.assign(n, 0);
-    for (std::int64_t j = size_ - 1; j >= 0; --j) {
-        const auto k = static_cast<std::size_t>(j);
-        const auto bits = std::bit_cast<std::uint64_t>(series[j]);
-        nextNaN_[k] = IsNaN(bits) ? j : nextNaN_[k + 1];
-        nextPlusInf_[k] = IsInfinite(bits) && (bits & kSignBit) == 0 ? j : nextPlusInf_[k + 1];
-        nextMinusInf_[k] = IsInfinite(bits) && (bits & kSignBit) != 0 ? j : nextMinusInf_[k + 1];
-        if (IsNaN(bits)) {
-            // Added from memory, a signalling value never wins against the
-            // quiet sum; multiplied first, it is made quiet and competes.
-            if (!IsSignalling(bits)) {
-                rank_[k] = Rank(bits);
-            } else if (terms_ == Terms::Multiplied) {
-                rank_[k] = Rank(bits | kQuietBit);
-            }
-        }
-    }
-    for (std::int64_t j = 0; j < size_; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        signallingBefore_[k + 1] =
-            signallingBefore_[k] + (IsSignalling(std::bit_cast<std::uint64_t>(series[j])) ? 1 : 0);
-    }
 }
 
 WindowSpecials::Result WindowSpecials::Window(std::int64_t first, std::int64_t end) {
     if (!active_ || first > end) return {false, 0.0, false};
-    const auto a = static_cast<std::size_t>(first);
-    const auto b = static_cast<std::size_t>(end);
-    std::int64_t firstNaN = nextNaN_[a];
-    if (firstNaN > end) firstNaN = kNone;
+    // Bars read for the first time: only not-a-numbers and infinities are
+    // kept.
+    for (; added_ <= end; ++added_) {
+        const auto bits = std::bit_cast<std::uint64_t>(series_[added_]);
+        if ((bits & kExponentBits) != kExponentBits) continue;
+        if (IsInfinite(bits)) {
+            ((bits & kSignBit) == 0 ? plusInfinities_ : minusInfinities_).Push(added_);
+            continue;
+        }
+        nans_.Push(added_);
+        // Added from memory, a signalling value never wins against the quiet
+        // sum; multiplied first, it is made quiet and competes.
+        std::uint64_t rank = 0;
+        if (IsSignalling(bits)) {
+            signalling_.Push(added_);
+            if (terms_ == Terms::Multiplied) rank = Rank(bits | kQuietBit);
+        } else {
+            rank = Rank(bits);
+        }
+        if (rank == 0) continue;
+        while (candidates_.size() > candidateHead_ && candidateRanks_.back() <= rank) {
+            candidates_.pop_back();
+            candidateRanks_.pop_back();
+        }
+        candidates_.push_back(added_);
+        candidateRanks_.push_back(rank);
+    }
+    nans_.DropBefore(first);
+    plusInfinities_.DropBefore(first);
+    minusInfinities_.DropBefore(first);
+
+    const std::int64_t firstNaN = nans_.Front();
     // The bar where infinities of both signs have been summed.
-    std::int64_t bothInfinities = std::max(nextPlusInf_[a], nextMinusInf_[a]);
-    if (bothInfinities > end) bothInfinities = kNone;
+    const std::int64_t bothInfinities = std::max(plusInfinities_.Front(), minusInfinities_.Front());
     if (firstNaN == kNone && bothInfinities == kNone) return {false, 0.0, false};
 
-    // The largest rank of the window.
-    for (; added_ <= end; ++added_) {
-        const std::uint64_t r = rank_[static_cast<std::size_t>(added_)];
-        if (r == 0) continue;
-        while (!window_.empty() && rank_[static_cast<std::size_t>(window_.back())] <= r) window_.pop_back();
-        window_.push_back(added_);
-    }
-    while (!window_.empty() && window_.front() < first) window_.pop_front();
-    const std::uint64_t largest = window_.empty() ? 0 : rank_[static_cast<std::size_t>(window_.front())];
+    signalling_.DropBefore(first);
+    while (candidateHead_ < candidates_.size() && candidates_[candidateHead_] < first) ++candidateHead_;
+    const std::uint64_t largest = candidateHead_ < candidates_.size() ? candidateRanks_[candidateHead_] : 0;
 
     // The sum becomes a not-a-number at the earlier of the two events: the
     // default one where the infinities meet first, else the first
@@ -116,7 +108,7 @@ WindowSpecials::Result WindowSpecials::Window(std::int64_t first, std::int64_t e
     const bool infinitiesFirst = bothInfinities < firstNaN;
     std::uint64_t start = Rank(kDefaultNaNBits);
     if (!infinitiesFirst) start = Rank(std::bit_cast<std::uint64_t>(series_[firstNaN]) | kQuietBit);
-    const bool signalling = signallingBefore_[b + 1] - signallingBefore_[a] > 0;
+    const bool signalling = signalling_.Front() != kNone;
     return {true, FromRank(std::max(start, largest)), signalling || infinitiesFirst};
 }
 

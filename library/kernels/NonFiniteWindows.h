@@ -22,11 +22,12 @@
 // infinity of each sign lie, and from the largest not-a-number it holds.
 // WindowSpecials answers that for windows whose first and last bars never
 // move backwards from one window to the next, in constant time per window
-// (amortised), after one pass over the series.
+// (amortised): it keeps, for the current window, the positions of its
+// not-a-numbers and infinities in queues, so a series with few of them costs
+// little more than reading it.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 namespace zentrik {
@@ -69,22 +70,29 @@ public:
 private:
     static constexpr std::int64_t kNone = INT64_MAX;
 
+    // Positions of bars in ascending order; those before the current
+    // window's first bar are dropped from the front.
+    struct Positions {
+        std::vector<std::int64_t> at;
+        std::size_t head = 0;
+        void Push(std::int64_t j) { at.push_back(j); }
+        void DropBefore(std::int64_t first) {
+            while (head < at.size() && at[head] < first) ++head;
+        }
+        std::int64_t Front() const { return head < at.size() ? at[head] : kNone; }
+    };
+
     Terms terms_;
     bool active_ = false;
-    std::int64_t size_ = 0;
-    // The first bar at or after j with a not-a-number, +inf, -inf (kNone if
-    // none): index j, with one entry past the last bar.
-    std::vector<std::int64_t> nextNaN_, nextPlusInf_, nextMinusInf_;
-    // Signalling not-a-numbers among bars 0 .. j - 1.
-    std::vector<std::int32_t> signallingBefore_;
-    // The rank of the not-a-number a bar contributes (0: none): the
-    // significand, doubled, plus one when positive.
-    std::vector<std::uint64_t> rank_;
     const double* series_;
-    // Candidates for the largest rank of the current window: bar indices of
-    // decreasing rank.
-    std::deque<std::int64_t> window_;
-    std::int64_t added_ = 0;  // bars up to added_ - 1 have been offered to window_
+    std::int64_t added_ = 0;  // bars up to added_ - 1 have been read
+    Positions nans_, plusInfinities_, minusInfinities_, signalling_;
+    // Candidates for the largest not-a-number of the current window: bars
+    // of decreasing rank (the significand, doubled, plus one when positive),
+    // from candidateHead_ on.
+    std::vector<std::int64_t> candidates_;
+    std::vector<std::uint64_t> candidateRanks_;
+    std::size_t candidateHead_ = 0;
 };
 
 // Raises the invalid operation, as summing a window that Window() reports
