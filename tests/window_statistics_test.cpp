@@ -38,6 +38,37 @@ TEST(WindowStatistics, MedianOfTheBarsBeforeTheCurrentOne) {
     }
 }
 
+// Why a window holding a not-a-number cannot take its median from a sorted
+// copy: the not-a-number compares false with everything, so where the
+// quicksort's partitions leave it, and which value ends in the middle,
+// depends on where each value lies in the window. The same three values in
+// three orders give three different medians.
+TEST(WindowStatistics, MedianOfAWindowWithANaNDependsOnTheOrderOfItsValues) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::vector<double> window;
+        double median;  // a NaN expected: any not-a-number
+    };
+    const Case cases[] = {
+        {{1.0, nan, 2.0}, nan},  // the pivot is the NaN: the partition only reverses
+        {{nan, 1.0, 2.0}, 2.0},
+        {{1.0, 2.0, nan}, 1.0},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> source = c.window;
+        source.push_back(0.0);
+        const double got = WindowMedian(source.data(), 3, 3);
+        if (c.median != c.median) {
+            EXPECT_NE(got, got) << c.window[0] << " " << c.window[1] << " " << c.window[2];
+        } else {
+            EXPECT_EQ(got, c.median) << c.window[0] << " " << c.window[1] << " " << c.window[2];
+        }
+        std::vector<double> out(4, -1.0);
+        SlidingWindowMedians(out.data(), source.data(), 3, 3, 3);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(out[3]), std::bit_cast<std::uint64_t>(got));
+    }
+}
+
 // The sorted window carried from bar to bar gives every bar the bits of a
 // fresh WindowMedian: repeated prices, clipped windows, long and one-bar
 // windows, infinities, and the zeros of both signs and not-a-numbers whose
