@@ -125,13 +125,39 @@ public:
             left_[w] = left;
             right_[w] = right;
         }
+        // The scans consume the stops in order: the left one takes the
+        // lowest stop left in its set, the right one the highest left in
+        // its own, and a swap clears both. A stop found past the other scan
+        // (a value already swapped there) stands for the stop that the scan
+        // meets there, j + 1 or i - 1.
+        const auto lastWord = words - 1;
+        std::size_t lw = 0;
+        std::size_t rw = lastWord;
+        std::uint64_t lowWord = left_[0];
+        std::uint64_t highWord = right_[rw];
+        const auto lowest = [&]() -> std::int32_t {
+            while (lowWord == 0) {
+                if (lw == lastWord) return size;
+                lowWord = left_[++lw];
+            }
+            return static_cast<std::int32_t>(lw * 64) + std::countr_zero(lowWord);
+        };
+        const auto highest = [&]() -> std::int32_t {
+            while (highWord == 0) {
+                if (rw == 0) return -1;
+                highWord = right_[--rw];
+            }
+            return static_cast<std::int32_t>(rw * 64) + 63 - std::countl_zero(highWord);
+        };
         do {
-            const std::int32_t l = First(left_, i - lo, j - lo);
-            i = l >= 0 ? lo + l : std::min(j + 1, hi);
-            const std::int32_t r = Last(right_, i - lo, j - lo);
-            j = r >= 0 ? lo + r : std::max(i - 1, lo);
+            const std::int32_t l = lowest();
+            i = l <= j - lo ? lo + l : std::min(j + 1, hi);
+            const std::int32_t r = highest();
+            j = r >= i - lo ? lo + r : std::max(i - 1, lo);
             if (i <= j) {
                 std::swap(values[i], values[j]);
+                if (i - lo == l) lowWord &= lowWord - 1;
+                if (j - lo == r) highWord &= ~(std::uint64_t{1} << (r % 64));
                 ++i;
                 --j;
             }
@@ -139,32 +165,6 @@ public:
     }
 
 private:
-    // The first (last) set bit from a to b, -1 when none (or when a > b).
-    static std::int32_t First(const std::vector<std::uint64_t>& bits, std::int32_t a, std::int32_t b) {
-        if (a > b) return -1;
-        auto w = static_cast<std::size_t>(a / 64);
-        std::uint64_t word = bits[w] & (~std::uint64_t{0} << (a % 64));
-        const auto lastWord = static_cast<std::size_t>(b / 64);
-        while (word == 0) {
-            if (w == lastWord) return -1;
-            word = bits[++w];
-        }
-        const auto found = static_cast<std::int32_t>(w * 64) + std::countr_zero(word);
-        return found <= b ? found : -1;
-    }
-    static std::int32_t Last(const std::vector<std::uint64_t>& bits, std::int32_t a, std::int32_t b) {
-        if (a > b) return -1;
-        auto w = static_cast<std::size_t>(b / 64);
-        std::uint64_t word = bits[w] & (~std::uint64_t{0} >> (63 - b % 64));
-        const auto firstWord = static_cast<std::size_t>(a / 64);
-        while (word == 0) {
-            if (w == firstWord) return -1;
-            word = bits[--w];
-        }
-        const auto found = static_cast<std::int32_t>(w * 64) + 63 - std::countl_zero(word);
-        return found >= a ? found : -1;
-    }
-
     std::vector<std::uint64_t> left_, right_;
 };
 
@@ -294,20 +294,24 @@ void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std
         if (IsZero(source[j])) break;
     }
     // sorted holds the numbers of source[first .. i-1] in ascending order,
-    // nanCount the not-a-numbers among them.
+    // nanCount the not-a-numbers among them. While the window holds a
+    // not-a-number, sorted is not kept (stale): it is sorted afresh once the
+    // window holds none again.
     std::vector<double> sorted;
+    bool stale = false;
     sorted.reserve(static_cast<std::size_t>(std::min<std::int64_t>(n, std::int64_t{last} + 1)));
     std::vector<double> scratch;
     StopSets stops;
     std::int32_t allNaNSize = 0;
     std::pair<std::int32_t, std::int32_t> allNaNFrom;
-    std::vector<double> middle;  // the middle values of an all-NaN window, in place
+    std::vector<double> allNaNMiddle;  // the middle values of an all-NaN window, in place
     std::int32_t nanCount = 0;
     std::int32_t first = start;
     const auto add = [&](double value) {
         if (IsNotANumber(value)) {
             ++nanCount;
-        } else {
+            stale = true;
+        } else if (!stale) {
             sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), value), value);
         }
     };
@@ -320,13 +324,18 @@ void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std
                 const double removed = source[first];
                 if (IsNotANumber(removed)) {
                     --nanCount;
-                } else {
+                } else if (!stale) {
                     // Of equal values any one goes: they have equal bits,
                     // but for zeros, whose signs are never read from here.
                     sorted.erase(std::lower_bound(sorted.begin(), sorted.end(), removed));
                 }
                 ++first;
             }
+        }
+        if (stale && nanCount == 0) {
+            sorted.assign(source + first, source + i);
+            std::sort(sorted.begin(), sorted.end());
+            stale = false;
         }
         const std::int32_t size = i - first;
         if (i <= 0 || size == 0) {
@@ -341,12 +350,12 @@ void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std
             if (allNaNSize != size) {
                 allNaNSize = size;
                 allNaNFrom = MiddleSourcesWhenNothingCompares(size, stops);
-                middle.resize(static_cast<std::size_t>(size));
+                allNaNMiddle.resize(static_cast<std::size_t>(size));
             }
             const std::int32_t lowAt = IsEven(size) == 1 ? size / 2 - 1 : size / 2;
-            middle[static_cast<std::size_t>(lowAt)] = source[first + allNaNFrom.first];
-            middle[static_cast<std::size_t>(size / 2)] = source[first + allNaNFrom.second];
-            out[i] = MiddleOfSorted(middle.data(), size);
+            allNaNMiddle[static_cast<std::size_t>(lowAt)] = source[first + allNaNFrom.first];
+            allNaNMiddle[static_cast<std::size_t>(size / 2)] = source[first + allNaNFrom.second];
+            out[i] = MiddleOfSorted(allNaNMiddle.data(), size);
             continue;
         }
         const auto middle = static_cast<std::size_t>(size / 2);
