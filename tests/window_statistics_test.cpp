@@ -38,12 +38,13 @@ TEST(WindowStatistics, MedianOfTheBarsBeforeTheCurrentOne) {
     }
 }
 
-// Why a window holding a not-a-number cannot take its median from a sorted
-// copy: the not-a-number compares false with everything, so where the
-// quicksort's partitions leave it, and which value ends in the middle,
-// depends on where each value lies in the window. The same three values in
-// three orders give three different medians.
-TEST(WindowStatistics, MedianOfAWindowWithANaNDependsOnTheOrderOfItsValues) {
+// Why a window holding a not-a-number, or a zero in its middle, cannot take
+// its median from a sorted copy: the not-a-number compares false with
+// everything and zeros of both signs compare equal, so where the
+// quicksort's partitions leave them, and so the median's bits, depend on
+// where each value lies in the window. The same values in other orders give
+// other medians.
+TEST(WindowStatistics, MedianOfAWindowWithANaNOrZerosDependsOnTheOrderOfItsValues) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         std::vector<double> window;
@@ -53,19 +54,23 @@ TEST(WindowStatistics, MedianOfAWindowWithANaNDependsOnTheOrderOfItsValues) {
         {{1.0, nan, 2.0}, nan},  // the pivot is the NaN: the partition only reverses
         {{nan, 1.0, 2.0}, 2.0},
         {{1.0, 2.0, nan}, 1.0},
+        {{-1.0, 0.0, -0.0, 0.0, 1.0}, -0.0},
+        {{-1.0, 0.0, 0.0, -0.0, 1.0}, 0.0},
     };
     for (const Case& c : cases) {
+        const auto n = static_cast<std::int32_t>(c.window.size());
         std::vector<double> source = c.window;
         source.push_back(0.0);
-        const double got = WindowMedian(source.data(), 3, 3);
+        const double got = WindowMedian(source.data(), n, n);
         if (c.median != c.median) {
-            EXPECT_NE(got, got) << c.window[0] << " " << c.window[1] << " " << c.window[2];
+            EXPECT_NE(got, got) << ::testing::PrintToString(c.window);
         } else {
-            EXPECT_EQ(got, c.median) << c.window[0] << " " << c.window[1] << " " << c.window[2];
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(c.median))
+                << ::testing::PrintToString(c.window) << " gave " << got;
         }
-        std::vector<double> out(4, -1.0);
-        SlidingWindowMedians(out.data(), source.data(), 3, 3, 3);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(out[3]), std::bit_cast<std::uint64_t>(got));
+        std::vector<double> out(source.size(), -1.0);
+        SlidingWindowMedians(out.data(), source.data(), n, n, n);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(out[static_cast<std::size_t>(n)]), std::bit_cast<std::uint64_t>(got));
     }
 }
 

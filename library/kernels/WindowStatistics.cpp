@@ -275,10 +275,11 @@ void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std
     // bar (a sorted insert and removal). A window holding a not-a-number, or
     // with a zero (of either sign) in the middle: the quicksort's own middle
     // values, by its partitions (SelectLikeQuickSort). No sorted copy can
-    // stand in for those: with a not-a-number the same values in another
-    // order give another median (1, NaN, 2 gives NaN; NaN, 1, 2 gives 2;
-    // 1, 2, NaN gives 1), so each such window's partitions are run, as bit
-    // searches (StopSets) to keep their cost down.
+    // stand in for those: the same values in another order give another
+    // median (1, NaN, 2 gives NaN; NaN, 1, 2 gives 2; 1, 2, NaN gives 1;
+    // -1, 0, -0, 0, 1 gives -0 and -1, 0, 0, -0, 1 gives +0), so each such
+    // window's partitions are run, as bit searches (StopSets) to keep their
+    // cost down.
     //
     // As defined, the bars read are first searched for a zero or a
     // not-a-number by comparing them with zero, which raises the invalid
