@@ -82,12 +82,8 @@ WindowSpecials::Result WindowSpecials::Window(std::int64_t first, std::int64_t e
             rank = Rank(bits);
         }
         if (rank == 0) continue;
-        while (candidates_.size() > candidateHead_ && candidateRanks_.back() <= rank) {
-            candidates_.pop_back();
-            candidateRanks_.pop_back();
-        }
-        candidates_.push_back(added_);
-        candidateRanks_.push_back(rank);
+        while (candidates_.size() > candidateHead_ && candidates_.back().rank <= rank) candidates_.pop_back();
+        candidates_.push_back({rank, added_});
     }
     nans_.DropBefore(first);
     plusInfinities_.DropBefore(first);
@@ -99,8 +95,8 @@ WindowSpecials::Result WindowSpecials::Window(std::int64_t first, std::int64_t e
     if (firstNaN == kNone && bothInfinities == kNone) return {false, 0.0, false};
 
     signalling_.DropBefore(first);
-    while (candidateHead_ < candidates_.size() && candidates_[candidateHead_] < first) ++candidateHead_;
-    const std::uint64_t largest = candidateHead_ < candidates_.size() ? candidateRanks_[candidateHead_] : 0;
+    while (candidateHead_ < candidates_.size() && candidates_[candidateHead_].at < first) ++candidateHead_;
+    const std::uint64_t largest = candidateHead_ < candidates_.size() ? candidates_[candidateHead_].rank : 0;
 
     // The sum becomes a not-a-number at the earlier of the two events: the
     // default one where the infinities meet first, else the first

@@ -73,25 +73,29 @@ private:
     // Positions of bars in ascending order; those before the current
     // window's first bar are dropped from the front.
     struct Positions {
-        std::vector<std::int64_t> at;
+        std::vector<std::int32_t> at;
         std::size_t head = 0;
-        void Push(std::int64_t j) { at.push_back(j); }
+        void Push(std::int32_t j) { at.push_back(j); }
         void DropBefore(std::int64_t first) {
             while (head < at.size() && at[head] < first) ++head;
         }
         std::int64_t Front() const { return head < at.size() ? at[head] : kNone; }
     };
+    // A bar with a not-a-number that may be the largest of a window: its
+    // rank (the significand, doubled, plus one when positive) and position.
+    struct Candidate {
+        std::uint64_t rank;
+        std::int32_t at;
+    };
 
     Terms terms_;
     bool active_ = false;
     const double* series_;
-    std::int64_t added_ = 0;  // bars up to added_ - 1 have been read
+    std::int32_t added_ = 0;  // bars up to added_ - 1 have been read
     Positions nans_, plusInfinities_, minusInfinities_, signalling_;
-    // Candidates for the largest not-a-number of the current window: bars
-    // of decreasing rank (the significand, doubled, plus one when positive),
-    // from candidateHead_ on.
-    std::vector<std::int64_t> candidates_;
-    std::vector<std::uint64_t> candidateRanks_;
+    // Candidates for the largest not-a-number of the current window, from
+    // candidateHead_ on: bars of decreasing rank.
+    std::vector<Candidate> candidates_;
     std::size_t candidateHead_ = 0;
 };
 
