@@ -44,17 +44,31 @@ bool StateSpecialWindows(double* out, const double* src, std::int32_t period, st
     return true;
 }
 
-// The whole windows from bar first to bar last that are not stated,
-// kWindowLanes at a time side by side wherever they lie (lanes(ends), the
-// bars they end at), the rest one at a time (one(i)). Blocks of adjacent
-// windows would also sum the stated ones, running x87 operations on
-// not-a-numbers, each a slow microcode assist, for results already written.
-template <class Lanes, class One>
-void SumUnstatedWindows(const std::vector<std::uint8_t>& stated, std::int64_t first, std::int64_t last,
-                        const Lanes& lanes, const One& one) {
+// The whole windows of `period` bars ending at bars period - 1 .. last that
+// are not stated, kWindowLanes at a time side by side wherever they lie,
+// the rest one at a time (one(i)); each lane runs sum = term(sum, value,
+// weight) over its window's bars from the oldest, the weight 1, 2, ..., and
+// stores sum / divisor. Blocks of adjacent windows would also sum the
+// stated ones, running x87 operations on not-a-numbers, each a slow
+// microcode assist, for results already written.
+template <class Term, class One>
+void SumUnstatedWindows(double* out, const double* src, std::int32_t period, std::int64_t last,
+                        const std::vector<std::uint8_t>& stated, double divisor, const Term& term, const One& one) {
+    const std::int64_t firstFull = std::int64_t{period} - 1;
+    const auto lanes = [&](const std::int64_t(&ends)[kWindowLanes]) {
+        const double* rows[kWindowLanes];
+        ForEachLane<kWindowLanes>([&](auto k) { rows[k] = src + (ends[k] - firstFull); });
+        double sums[kWindowLanes] = {};
+        double w = 1.0;
+        for (std::int64_t j = 0; j < period; ++j) {
+            ForEachLane<kWindowLanes>([&](auto k) { sums[k] = term(sums[k], rows[k][j], w); });
+            w = w + 1.0;
+        }
+        ForEachLane<kWindowLanes>([&](auto k) { out[ends[k]] = ToDouble(Extended(sums[k]) / divisor); });
+    };
     std::int64_t ends[kWindowLanes];
     int pending = 0;
-    for (std::int64_t i = first; i <= last; ++i) {
+    for (std::int64_t i = firstFull; i <= last; ++i) {
         if (stated[static_cast<std::size_t>(i)] != 0) continue;
         ends[pending++] = i;
         if (pending == kWindowLanes) {
@@ -116,17 +130,8 @@ void SimpleAverage(double* out, const double* src, std::int32_t period, std::int
     const double n = static_cast<double>(period);
     if (anyStated) {
         SumUnstatedWindows(
-            stated, firstFull, last,
-            [&](const std::int64_t(&ends)[kWindowLanes]) {
-                const double* rows[kWindowLanes];
-                ForEachLane<kWindowLanes>([&](auto k) { rows[k] = src + (ends[k] - firstFull); });
-                double sums[kWindowLanes] = {};
-                for (std::int64_t j = 0; j < period; ++j) {
-                    ForEachLane<kWindowLanes>([&](auto k) { sums[k] = ToDouble(Extended(sums[k]) + rows[k][j]); });
-                }
-                ForEachLane<kWindowLanes>([&](auto k) { out[ends[k]] = ToDouble(Extended(sums[k]) / n); });
-            },
-            one);
+            out, src, period, last, stated, n,
+            [](double sum, double value, double) { return ToDouble(Extended(sum) + value); }, one);
         return;
     }
     ForWindowBlocks<kWindowLanes>(
@@ -208,20 +213,8 @@ void WeightedAverage(double* out, const double* src, std::int32_t period, std::i
     }
     if (anyStated) {
         SumUnstatedWindows(
-            stated, firstFull, last,
-            [&](const std::int64_t(&ends)[kWindowLanes]) {
-                const double* rows[kWindowLanes];
-                ForEachLane<kWindowLanes>([&](auto k) { rows[k] = src + (ends[k] - firstFull); });
-                double sums[kWindowLanes] = {};
-                double w = 1.0;
-                for (std::int64_t j = 0; j < period; ++j) {
-                    ForEachLane<kWindowLanes>(
-                        [&](auto k) { sums[k] = ToDouble(Extended(sums[k]) + Extended(rows[k][j]) * w); });
-                    w = w + 1.0;
-                }
-                ForEachLane<kWindowLanes>([&](auto k) { out[ends[k]] = ToDouble(Extended(sums[k]) / ws); });
-            },
-            one);
+            out, src, period, last, stated, ws,
+            [](double sum, double value, double w) { return ToDouble(Extended(sum) + Extended(value) * w); }, one);
         return;
     }
     ForWindowBlocks<kWindowLanes>(
