@@ -1369,13 +1369,42 @@ Extended OnPath<path>::Cos(Extended x) {
     return QuadCos(x);
 }
 
-template <Path path>
-Extended OnPath<path>::Atan(Extended x) {
-    Extended result;
-    if (path == Path::kFast && FastAtan(x, result)) return result;
+namespace {
+
+// The special values and the correct path of the arctangent.
+Extended AtanBeyondFastPath(Extended x) {
     if (IsNaN(x)) return x;
     if (x == 0.0L) return x;
     return QuadAtan(x);
+}
+
+// The arctangent with its fast path, compiled with GCC's first instruction
+// scheduling pass, which orders its operations for the x87's eight
+// registers: without it the compiler spills 80-bit values to memory and
+// reads them back, a slow round trip. Only the order of the operations
+// moves, never an operation.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC push_options
+#pragma GCC optimize("schedule-insns", "sched-pressure")
+#endif
+Extended AtanWithFastPath(Extended x) {
+    Extended result;
+    if (FastAtan(x, result)) return result;
+    return AtanBeyondFastPath(x);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC pop_options
+#endif
+
+}  // namespace
+
+template <Path path>
+Extended OnPath<path>::Atan(Extended x) {
+    if constexpr (path == Path::kFast) {
+        return AtanWithFastPath(x);  // a tail call: x stays where it was passed
+    } else {
+        return AtanBeyondFastPath(x);
+    }
 }
 
 namespace {
