@@ -1167,8 +1167,10 @@ constexpr ExtendedPair kSinTable[129] = {
     {0x8000000000000000p-63L, 0.0L},
 };
 
-// The sign of the sine in each quadrant of theta.
-constexpr Extended kQuadrantSign[4] = {1.0L, 1.0L, -1.0L, -1.0L};
+// The sign of the sine in each quadrant of theta, as doubles: the x87 then
+// multiplies by them straight from memory instead of holding them in its
+// registers.
+constexpr double kQuadrantSign[4] = {1.0, 1.0, -1.0, -1.0};
 
 // sin(x + shift pi/256); shift 0 gives the sine, 128 the cosine.
 // |x| in [2^-33, 2^10]; false where the test does not decide.
@@ -1186,8 +1188,8 @@ constexpr Extended kQuadrantSign[4] = {1.0L, 1.0L, -1.0L, -1.0L};
     const bool odd = (quadrant & 1u) != 0;
     const ExtendedPair& sineEntry = kSinTable[odd ? 128u - m : m];
     const ExtendedPair& cosineEntry = kSinTable[odd ? m : 128u - m];
-    const Extended sineSign = kQuadrantSign[quadrant];
-    const Extended cosineSign = kQuadrantSign[(quadrant + 1u) & 3u];
+    const double sineSign = kQuadrantSign[quadrant];
+    const double cosineSign = kQuadrantSign[(quadrant + 1u) & 3u];
     const Extended sHi = sineSign * sineEntry.hi, sLo = sineSign * sineEntry.lo;
     const Extended cHi = cosineSign * cosineEntry.hi, cLo = cosineSign * cosineEntry.lo;
 
