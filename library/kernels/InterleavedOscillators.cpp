@@ -8,6 +8,7 @@ namespace zentrik::interleaved {
 // from the lane's shared moves instead of its own closes.
 template <bool Shared>
 struct StrengthLane {
+    static constexpr int kLanes = 4;
     // n - 1 and n, integers of at most 32 bits: exact as doubles.
     double keep = 0.0, length = 0.0;
     double averageUp = 0.0, averageDown = 0.0;
@@ -25,14 +26,15 @@ struct StrengthLane {
         } else {
             StrengthMoves(lane.close, i, up, down);
         }
-        averageUp = StrengthAverageStep(averageUp, up, Fresh(keep), Fresh(length));
-        averageDown = StrengthAverageStep(averageDown, down, Fresh(keep), Fresh(length));
+        Keep(averageUp, StrengthAverageStep(averageUp, up, Fresh(keep), Fresh(length)));
+        Keep(averageDown, StrengthAverageStep(averageDown, down, Fresh(keep), Fresh(length)));
         lane.out[i] = StrengthValue(averageUp, averageDown);
     }
 };
 
 // ParabolicSar.
 struct ParabolicLane {
+    static constexpr int kLanes = 4;
     ParabolicState state;
     std::int32_t Start(const Lane& lane) {
         state.Start(lane.low);
