@@ -455,7 +455,7 @@ TEST(WindowLanes, MediansTakeTheQuicksortsMiddleValues) {
         const std::vector<double>* withZeros = &zeros;
         for (const std::vector<double>* series : {&c.close, withZeros}) {
             const double* src = series->data();
-            for (std::int32_t n : {1, 2, 3, 4, 7, 8, 31, 100}) {
+            for (std::int32_t n : {1, 2, 3, 4, 7, 8, 13, 31, 64, 65, 100, 127, 129}) {
                 for (std::int32_t from : {0, 1, n, 200}) {
                     const std::string what = c.name + (series == withZeros ? " with zeros" : "") + " n " +
                                              std::to_string(n) + " from " + std::to_string(from);

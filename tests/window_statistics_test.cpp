@@ -38,6 +38,42 @@ TEST(WindowStatistics, MedianOfTheBarsBeforeTheCurrentOne) {
     }
 }
 
+// Why a window holding a not-a-number, or a zero in its middle, cannot take
+// its median from a sorted copy: the not-a-number compares false with
+// everything and zeros of both signs compare equal, so where the
+// quicksort's partitions leave them, and so the median's bits, depend on
+// where each value lies in the window. The same values in other orders give
+// other medians.
+TEST(WindowStatistics, MedianOfAWindowWithANaNOrZerosDependsOnTheOrderOfItsValues) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::vector<double> window;
+        double median;  // a NaN expected: any not-a-number
+    };
+    const Case cases[] = {
+        {{1.0, nan, 2.0}, nan},  // the pivot is the NaN: the partition only reverses
+        {{nan, 1.0, 2.0}, 2.0},
+        {{1.0, 2.0, nan}, 1.0},
+        {{-1.0, 0.0, -0.0, 0.0, 1.0}, -0.0},
+        {{-1.0, 0.0, 0.0, -0.0, 1.0}, 0.0},
+    };
+    for (const Case& c : cases) {
+        const auto n = static_cast<std::int32_t>(c.window.size());
+        std::vector<double> source = c.window;
+        source.push_back(0.0);
+        const double got = WindowMedian(source.data(), n, n);
+        if (c.median != c.median) {
+            EXPECT_NE(got, got) << ::testing::PrintToString(c.window);
+        } else {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(c.median))
+                << ::testing::PrintToString(c.window) << " gave " << got;
+        }
+        std::vector<double> out(source.size(), -1.0);
+        SlidingWindowMedians(out.data(), source.data(), n, n, n);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(out[static_cast<std::size_t>(n)]), std::bit_cast<std::uint64_t>(got));
+    }
+}
+
 // The sorted window carried from bar to bar gives every bar the bits of a
 // fresh WindowMedian: repeated prices, clipped windows, long and one-bar
 // windows, infinities, and the zeros of both signs and not-a-numbers whose

@@ -44,24 +44,51 @@ bool StateSpecialWindows(double* out, const double* src, std::int32_t period, st
     return true;
 }
 
-// True when the kWindowLanes windows from bar i on are all stated.
-bool AllStated(const std::vector<std::uint8_t>& stated, std::int64_t i) {
-    const auto begin = stated.begin() + i;
-    return std::all_of(begin, begin + kWindowLanes, [](std::uint8_t s) { return s != 0; });
+// The whole windows of `period` bars ending at bars period - 1 .. last that
+// are not stated, kWindowLanes at a time side by side wherever they lie,
+// the rest one at a time (one(i)); each lane runs sum = term(sum, value,
+// weight) over its window's bars from the oldest, the weight 1, 2, ..., and
+// stores sum / divisor. Blocks of adjacent windows would also sum the
+// stated ones, running x87 operations on not-a-numbers, each a slow
+// microcode assist, for results already written.
+template <class Term, class One>
+void SumUnstatedWindows(double* out, const double* src, std::int32_t period, std::int64_t last,
+                        const std::vector<std::uint8_t>& stated, double divisor, const Term& term, const One& one) {
+    const std::int64_t firstFull = std::int64_t{period} - 1;
+    const auto lanes = [&](const std::int64_t(&ends)[kWindowLanes]) {
+        const double* rows[kWindowLanes];
+        ForEachLane<kWindowLanes>([&](auto k) { rows[k] = src + (ends[k] - firstFull); });
+        double sums[kWindowLanes] = {};
+        double w = 1.0;
+        for (std::int64_t j = 0; j < period; ++j) {
+            ForEachLane<kWindowLanes>([&](auto k) { sums[k] = term(sums[k], rows[k][j], w); });
+            w = w + 1.0;
+        }
+        ForEachLane<kWindowLanes>([&](auto k) { out[ends[k]] = ToDouble(Extended(sums[k]) / divisor); });
+    };
+    std::int64_t ends[kWindowLanes];
+    int pending = 0;
+    for (std::int64_t i = firstFull; i <= last; ++i) {
+        if (stated[static_cast<std::size_t>(i)] != 0) continue;
+        ends[pending++] = i;
+        if (pending == kWindowLanes) {
+            lanes(ends);
+            pending = 0;
+        }
+    }
+    for (int k = 0; k < pending; ++k) one(ends[k]);
 }
 
 // Stores the averages of the kWindowLanes windows from bar i on, each sum
-// divided by `divisor`. Stated windows keep their results; any other that
-// ends as a not-a-number is summed again on its own by `one`.
-template <class IsStated, class One>
-void StoreBlock(double* out, std::int64_t i, const double (&sums)[kWindowLanes], double divisor, bool anyStated,
-                const IsStated& isStated, const One& one) {
-    if (!anyStated && !AnyNotANumber(sums)) {
+// divided by `divisor`; a window whose sum is not a number is summed again
+// on its own by `one`.
+template <class One>
+void StoreBlock(double* out, std::int64_t i, const double (&sums)[kWindowLanes], double divisor, const One& one) {
+    if (!AnyNotANumber(sums)) {
         ForEachLane<kWindowLanes>([&](auto k) { out[i + k] = ToDouble(Extended(sums[k]) / divisor); });
         return;
     }
     for (std::int64_t k = 0; k < kWindowLanes; ++k) {
-        if (isStated(i + k)) continue;
         if (sums[k] != sums[k]) {
             one(i + k);
         } else {
@@ -101,14 +128,19 @@ void SimpleAverage(double* out, const double* src, std::int32_t period, std::int
     // Whole windows of `period` bars, side by side; a whole window counts
     // exactly `period` bars.
     const double n = static_cast<double>(period);
+    if (anyStated) {
+        SumUnstatedWindows(
+            out, src, period, last, stated, n,
+            [](double sum, double value, double) { return ToDouble(Extended(sum) + value); }, one);
+        return;
+    }
     ForWindowBlocks<kWindowLanes>(
         firstFull, last,
         [&](std::int64_t i) {
-            if (anyStated && AllStated(stated, i)) return;
             const double* base = src + (i - firstFull);  // the oldest bar of window i
             double sums[kWindowLanes] = {};
             AddRowsSideBySide(sums, base, 1, period);
-            StoreBlock(out, i, sums, n, anyStated, isStated, one);
+            StoreBlock(out, i, sums, n, one);
         },
         one);
 }
@@ -179,10 +211,15 @@ void WeightedAverage(double* out, const double* src, std::int32_t period, std::i
         ws = ws + weight;
         weight = weight + 1.0;
     }
+    if (anyStated) {
+        SumUnstatedWindows(
+            out, src, period, last, stated, ws,
+            [](double sum, double value, double w) { return ToDouble(Extended(sum) + Extended(value) * w); }, one);
+        return;
+    }
     ForWindowBlocks<kWindowLanes>(
         firstFull, last,
         [&](std::int64_t i) {
-            if (anyStated && AllStated(stated, i)) return;
             const double* base = src + (i - firstFull);
             double sums[kWindowLanes] = {};
             double w = 1.0;
@@ -192,7 +229,7 @@ void WeightedAverage(double* out, const double* src, std::int32_t period, std::i
                     [&](auto k) { sums[k] = ToDouble(Extended(sums[k]) + Extended(row[k]) * w); });
                 w = w + 1.0;
             }
-            StoreBlock(out, i, sums, ws, anyStated, isStated, one);
+            StoreBlock(out, i, sums, ws, one);
         },
         one);
 }

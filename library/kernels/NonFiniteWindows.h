@@ -22,11 +22,14 @@
 // infinity of each sign lie, and from the largest not-a-number it holds.
 // WindowSpecials answers that for windows whose first and last bars never
 // move backwards from one window to the next, in constant time per window
-// (amortised), after one pass over the series.
+// (amortised): it keeps, for the current window, the positions of its
+// not-a-numbers and infinities in queues, so a series with few of them costs
+// little more than reading it.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 namespace zentrik {
@@ -69,23 +72,113 @@ public:
 private:
     static constexpr std::int64_t kNone = INT64_MAX;
 
+    // Positions of bars in ascending order; those before the current
+    // window's first bar are dropped from the front.
+    struct Positions {
+        std::vector<std::int32_t> at;
+        std::size_t head = 0;
+        void Push(std::int32_t j) { at.push_back(j); }
+        void DropBefore(std::int64_t first) {
+            while (head < at.size() && at[head] < first) ++head;
+        }
+        std::int64_t Front() const { return head < at.size() ? at[head] : kNone; }
+    };
+    // A bar with a not-a-number that may be the largest of a window: its
+    // rank (the significand, doubled, plus one when positive) and position.
+    struct Candidate {
+        std::uint64_t rank;
+        std::int32_t at;
+    };
+
     Terms terms_;
     bool active_ = false;
-    std::int64_t size_ = 0;
-    // The first bar at or after j with a not-a-number, +inf, -inf (kNone if
-    // none): index j, with one entry past the last bar.
-    std::vector<std::int64_t> nextNaN_, nextPlusInf_, nextMinusInf_;
-    // Signalling not-a-numbers among bars 0 .. j - 1.
-    std::vector<std::int32_t> signallingBefore_;
-    // The rank of the not-a-number a bar contributes (0: none): the
-    // significand, doubled, plus one when positive.
-    std::vector<std::uint64_t> rank_;
     const double* series_;
-    // Candidates for the largest rank of the current window: bar indices of
-    // decreasing rank.
-    std::deque<std::int64_t> window_;
-    std::int64_t added_ = 0;  // bars up to added_ - 1 have been offered to window_
+    std::int32_t added_ = 0;  // bars up to added_ - 1 have been read
+    Positions nans_, plusInfinities_, minusInfinities_, signalling_;
+    // Candidates for the largest not-a-number of the current window, from
+    // candidateHead_ on: bars of decreasing rank.
+    std::vector<Candidate> candidates_;
+    std::size_t candidateHead_ = 0;
 };
+
+namespace nonfinite {
+
+// Everything below reads the bits of the values, never compares them as
+// floating-point numbers: a comparison with a signalling not-a-number would
+// raise the invalid operation, a fault the caller sees.
+constexpr std::uint64_t kExponentBits = 0x7FF0000000000000ull;
+constexpr std::uint64_t kFractionBits = 0x000FFFFFFFFFFFFFull;
+constexpr std::uint64_t kQuietBit = 0x0008000000000000ull;
+constexpr std::uint64_t kSignBit = 0x8000000000000000ull;
+
+inline bool IsNaN(std::uint64_t bits) { return (bits & kExponentBits) == kExponentBits && (bits & kFractionBits) != 0; }
+inline bool IsInfinite(std::uint64_t bits) { return (bits & ~kSignBit) == kExponentBits; }
+inline bool IsSignalling(std::uint64_t bits) { return IsNaN(bits) && (bits & kQuietBit) == 0; }
+
+// The rank of a quiet not-a-number: larger significands rank higher, and of
+// equal significands the positive one.
+inline std::uint64_t Rank(std::uint64_t quietBits) {
+    return ((quietBits & kFractionBits) << 1) | ((quietBits & kSignBit) == 0 ? 1u : 0u);
+}
+inline double FromRank(std::uint64_t rank) {
+    const std::uint64_t sign = (rank & 1u) != 0 ? 0 : kSignBit;
+    return std::bit_cast<double>(sign | kExponentBits | (rank >> 1));
+}
+
+// The default not-a-number (+inf plus -inf): negative, quiet, payload 0.
+constexpr std::uint64_t kDefaultNaNBits = kSignBit | kExponentBits | kQuietBit;
+
+}  // namespace nonfinite
+
+// Inline: it runs once per window, and most calls end after a few reads.
+inline WindowSpecials::Result WindowSpecials::Window(std::int64_t first, std::int64_t end) {
+    if (!active_ || first > end) return {false, 0.0, false};
+    // Bars read for the first time: only not-a-numbers and infinities are
+    // kept.
+    for (; added_ <= end; ++added_) {
+        const auto bits = std::bit_cast<std::uint64_t>(series_[added_]);
+        if ((bits & nonfinite::kExponentBits) != nonfinite::kExponentBits) continue;
+        if (nonfinite::IsInfinite(bits)) {
+            ((bits & nonfinite::kSignBit) == 0 ? plusInfinities_ : minusInfinities_).Push(added_);
+            continue;
+        }
+        nans_.Push(added_);
+        // Added from memory, a signalling value never wins against the quiet
+        // sum; multiplied first, it is made quiet and competes.
+        std::uint64_t rank = 0;
+        if (nonfinite::IsSignalling(bits)) {
+            signalling_.Push(added_);
+            if (terms_ == Terms::Multiplied) rank = nonfinite::Rank(bits | nonfinite::kQuietBit);
+        } else {
+            rank = nonfinite::Rank(bits);
+        }
+        if (rank == 0) continue;
+        while (candidates_.size() > candidateHead_ && candidates_.back().rank <= rank) candidates_.pop_back();
+        candidates_.push_back({rank, added_});
+    }
+    nans_.DropBefore(first);
+    plusInfinities_.DropBefore(first);
+    minusInfinities_.DropBefore(first);
+
+    const std::int64_t firstNaN = nans_.Front();
+    // The bar where infinities of both signs have been summed.
+    const std::int64_t bothInfinities = std::max(plusInfinities_.Front(), minusInfinities_.Front());
+    if (firstNaN == kNone && bothInfinities == kNone) return {false, 0.0, false};
+
+    signalling_.DropBefore(first);
+    while (candidateHead_ < candidates_.size() && candidates_[candidateHead_].at < first) ++candidateHead_;
+    const std::uint64_t largest = candidateHead_ < candidates_.size() ? candidates_[candidateHead_].rank : 0;
+
+    // The sum becomes a not-a-number at the earlier of the two events: the
+    // default one where the infinities meet first, else the first
+    // not-a-number itself, made quiet.
+    const bool infinitiesFirst = bothInfinities < firstNaN;
+    std::uint64_t start = nonfinite::Rank(nonfinite::kDefaultNaNBits);
+    if (!infinitiesFirst)
+        start = nonfinite::Rank(std::bit_cast<std::uint64_t>(series_[firstNaN]) | nonfinite::kQuietBit);
+    const bool signalling = signalling_.Front() != kNone;
+    return {true, nonfinite::FromRank(std::max(start, largest)), signalling || infinitiesFirst};
+}
 
 // Raises the invalid operation, as summing a window that Window() reports
 // invalid would have.

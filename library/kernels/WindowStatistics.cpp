@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "NonFiniteWindows.h"
 #include "WindowLanes.h"
 #include "numeric/Extended.h"
@@ -79,6 +83,94 @@ void SortAscending(double* values, std::int32_t n) { QuickSortRange(values, 0, n
 
 namespace {
 
+// Partition above, with the same swaps, for long ranges. Its scans stop at
+// the values that are not below the pivot (from the left) and not above it
+// (from the right); a not-a-number stops both, as an equal value does. Those
+// stops are read first for the whole range into two bit sets, by one
+// comparison of each kind per value, so the scans become bit searches
+// instead of loops that branch on every value. The bit sets describe the
+// values as they were; the part of the range the scans have not passed yet
+// (i .. j) is untouched by the swaps, so they stay true there. Past j the
+// left scan stops at j + 1 at the latest (the value there is above the
+// pivot, or was swapped there because it is not below it), and the right
+// scan at i - 1 (below the pivot, or swapped there because not above it);
+// both scans stop at the ends of the range.
+class StopSets {
+public:
+    void Partition(double* values, std::int32_t lo, std::int32_t hi, std::int32_t& i, std::int32_t& j) {
+        const double pivot = values[lo + (hi - lo) / 2];
+        const std::int32_t size = hi - lo + 1;
+        const auto words = static_cast<std::size_t>((size + 63) / 64);
+        left_.resize(words);
+        right_.resize(words);
+        for (std::size_t w = 0; w < words; ++w) {
+            const double* v = values + lo + w * 64;
+            const std::int32_t count = std::min<std::int32_t>(64, size - static_cast<std::int32_t>(w * 64));
+            std::uint64_t left = 0;
+            std::uint64_t right = 0;
+            std::int32_t t = 0;
+#if defined(__SSE2__)
+            // Two values per step (the same comparisons, two at a time).
+            const __m128d p = _mm_set1_pd(pivot);
+            for (; t + 1 < count; t += 2) {
+                const __m128d pair = _mm_loadu_pd(v + t);
+                left |= std::uint64_t(_mm_movemask_pd(_mm_cmpnlt_pd(pair, p))) << t;
+                right |= std::uint64_t(_mm_movemask_pd(_mm_cmpnlt_pd(p, pair))) << t;
+            }
+#endif
+            for (; t < count; ++t) {
+                left |= std::uint64_t{!(v[t] < pivot)} << t;
+                right |= std::uint64_t{!(pivot < v[t])} << t;
+            }
+            left_[w] = left;
+            right_[w] = right;
+        }
+        // The scans consume the stops in order: the left one takes the
+        // lowest stop left in its set, the right one the highest left in
+        // its own, and a swap clears both. A stop found past the other scan
+        // (a value already swapped there) stands for the stop that the scan
+        // meets there, j + 1 or i - 1.
+        const auto lastWord = words - 1;
+        std::size_t lw = 0;
+        std::size_t rw = lastWord;
+        std::uint64_t lowWord = left_[0];
+        std::uint64_t highWord = right_[rw];
+        const auto lowest = [&]() -> std::int32_t {
+            while (lowWord == 0) {
+                if (lw == lastWord) return size;
+                lowWord = left_[++lw];
+            }
+            return static_cast<std::int32_t>(lw * 64) + std::countr_zero(lowWord);
+        };
+        const auto highest = [&]() -> std::int32_t {
+            while (highWord == 0) {
+                if (rw == 0) return -1;
+                highWord = right_[--rw];
+            }
+            return static_cast<std::int32_t>(rw * 64) + 63 - std::countl_zero(highWord);
+        };
+        do {
+            const std::int32_t l = lowest();
+            i = l <= j - lo ? lo + l : std::min(j + 1, hi);
+            const std::int32_t r = highest();
+            j = r >= i - lo ? lo + r : std::max(i - 1, lo);
+            if (i <= j) {
+                std::swap(values[i], values[j]);
+                if (i - lo == l) lowWord &= lowWord - 1;
+                if (j - lo == r) highWord &= ~(std::uint64_t{1} << (r % 64));
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+    }
+
+private:
+    std::vector<std::uint64_t> left_, right_;
+};
+
+// Below this many values the plain partition is as fast.
+constexpr std::int32_t kStopSetsFrom = 8;
+
 // Puts into positions a and b (a <= b, both in lo .. hi) the values that
 // QuickSortRange(values, lo, hi) leaves there, with the same partitions:
 // after a partition the two parts are sorted independently and the values
@@ -86,15 +178,20 @@ namespace {
 // partitioned further. The comparisons are those of the sort's first
 // partition and of its partitions along the way, so every value is compared
 // at least once, as in the sort.
-void SelectLikeQuickSort(double* values, std::int32_t lo, std::int32_t hi, std::int32_t a, std::int32_t b) {
+void SelectLikeQuickSort(double* values, std::int32_t lo, std::int32_t hi, std::int32_t a, std::int32_t b,
+                         StopSets& stops) {
     while (lo < hi) {
         std::int32_t i = lo;
         std::int32_t j = hi;
-        Partition(values, lo, hi, i, j);
+        if (hi - lo + 1 >= kStopSetsFrom) {
+            stops.Partition(values, lo, hi, i, j);
+        } else {
+            Partition(values, lo, hi, i, j);
+        }
         const bool left = (a >= lo && a <= j) || (b >= lo && b <= j);
         const bool right = (a >= i && a <= hi) || (b >= i && b <= hi);
         if (left && right) {
-            SelectLikeQuickSort(values, lo, j, a, b);
+            SelectLikeQuickSort(values, lo, j, a, b, stops);
             lo = i;
         } else if (left) {
             hi = j;
@@ -108,13 +205,39 @@ void SelectLikeQuickSort(double* values, std::int32_t lo, std::int32_t hi, std::
 
 // The median of values[0 .. size - 1] (size >= 1) as WindowMedian takes it
 // from the sorted window; the values are reordered.
-double MedianLikeQuickSort(double* values, std::int32_t size) {
-    if (IsEven(size) == 1) {
-        SelectLikeQuickSort(values, 0, size - 1, size / 2 - 1, size / 2);
-        return ToDouble((Extended(values[size / 2 - 1]) + values[size / 2]) * 0.5_ext);
-    }
-    SelectLikeQuickSort(values, 0, size - 1, size / 2, size / 2);
+// The median of a window whose middle values are in place: the middle value,
+// or the mean of the two (the first loaded, the second added from memory,
+// which decides which of two not-a-numbers the sum keeps). One function for
+// every caller, so the operands come in the same order everywhere.
+[[gnu::noinline]] double MiddleOfSorted(const double* values, std::int32_t size) {
+    if (IsEven(size) == 1) return ToDouble((Extended(values[size / 2 - 1]) + values[size / 2]) * 0.5_ext);
     return values[size / 2];
+}
+
+double MedianLikeQuickSort(double* values, std::int32_t size, StopSets& stops) {
+    const std::int32_t a = IsEven(size) == 1 ? size / 2 - 1 : size / 2;
+    SelectLikeQuickSort(values, 0, size - 1, a, size / 2, stops);
+    return MiddleOfSorted(values, size);
+}
+
+// For a window of `size` values that never compare (every comparison
+// false, as with not-a-numbers only): the positions in the window of the
+// values that the quicksort leaves in the two middle places (the same one
+// twice for an odd size). The window is stood for by not-a-numbers that
+// carry their positions in their payloads.
+std::pair<std::int32_t, std::int32_t> MiddleSourcesWhenNothingCompares(std::int32_t size, StopSets& stops) {
+    std::vector<double> window(static_cast<std::size_t>(size));
+    for (std::int32_t k = 0; k < size; ++k) {
+        window[static_cast<std::size_t>(k)] =
+            std::bit_cast<double>(0x7FF8000000000000ull | static_cast<std::uint64_t>(k));
+    }
+    const std::int32_t a = IsEven(size) == 1 ? size / 2 - 1 : size / 2;
+    SelectLikeQuickSort(window.data(), 0, size - 1, a, size / 2, stops);
+    const auto from = [&](std::int32_t k) {
+        return static_cast<std::int32_t>(std::bit_cast<std::uint64_t>(window[static_cast<std::size_t>(k)]) &
+                                         0xFFFFFFFFull);
+    };
+    return {from(a), from(size / 2)};
 }
 
 // Zeros and not-a-numbers, told from the bits (a comparison with a
@@ -132,7 +255,8 @@ double WindowMedian(const double* source, std::int32_t n, std::int32_t i) {
     const std::int32_t first = std::max<std::int32_t>(0, i - n);
     const std::int32_t size = i - first;
     std::vector<double> scratch(source + first, source + i);
-    return MedianLikeQuickSort(scratch.data(), size);
+    StopSets stops;
+    return MedianLikeQuickSort(scratch.data(), size, stops);
 }
 
 void WindowMedians(double* result, const double* source, std::int32_t n, std::int32_t last) {
@@ -150,7 +274,12 @@ void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std
     // median of any sorting of it, and the window is kept sorted from bar to
     // bar (a sorted insert and removal). A window holding a not-a-number, or
     // with a zero (of either sign) in the middle: the quicksort's own middle
-    // values, by its partitions (SelectLikeQuickSort).
+    // values, by its partitions (SelectLikeQuickSort). No sorted copy can
+    // stand in for those: the same values in another order give another
+    // median (1, NaN, 2 gives NaN; NaN, 1, 2 gives 2; 1, 2, NaN gives 1;
+    // -1, 0, -0, 0, 1 gives -0 and -1, 0, 0, -0, 1 gives +0), so each such
+    // window's partitions are run, as bit searches (StopSets) to keep their
+    // cost down.
     //
     // As defined, the bars read are first searched for a zero or a
     // not-a-number by comparing them with zero, which raises the invalid
@@ -166,16 +295,24 @@ void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std
         if (IsZero(source[j])) break;
     }
     // sorted holds the numbers of source[first .. i-1] in ascending order,
-    // nanCount the not-a-numbers among them.
+    // nanCount the not-a-numbers among them. While the window holds a
+    // not-a-number, sorted is not kept (stale): it is sorted afresh once the
+    // window holds none again.
     std::vector<double> sorted;
+    bool stale = false;
     sorted.reserve(static_cast<std::size_t>(std::min<std::int64_t>(n, std::int64_t{last} + 1)));
     std::vector<double> scratch;
+    StopSets stops;
+    std::int32_t allNaNSize = 0;
+    std::pair<std::int32_t, std::int32_t> allNaNFrom;
+    std::vector<double> allNaNMiddle;  // the middle values of an all-NaN window, in place
     std::int32_t nanCount = 0;
     std::int32_t first = start;
     const auto add = [&](double value) {
         if (IsNotANumber(value)) {
             ++nanCount;
-        } else {
+            stale = true;
+        } else if (!stale) {
             sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), value), value);
         }
     };
@@ -188,7 +325,7 @@ void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std
                 const double removed = source[first];
                 if (IsNotANumber(removed)) {
                     --nanCount;
-                } else {
+                } else if (!stale) {
                     // Of equal values any one goes: they have equal bits,
                     // but for zeros, whose signs are never read from here.
                     sorted.erase(std::lower_bound(sorted.begin(), sorted.end(), removed));
@@ -196,9 +333,30 @@ void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std
                 ++first;
             }
         }
+        if (stale && nanCount == 0) {
+            sorted.assign(source + first, source + i);
+            std::sort(sorted.begin(), sorted.end());
+            stale = false;
+        }
         const std::int32_t size = i - first;
         if (i <= 0 || size == 0) {
             out[i] = 0.0;
+            continue;
+        }
+        if (nanCount == size) {
+            // Only not-a-numbers: every comparison is false whatever they
+            // hold, so the quicksort moves them the same way for every window
+            // of this size; where it takes the middle values from is found
+            // once, from a window of positions.
+            if (allNaNSize != size) {
+                allNaNSize = size;
+                allNaNFrom = MiddleSourcesWhenNothingCompares(size, stops);
+                allNaNMiddle.resize(static_cast<std::size_t>(size));
+            }
+            const std::int32_t lowAt = IsEven(size) == 1 ? size / 2 - 1 : size / 2;
+            allNaNMiddle[static_cast<std::size_t>(lowAt)] = source[first + allNaNFrom.first];
+            allNaNMiddle[static_cast<std::size_t>(size / 2)] = source[first + allNaNFrom.second];
+            out[i] = MiddleOfSorted(allNaNMiddle.data(), size);
             continue;
         }
         const auto middle = static_cast<std::size_t>(size / 2);
@@ -207,7 +365,7 @@ void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std
             out[i] = even ? ToDouble((Extended(sorted[middle - 1]) + sorted[middle]) * 0.5_ext) : sorted[middle];
         } else {
             scratch.assign(source + first, source + i);
-            out[i] = MedianLikeQuickSort(scratch.data(), size);
+            out[i] = MedianLikeQuickSort(scratch.data(), size, stops);
         }
     }
 }

@@ -36,9 +36,12 @@ void WindowMedians(double* result, const double* source, std::int32_t n, std::in
 
 // out[i] = WindowMedian(source, n, i) for bars from .. last, with the same
 // bits: the window is kept sorted from one bar to the next (a sorted insert
-// and removal per bar) instead of being sorted afresh, unless a zero or a
-// not-a-number lies among the bars read, where every window is sorted as
-// WindowMedian sorts it. n < 1 writes nothing.
+// and removal per bar) instead of being sorted afresh. A window holding a
+// not-a-number, or a zero in its middle, is partitioned as WindowMedian's
+// quicksort partitions it, since its median depends on where each value
+// lies in the window; a window of not-a-numbers only takes its median from
+// the places the quicksort moves them to, found once per window size.
+// n < 1 writes nothing.
 void SlidingWindowMedians(double* out, const double* source, std::int32_t n, std::int32_t from, std::int32_t last);
 
 // Mean of source[i - n + 1 .. i], bars before 0 skipped, when at least two
