@@ -1,6 +1,4 @@
 // Interleaved forms of the relative strength and the parabolic stop.
-#include <algorithm>
-
 #include "InterleavedDriver.h"
 #include "RecurrenceSteps.h"
 
@@ -36,10 +34,11 @@ struct StrengthLane {
         } else {
             if (i > formedTo) {
                 first = i;
-                formedTo = std::min(i + kBlock - 1, lane.last);
+                formedTo = lane.last - i < kBlock ? lane.last : i + kBlock - 1;
                 for (std::int32_t k = i; k <= formedTo; ++k) StrengthMoves(lane.close, k, up[k - i], down[k - i]);
             }
-            __builtin_prefetch(&lane.close.base[std::min(i + kBlock, lane.last) * kRecordDoubles]);
+            const std::int32_t ahead = lane.last - i < kBlock ? lane.last : i + kBlock;
+            __builtin_prefetch(&lane.close.base[std::ptrdiff_t{ahead} * kRecordDoubles]);
             rise = up[i - first];
             fall = down[i - first];
         }
