@@ -4,7 +4,10 @@
 // gravity, the short-average MACD and RSI and the accelerator oscillator, on
 // 1,001 and 100,000 bars of the yen history. BM_BareChain and BM_BareLanes
 // are the bare loops of a 127-bar simple average (one chain per window, and
-// eight windows side by side), the floor the kernels are measured against.
+// eight windows side by side), the floor the kernels are measured against;
+// BM_WeightedAverageChain and BM_CenterOfGravityChain time those two kernels
+// one window at a time, the time their side-by-side blocks are measured
+// against.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -101,6 +104,21 @@ void BM_CenterOfGravity(benchmark::State& state) {
         CenterOfGravity(r, c.high.data(), c.low.data(), p, count - 1);
     });
 }
+// The weighted average and the centre of gravity one chain per window, as
+// they ran before their windows went side by side.
+void BM_WeightedAverageChain(benchmark::State& state) {
+    const auto p = static_cast<std::int32_t>(state.range(1));
+    RunWindowKernel(state, [p](double* r, const Columns& c, int count) {
+        for (int i = 0; i < count; ++i) r[i] = WeightedAverageAt(c.close.data(), p, i);
+    });
+}
+void BM_CenterOfGravityChain(benchmark::State& state) {
+    const auto p = static_cast<std::int32_t>(state.range(1));
+    RunWindowKernel(state, [p](double* r, const Columns& c, int count) {
+        for (int i = 0; i < p; ++i) r[i] = 0.0;
+        for (int i = p; i < count; ++i) r[i] = CentreOfGravityAt(c.high.data(), c.low.data(), p, i, false);
+    });
+}
 void BM_AcceleratorOscillator(benchmark::State& state) {
     RunWindowKernel(state, [](double* r, const Columns& c, int count) {
         AcceleratorOscillator(r, c.high.data(), c.low.data(), count);
@@ -137,6 +155,7 @@ const bool kCloseKernels = [] {
     for (const auto& [name, kernel] : withPeriod) {
         benchmark::RegisterBenchmark(name, BM_CloseWithPeriod, kernel)->Apply(SizesAndPeriods);
     }
+    benchmark::RegisterBenchmark("BM_WeightedAverageChain", BM_WeightedAverageChain)->Apply(SizesAndPeriods);
     const std::pair<const char*, FixedCloseKernel> fixed[] = {{"BM_LinRegLine14", LinRegLine14},
                                                               {"BM_LinRegAngle14", LinRegAngle14},
                                                               {"BM_SmaMacd", SmaMacd},
@@ -153,6 +172,7 @@ BENCHMARK(BM_MeanTrueRange)->Apply(Sizes);
 BENCHMARK(BM_LinRegLineN)->Args({1001, 51})->Args({100000, 51})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PriceForecast)->Apply(SizesAndPeriods);
 BENCHMARK(BM_CenterOfGravity)->Apply(SizesAndPeriods);
+BENCHMARK(BM_CenterOfGravityChain)->Apply(SizesAndPeriods);
 BENCHMARK(BM_AcceleratorOscillator)->Apply(Sizes);
 BENCHMARK(BM_SredneeEntry)->Apply(SizesAndPeriods);
 BENCHMARK(BM_SredneeWEntry)->Apply(SizesAndPeriods);

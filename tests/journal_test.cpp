@@ -97,6 +97,32 @@ TEST(Journal, AppendsLinesInCallOrderToTheRecordedDirectory) {
     }
 }
 
+// Every indicator call records the directory it was made from, and the
+// journal goes there even after the process has moved on: the directory is
+// read at the call, not when a line is written.
+TEST(Journal, GoesToTheDirectoryOfTheLastIndicatorCall) {
+    TempDir dir("zentrik_journal_");
+    const fs::path first = dir.path() / "first";
+    const fs::path second = dir.path() / "second";
+    fs::create_directories(first);
+    fs::create_directories(second);
+    std::vector<Bar> bars(3);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        bars[i].time = 45000.0 + static_cast<double>(i);
+        bars[i].open = bars[i].high = bars[i].low = bars[i].close = 1.5;
+    }
+    std::vector<double> result(bars.size());
+    for (const fs::path& at : {first, second}) {
+        {
+            CurrentDirectoryGuard guard(at);
+            ASSERT_EQ(Srednee(result.data(), static_cast<std::int32_t>(bars.size()), bars.data(), 2), ZENTRIK_OK);
+        }
+        Protokol(at.filename().string().c_str());
+        ASSERT_TRUE(fs::exists(at / "protokol.dat")) << at;
+        EXPECT_EQ(ReadFile(at / "protokol.dat").rfind(at.filename().string() + " ", 0), 0u) << at;
+    }
+}
+
 TEST(Journal, UnwritableJournalDoesNotFailTheCall) {
     TempDir dir("zentrik_journal_");
     const fs::path missing = dir.path() / "gone";

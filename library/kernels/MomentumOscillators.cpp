@@ -39,40 +39,43 @@ inline Extended HighPlusLow(const double& high, const double& low) {
 #endif
 }
 
+// The weight of the bar at offset t from the oldest of the window of n + 1
+// bars.
+std::int64_t CentreWeight(std::int32_t n, std::int64_t t, bool oldestFirst) {
+    return oldestFirst ? t + 1 : std::int64_t{n} + 1 - t;
+}
+
 void CentreOfGravity(double* result, const double* high, const double* low, std::int32_t n, std::int32_t last,
                      bool oldestFirst) {
     for (std::int32_t i = 0; i <= last; ++i) result[i] = 0.0;
-    // The weight of the bar at offset t from the oldest of the window.
-    const auto weightAt = [&](std::int64_t t) -> std::int64_t { return oldestFirst ? t + 1 : std::int64_t{n} + 1 - t; };
     const auto one = [&](std::int64_t i) {
-        double weighted = 0.0;  // N
-        double sum = 0.0;       // Q
-        for (std::int64_t j = i - n; j <= i; ++j) {
-            const std::int64_t weight = oldestFirst ? ((j + 1) - i) + n : (i + 1) - j;
-            const Extended highPlusLow = HighPlusLow(high[j], low[j]);
-            weighted = ToDouble(Extended(weighted) + static_cast<Extended>(weight) * highPlusLow * 0.5_ext);
-            sum = ToDouble(Extended(sum) + highPlusLow * 0.5_ext);
-        }
-        if (sum != 0.0) result[i] = ToDouble(-Extended(weighted) / sum);
+        result[i] = CentreOfGravityAt(high, low, n, static_cast<std::int32_t>(i), oldestFirst);
     };
     // A negative length has an empty window: every bar stays 0. The windows
-    // of n + 1 bars of adjacent bars run side by side.
-    constexpr int kLanes = kWindowLanes / 2;
+    // of n + 1 bars of adjacent bars run side by side, as many as for a
+    // kernel of one sum (the registers hold both sums' terms). Each term
+    // halves high + low once: weight * (high + low) * 0.5 is weight * ((high
+    // + low) * 0.5) to the bit, halving being exact in extended precision for
+    // any sum of two doubles (and the weight a whole number from 1 up).
+    constexpr int kLanes = kWindowLanes;
     const bool signalling = last >= 0 && (HoldsSignallingNaN(high, 0, last) || HoldsSignallingNaN(low, 0, last));
+    const Extended firstWeight = static_cast<Extended>(CentreWeight(n, 0, oldestFirst));
+    const Extended weightStep = oldestFirst ? 1.0_ext : -1.0_ext;
     ForWindowBlocks<kLanes>(
         std::max<std::int32_t>(n, 0), last,
         [&](std::int64_t i) {
             double weighted[kLanes] = {};
             double sum[kLanes] = {};
+            Extended weight = firstWeight;  // whole numbers, exact
             for (std::int64_t t = 0; t <= n; ++t) {
                 const double* h = StepRow(high + (i - n + t));
                 const double* l = StepRow(low + (i - n + t));
-                const double weight = static_cast<double>(weightAt(t));  // an exact integer
                 ForEachLane<kLanes>([&](auto k) {
-                    const Extended highPlusLow = HighPlusLow(h[k], l[k]);
-                    weighted[k] = ToDouble(Extended(weighted[k]) + Extended(weight) * highPlusLow * 0.5_ext);
-                    sum[k] = ToDouble(Extended(sum[k]) + highPlusLow * 0.5_ext);
+                    const Extended half = HighPlusLow(h[k], l[k]) * 0.5_ext;
+                    weighted[k] = ToDouble(Extended(weighted[k]) + weight * half);
+                    sum[k] = ToDouble(Extended(sum[k]) + half);
                 });
+                weight = weight + weightStep;
             }
             if (signalling && (AnyNotANumber(weighted) || AnyNotANumber(sum))) {
                 for (std::int64_t k = 0; k < kLanes; ++k) one(i + k);
@@ -86,6 +89,19 @@ void CentreOfGravity(double* result, const double* high, const double* low, std:
 }
 
 }  // namespace
+
+double CentreOfGravityAt(const double* high, const double* low, std::int32_t n, std::int32_t i, bool oldestFirst) {
+    double weighted = 0.0;  // N
+    double sum = 0.0;       // Q
+    for (std::int64_t t = 0; t <= n; ++t) {
+        const std::int64_t j = std::int64_t{i} - n + t;
+        const Extended highPlusLow = HighPlusLow(high[j], low[j]);
+        weighted = ToDouble(Extended(weighted) +
+                            static_cast<Extended>(CentreWeight(n, t, oldestFirst)) * highPlusLow * 0.5_ext);
+        sum = ToDouble(Extended(sum) + highPlusLow * 0.5_ext);
+    }
+    return sum != 0.0 ? ToDouble(-Extended(weighted) / sum) : 0.0;
+}
 
 void MomentumPerMille(double* result, const double* series, std::int32_t n, std::int32_t last) {
     for (std::int32_t i = 0; i <= last; ++i) {

@@ -49,4 +49,9 @@ void CenterOfGravity(double* result, const double* high, const double* low, std:
 void CenterOfGravityOscillator(double* result, const double* high, const double* low, std::int32_t n,
                                std::int32_t last);
 
+// Either of them at bar i >= n (oldestFirst selects the oscillator's
+// weights), the window's terms summed one after the other: the chain that
+// each window of their side-by-side blocks repeats.
+double CentreOfGravityAt(const double* high, const double* low, std::int32_t n, std::int32_t i, bool oldestFirst);
+
 }  // namespace zentrik

@@ -178,6 +178,22 @@ void ExponentialAverage(double* out, CloseOfBars src, std::int32_t period, std::
     ExponentialAverageOf(out, src, period, last);
 }
 
+double WeightedAverageAt(const double* src, std::int32_t period, std::int32_t i) {
+    double w = 1.0;
+    Extended weight = 1.0_ext;  // w, a whole number: the same value, kept on the x87
+    double s = 0.0;
+    double ws = 0.0;
+    for (std::int64_t j = WindowStart(period, i); j <= i; ++j) {
+        s = ToDouble(Extended(s) + Extended(src[j]) * weight);
+        ws = ws + w;
+        w = w + 1.0;
+        weight = weight + 1.0_ext;
+    }
+    // An empty window (period < 1) divides 0 by 0: an invalid operation that
+    // the entry reports.
+    return ToDouble(Extended(s) / ws);
+}
+
 void WeightedAverage(double* out, const double* src, std::int32_t period, std::int32_t last) {
     // Windows that hold a not-a-number or infinities of both signs: stated.
     // Every term is a price times its weight (at most the period).
@@ -186,18 +202,7 @@ void WeightedAverage(double* out, const double* src, std::int32_t period, std::i
                                                static_cast<double>(std::max(period, 1)), stated);
     const auto isStated = [&](std::int64_t i) { return anyStated && stated[static_cast<std::size_t>(i)] != 0; };
     const auto one = [&](std::int64_t i) {
-        if (isStated(i)) return;
-        double w = 1.0;
-        double s = 0.0;
-        double ws = 0.0;
-        for (std::int64_t j = WindowStart(period, static_cast<std::int32_t>(i)); j <= i; ++j) {
-            s = ToDouble(Extended(s) + Extended(src[j]) * w);
-            ws = ws + w;
-            w = w + 1.0;
-        }
-        // An empty window (period < 1) divides 0 by 0: an invalid operation
-        // that the entry reports.
-        out[i] = ToDouble(Extended(s) / ws);
+        if (!isStated(i)) out[i] = WeightedAverageAt(src, period, static_cast<std::int32_t>(i));
     };
     const std::int64_t firstFull = period >= 1 ? std::int64_t{period} - 1 : std::int64_t{last} + 1;
     const std::int64_t clippedEnd = std::min<std::int64_t>(firstFull - 1, last);
@@ -222,12 +227,15 @@ void WeightedAverage(double* out, const double* src, std::int32_t period, std::i
         [&](std::int64_t i) {
             const double* base = src + (i - firstFull);
             double sums[kWindowLanes] = {};
-            double w = 1.0;
+            // The weight 1, 2, ... of the one-window loop, a whole number
+            // below 2^32 and so the same value in extended precision, where
+            // it stays on the x87 from one term to the next.
+            Extended w = 1.0_ext;
             for (std::int64_t j = 0; j < period; ++j) {
                 const double* row = StepRow(base + j);
                 ForEachLane<kWindowLanes>(
                     [&](auto k) { sums[k] = ToDouble(Extended(sums[k]) + Extended(row[k]) * w); });
-                w = w + 1.0;
+                w = w + 1.0_ext;
             }
             StoreBlock(out, i, sums, ws, one);
         },

@@ -31,6 +31,11 @@ void ExponentialAverage(double* out, CloseOfBars src, std::int32_t period, std::
 
 // Linearly weighted mean, weights 1 .. k from the oldest value present.
 void WeightedAverage(double* out, const double* src, std::int32_t period, std::int32_t last);
+// Its value at bar i, the window's terms summed one after the other: the
+// chain that each window of WeightedAverage's side-by-side blocks repeats.
+// Windows holding a not-a-number or infinities of both signs are summed
+// here too, not stated.
+double WeightedAverageAt(const double* src, std::int32_t period, std::int32_t i);
 
 // Highest (lowest) value of the window of `period` bars ending at `index`.
 // Values at or beyond -/+10 000 000 are invisible; an empty window gives 0.

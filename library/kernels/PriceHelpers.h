@@ -30,6 +30,24 @@ inline double SelectMinOfTwo(double a, double b) { return _mm_cvtsd_f64(_mm_min_
 inline double SelectMaxOfTwo(double a, double b) { return MaxOfTwo(a, b); }
 inline double SelectMinOfTwo(double a, double b) { return MinOfTwo(a, b); }
 #endif
+// The same selects for a running extreme carried from bar to bar, written as
+// the instruction itself where the compiler takes GNU assembly: the
+// intrinsics build each operand with a move that clears its upper half, one
+// more step on the extreme's chain. (The kernels whose other values the
+// compiler places better around the intrinsics keep those.)
+#if defined(__SSE2__) && defined(__GNUC__)
+inline double RunningMaxOfTwo(double a, double b) {
+    __asm__("maxsd %1, %0" : "+x"(b) : "xm"(a));
+    return b;
+}
+inline double RunningMinOfTwo(double a, double b) {
+    __asm__("minsd %1, %0" : "+x"(b) : "xm"(a));
+    return b;
+}
+#else
+inline double RunningMaxOfTwo(double a, double b) { return SelectMaxOfTwo(a, b); }
+inline double RunningMinOfTwo(double a, double b) { return SelectMinOfTwo(a, b); }
+#endif
 // The greatest of the three; among equal greatest values the earlier one.
 double MaxOfThree(double a, double b, double c);
 // 1 if a > b, else 0.

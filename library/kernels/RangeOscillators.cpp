@@ -54,7 +54,7 @@ void WilliamsResult(double* result, Close close, std::int32_t i, double highest,
     const double s = ToDouble((Extended(highest) - lowest) * kMinusOneHundredth);
     // As two stores, so that the quotient goes to the result straight from
     // the x87 register.
-    if (s == 0.0) {
+    if (s == 0.0) [[unlikely]] {
         result[i] = 0.0;
     } else {
         result[i] = ToDouble((Extended(close[i]) - highest) / s);
@@ -115,30 +115,32 @@ bool WilliamsBlocks(double* result, High high, Low low, Close close, std::int32_
             const double lowValue = low[i];
             const double highValue = high[i];
             if (std::isnan(lowValue) || std::isnan(highValue)) return false;
-            lowPrefix = SelectMinOfTwo(lowPrefix, lowValue);
-            highPrefix = SelectMaxOfTwo(highPrefix, highValue);
-            if (i < kWilliamsFirstBar) continue;
+            lowPrefix = RunningMinOfTwo(lowPrefix, lowValue);
+            highPrefix = RunningMaxOfTwo(highPrefix, highValue);
+            if (i < kWilliamsFirstBar) [[unlikely]]
+                continue;
             // The window is the whole block at its last bar, else the
             // previous block from offset r + 1 and this block up to r.
             const std::int32_t r = i - start;
             double lowest = lowPrefix;
             double highest = highPrefix;
-            if (r < kWilliamsSpan - 1) {
-                lowest = SelectMinOfTwo(lowSuffix[r + 1], lowPrefix);
-                highest = SelectMaxOfTwo(highSuffix[r + 1], highPrefix);
+            if (r < kWilliamsSpan - 1) [[likely]] {
+                lowest = RunningMinOfTwo(lowSuffix[r + 1], lowPrefix);
+                highest = RunningMaxOfTwo(highSuffix[r + 1], highPrefix);
             }
             // Only here can the sign of a zero extreme change a result: a
             // close of -0 minus a zero highest is -0 or +0 by that zero's
             // sign (a close of +0 gives +0 either way).
-            if (highest == 0.0 && close[i] == 0.0 && std::signbit(close[i])) return false;
+            if (highest == 0.0 && close[i] == 0.0 && std::signbit(close[i])) [[unlikely]]
+                return false;
             WilliamsResult(result, close, i, highest, lowest);
         }
         if (end == last) break;  // the last block, whole or partial
         lowSuffix[kWilliamsSpan - 1] = low[end];
         highSuffix[kWilliamsSpan - 1] = high[end];
         for (std::int32_t r = kWilliamsSpan - 2; r >= 0; --r) {
-            lowSuffix[r] = SelectMinOfTwo(lowSuffix[r + 1], low[start + r]);
-            highSuffix[r] = SelectMaxOfTwo(highSuffix[r + 1], high[start + r]);
+            lowSuffix[r] = RunningMinOfTwo(lowSuffix[r + 1], low[start + r]);
+            highSuffix[r] = RunningMaxOfTwo(highSuffix[r + 1], high[start + r]);
         }
     }
     return true;

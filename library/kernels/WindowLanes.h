@@ -18,7 +18,9 @@
 namespace zentrik {
 
 // Windows per block for a kernel that keeps one sum per window; kernels that
-// keep two sums per window use half as many.
+// keep two sums per window use half as many where the x87 registers would
+// run out (the centre of gravity, whose two sums share each term, uses as
+// many).
 inline constexpr int kWindowLanes = 8;
 
 // Calls step(std::integral_constant<int, k>) for k = 0 .. Lanes - 1, written
