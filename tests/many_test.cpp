@@ -54,6 +54,15 @@ struct Histories {
         add(FlatHistory(300, 1.25));
         add(MakeHistory(520, kEuroPair));
         add(MakeHistory(300, kYenPair));
+        // Enough histories for two groups of lanes (longest first): the
+        // history with a gap, whose flags send its group to single calls,
+        // lands in the first, and the second, of five clean histories of
+        // different lengths, runs interleaved, so that its lanes are checked.
+        add(MakeHistory(1000, kYenPair));
+        add(MakeHistory(260, kEuroPair));
+        add(MakeHistory(200, kYenPair));
+        add(MakeHistory(160, kEuroPair));
+        add(MakeHistory(140, kYenPair));
         for (std::size_t h = 0; h < owned.size(); ++h) bars[h] = owned[h].data();
         // Bad histories: no bars, no result, a count of 0.
         bars.push_back(nullptr);

@@ -8,6 +8,7 @@ namespace zentrik::interleaved {
 
 // AverageDirectionalMovement.
 struct DirectionalAverageLane {
+    static constexpr int kLanes = 8;
     DirectionalAverageState state;
     std::int32_t Start(const Lane& lane) {
         lane.out[0] = state.Start(SmoothingFactor(lane.p[0]));
@@ -22,6 +23,7 @@ struct DirectionalAverageLane {
 // n' + 49 on, 0 between.
 template <bool Plus>
 struct DirectionalSumLane {
+    static constexpr int kLanes = 8;
     DirectionalSumState state;
     std::int32_t Start(const Lane& lane) {
         state.Start(lane.p[0], Plus);

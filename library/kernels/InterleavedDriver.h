@@ -15,9 +15,15 @@ namespace zentrik::interleaved {
 // the compiler keeps the constant's extended conversion across the loop, and
 // with several lanes the x87 registers overflow into 80-bit spills, which
 // cost more than a 64-bit load. The value is the same either way.
-inline double Fresh(double value) {
-    asm("" : "+m"(value));
-    return value;
+inline double Fresh(const double& value) { return *static_cast<const volatile double*>(&value); }
+
+// Assigns a rounded value to a lane's state and has its later uses read it
+// back from there. The x87 rounds to double by storing, so the rounding then
+// stores straight into the state; otherwise the compiler rounds through a
+// temporary, copies that into a register and stores it from there.
+inline void Keep(double& state, double value) {
+    state = value;
+    asm("" : "+m"(state));
 }
 
 template <class K, int L>
@@ -38,19 +44,23 @@ void Drive(const Lane* lanes) {
     }
 }
 
+// Runs n lanes, 1 <= n <= L, in one loop.
+template <class K, int L>
+void DriveUpTo(const Lane* lanes, int n) {
+    if constexpr (L > 1) {
+        if (n < L) return DriveUpTo<K, L - 1>(lanes, n);
+    }
+    Drive<K, L>(lanes);
+}
+
+// Runs n <= kMaxLanes lanes in loops of at most K::kLanes each: the lanes
+// that one loop advances well together, which depends on how many x87
+// registers and scheduler entries each lane's step holds.
 template <class K>
 void RunLanes(const Lane* lanes, int n) {
-    switch (n) {
-        case 8: Drive<K, 8>(lanes); break;
-        case 7: Drive<K, 7>(lanes); break;
-        case 6: Drive<K, 6>(lanes); break;
-        case 5: Drive<K, 5>(lanes); break;
-        case 4: Drive<K, 4>(lanes); break;
-        case 3: Drive<K, 3>(lanes); break;
-        case 2: Drive<K, 2>(lanes); break;
-        case 1: Drive<K, 1>(lanes); break;
-        default: break;
-    }
+    static_assert(K::kLanes >= 1 && K::kLanes <= kMaxLanes);
+    for (; n > K::kLanes; n -= K::kLanes, lanes += K::kLanes) Drive<K, K::kLanes>(lanes);
+    if (n > 0) DriveUpTo<K, K::kLanes>(lanes, n);
 }
 
 }  // namespace zentrik::interleaved

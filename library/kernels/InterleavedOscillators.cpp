@@ -5,12 +5,21 @@
 namespace zentrik::interleaved {
 
 // RelativeStrength: bar 0 reads 0. With Shared, the rises and falls come
-// from the lane's shared moves instead of its own closes.
+// from the lane's shared moves instead of its own closes. Without, each lane
+// forms the moves of a block of bars in a loop of their own (they hang on
+// no chain), which leaves the interleaved loop the two averages and the
+// value, all on the x87; while it steps through one block, it asks for the
+// closes of the next, so that forming those does not wait for memory.
 template <bool Shared>
 struct StrengthLane {
+    static constexpr int kLanes = 4;
+    static constexpr std::int32_t kBlock = Shared ? 1 : 64;
     // n - 1 and n, integers of at most 32 bits: exact as doubles.
     double keep = 0.0, length = 0.0;
     double averageUp = 0.0, averageDown = 0.0;
+    // The moves of bars first .. formedTo, at up[i - first], down[i - first].
+    std::int32_t first = 0, formedTo = 0;
+    double up[kBlock], down[kBlock];
     std::int32_t Start(const Lane& lane) {
         keep = static_cast<double>(std::int64_t{lane.p[0]} - 1);
         length = static_cast<double>(lane.p[0]);
@@ -18,21 +27,30 @@ struct StrengthLane {
         return 1;
     }
     void Step(const Lane& lane, std::int32_t i) {
-        double up, down;
+        double rise, fall;
         if constexpr (Shared) {
-            up = lane.up[i];
-            down = lane.down[i];
+            rise = lane.up[i];
+            fall = lane.down[i];
         } else {
-            StrengthMoves(lane.close, i, up, down);
+            if (i > formedTo) {
+                first = i;
+                formedTo = lane.last - i < kBlock ? lane.last : i + kBlock - 1;
+                for (std::int32_t k = i; k <= formedTo; ++k) StrengthMoves(lane.close, k, up[k - i], down[k - i]);
+            }
+            const std::int32_t ahead = lane.last - i < kBlock ? lane.last : i + kBlock;
+            __builtin_prefetch(&lane.close.base[std::ptrdiff_t{ahead} * kRecordDoubles]);
+            rise = up[i - first];
+            fall = down[i - first];
         }
-        averageUp = StrengthAverageStep(averageUp, up, Fresh(keep), Fresh(length));
-        averageDown = StrengthAverageStep(averageDown, down, Fresh(keep), Fresh(length));
+        Keep(averageUp, StrengthAverageStep(averageUp, rise, Fresh(keep), Fresh(length)));
+        Keep(averageDown, StrengthAverageStep(averageDown, fall, Fresh(keep), Fresh(length)));
         lane.out[i] = StrengthValue(averageUp, averageDown);
     }
 };
 
 // ParabolicSar.
 struct ParabolicLane {
+    static constexpr int kLanes = 4;
     ParabolicState state;
     std::int32_t Start(const Lane& lane) {
         state.Start(lane.low);

@@ -190,11 +190,23 @@ struct KaufmanState {
     // Bar b >= 51: the oldest move leaves the path, the newest enters.
     template <class Series>
     void Step(const Series& series, std::ptrdiff_t b) {
-        path = ToDouble(Extended(path) - KaufmanMove(series[b - 51], series[b - 50]) +
+        path = PathStep(series, b, path);
+        average = AverageStep(series, b, path, average);
+    }
+
+    // The path after bar b >= 51, from the path before it.
+    template <class Series>
+    static double PathStep(const Series& series, std::ptrdiff_t b, double path) {
+        return ToDouble(Extended(path) - KaufmanMove(series[b - 51], series[b - 50]) +
                         KaufmanMove(series[b], series[b - 1]));
+    }
+    // The average after bar b >= 51, from the path after it and the average
+    // before it.
+    template <class Series>
+    static double AverageStep(const Series& series, std::ptrdiff_t b, double path, double average) {
         const double net = ToDouble(Extended(series[b]) - series[b - kKaufmanWindow]);
         const double c = KaufmanFactor(KaufmanEfficiency(net, path));
-        average = ToDouble(Extended(average) + Extended(c) * (Extended(series[b]) - average));
+        return ToDouble(Extended(average) + Extended(c) * (Extended(series[b]) - average));
     }
 };
 
