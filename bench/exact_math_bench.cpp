@@ -1,6 +1,7 @@
 // The correctly rounded functions per call: the public functions (fast path,
 // quad path where the fast path cannot decide) and the quad path alone, on
-// arguments from the kernels' ranges.
+// arguments from the kernels' ranges. The sine, cosine and arctangent report
+// budget_ns, the most their median call may take.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -43,14 +44,19 @@ const Arguments kSlopes = Draw(-10.0L, 10.0L, 0.0L, 0.0L);
 const Arguments kPositive = Draw(1e-3L, 1e3L, 0.0L, 0.0L);
 const Arguments kPowers = Draw(0.0L, 1.0L, 0.0L, 1000.0L);
 
+constexpr double kFunctionBudgetNs = 25.0;
+
 void BM_Sin(benchmark::State& s) {
     Run(s, kAngles, [](Extended x, Extended) { return exact::Sin(x); });
+    s.counters["budget_ns"] = kFunctionBudgetNs;
 }
 void BM_Cos(benchmark::State& s) {
     Run(s, kAngles, [](Extended x, Extended) { return exact::Cos(x); });
+    s.counters["budget_ns"] = kFunctionBudgetNs;
 }
 void BM_Atan(benchmark::State& s) {
     Run(s, kSlopes, [](Extended x, Extended) { return exact::Atan(x); });
+    s.counters["budget_ns"] = kFunctionBudgetNs;
 }
 void BM_AtanQuad(benchmark::State& s) {
     Run(s, kSlopes, [](Extended x, Extended) { return exact::reference::Atan(x); });

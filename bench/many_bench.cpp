@@ -8,6 +8,11 @@
 //
 // The counter per_item_bar is the time of one iteration divided by the bars
 // of all its items (printed in seconds: 2.1n is 2.1 ns per history-bar).
+// Beside it, budget_ns is the most one history-bar may cost on one thread:
+// what the fastest double-arithmetic indicator libraries take per bar for the
+// same indicator on one series of a 2-core x86-64 VM (a reference figure from
+// that machine, not measured here; 0 where there is none). Two threads should
+// take at most 1/1.8 of one thread's time.
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // and read the medians: the machine may be shared.
 #include <benchmark/benchmark.h>
@@ -60,7 +65,7 @@ void PerItemBar(benchmark::State& state, double itemBars) {
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void Many(benchmark::State& state, const char* name, std::int32_t p0, std::int32_t p1) {
+void Many(benchmark::State& state, const char* name, std::int32_t p0, std::int32_t p1, double budget) {
     const ManyHistories& histories = Histories();
     Results results;
     const std::int32_t index = EntryIndex(name);
@@ -72,6 +77,7 @@ void Many(benchmark::State& state, const char* name, std::int32_t p0, std::int32
         benchmark::ClobberMemory();
     }
     PerItemBar(state, double(kHistories) * kBars);
+    state.counters["budget_ns"] = budget;
 }
 
 template <class Call>
@@ -87,30 +93,30 @@ void Single(benchmark::State& state, Call call) {
     PerItemBar(state, double(kHistories) * kBars);
 }
 
-#define ZENTRIK_MANY_BENCH(label, name, p0, p1, call)                                \
-    void Many_##label(benchmark::State& state) { Many(state, name, p0, p1); }        \
-    void Single_##label(benchmark::State& state) {                                   \
-        Single(state, [](double* r, std::int32_t n, const Bar* b) { return call; }); \
-    }                                                                                \
-    BENCHMARK(Many_##label)                                                          \
-        ->Name("Many/" #label)                                                       \
-        ->ArgName("threads")                                                         \
-        ->Arg(1)                                                                     \
-        ->Arg(2)                                                                     \
-        ->UseRealTime()                                                              \
-        ->Unit(benchmark::kMillisecond);                                             \
+#define ZENTRIK_MANY_BENCH(label, name, p0, p1, budget, call)                         \
+    void Many_##label(benchmark::State& state) { Many(state, name, p0, p1, budget); } \
+    void Single_##label(benchmark::State& state) {                                    \
+        Single(state, [](double* r, std::int32_t n, const Bar* b) { return call; });  \
+    }                                                                                 \
+    BENCHMARK(Many_##label)                                                           \
+        ->Name("Many/" #label)                                                        \
+        ->ArgName("threads")                                                          \
+        ->Arg(1)                                                                      \
+        ->Arg(2)                                                                      \
+        ->UseRealTime()                                                               \
+        ->Unit(benchmark::kMillisecond);                                              \
     BENCHMARK(Single_##label)->Name("Single/" #label)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-ZENTRIK_MANY_BENCH(SredneeX, "SredneeX", 14, 0, SredneeX(r, n, b, 14))
-ZENTRIK_MANY_BENCH(RSI, "RSI", 14, 0, RSI(r, n, b, 14))
-ZENTRIK_MANY_BENCH(MACD, "MACD", 12, 26, MACD(r, n, b, 12, 26))
-ZENTRIK_MANY_BENCH(SAR, "SAR", 0, 0, SAR(r, n, b))
-ZENTRIK_MANY_BENCH(KAMA, "KAMA", 0, 0, KAMA(r, n, b))
-ZENTRIK_MANY_BENCH(MAMA, "MAMA", 0, 0, MAMA(r, n, b))
-ZENTRIK_MANY_BENCH(TrendMode, "TrendMode", 0, 0, TrendMode(r, n, b))
-ZENTRIK_MANY_BENCH(AvgDirMov, "AvgDirMov", 14, 0, AvgDirMov(r, n, b, 14))
-ZENTRIK_MANY_BENCH(PlusDM, "PlusDM", 14, 0, PlusDM(r, n, b, 14))
-ZENTRIK_MANY_BENCH(DMI, "DMI", 14, 0, DMI(r, n, b, 14))
+ZENTRIK_MANY_BENCH(SredneeX, "SredneeX", 14, 0, 2.2, SredneeX(r, n, b, 14))
+ZENTRIK_MANY_BENCH(RSI, "RSI", 14, 0, 5.4, RSI(r, n, b, 14))
+ZENTRIK_MANY_BENCH(MACD, "MACD", 12, 26, 2.5, MACD(r, n, b, 12, 26))
+ZENTRIK_MANY_BENCH(SAR, "SAR", 0, 0, 6.1, SAR(r, n, b))
+ZENTRIK_MANY_BENCH(KAMA, "KAMA", 0, 0, 2.3, KAMA(r, n, b))
+ZENTRIK_MANY_BENCH(MAMA, "MAMA", 0, 0, 62, MAMA(r, n, b))
+ZENTRIK_MANY_BENCH(TrendMode, "TrendMode", 0, 0, 61, TrendMode(r, n, b))
+ZENTRIK_MANY_BENCH(AvgDirMov, "AvgDirMov", 14, 0, 0, AvgDirMov(r, n, b, 14))
+ZENTRIK_MANY_BENCH(PlusDM, "PlusDM", 14, 0, 0, PlusDM(r, n, b, 14))
+ZENTRIK_MANY_BENCH(DMI, "DMI", 14, 0, 0, DMI(r, n, b, 14))
 
 constexpr int kPeriods = 200;
 

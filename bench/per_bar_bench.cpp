@@ -11,8 +11,12 @@
 // that the branch predictor cannot learn one. The counter per_bar is the time
 // of a call divided by its bars (printed in seconds: 10.8n is 10.8 ns a bar);
 // the pairs of entry and floor report library_ns and floor_ns (the medians
-// of their calls, per bar, timed in turn) and their ratio. Run with
-// --benchmark_repetitions and compare medians: the machine may be shared.
+// of their calls, per bar, timed in turn) and their ratio, beside the
+// budgets: budget_ratio, the most the entry may cost above its floor, and
+// anchor_ns, what the fastest double-arithmetic indicator libraries take per
+// bar for the same indicator on a 2-core x86-64 VM (a reference figure from
+// that machine, not measured here). Run with --benchmark_repetitions and
+// compare medians: the machine may be shared.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -325,8 +329,11 @@ void PerBar(benchmark::State& state, Function call) {
 // timed apart, and the counters give the medians per bar (library, floor)
 // and their ratio, so that a machine busy with other work moves both alike.
 // The floor must give the entry's bits, or its time means nothing.
+// The most an entry may cost above its floor, at either length.
+constexpr double kBudgetRatio = 1.15;
+
 template <class Library, class Floor>
-void LibraryAndFloor(benchmark::State& state, Library library, Floor floor) {
+void LibraryAndFloor(benchmark::State& state, Library library, Floor floor, double anchorShort, double anchorLong) {
     const auto count = static_cast<std::int32_t>(state.range(0));
     const std::vector<Bar>& history = LongHistory();
     std::vector<double> expected(static_cast<std::size_t>(count), 1.0), got(static_cast<std::size_t>(count), 2.0);
@@ -368,24 +375,27 @@ void LibraryAndFloor(benchmark::State& state, Library library, Floor floor) {
     state.counters["library_ns"] = libraryPerBar * 1e9;
     state.counters["floor_ns"] = floorPerBar * 1e9;
     state.counters["ratio"] = libraryPerBar / floorPerBar;
+    state.counters["budget_ratio"] = kBudgetRatio;
+    state.counters["anchor_ns"] = count < 100000 ? anchorShort : anchorLong;
 }
 
-#define ZENTRIK_PAIR(Name, libraryCall, floorCall)                                  \
-    void BM_##Name(benchmark::State& s) {                                           \
-        LibraryAndFloor(                                                            \
-            s, [](double* r, std::int32_t n, const Bar* b) { return libraryCall; }, \
-            [](double* r, std::int32_t n, const Bar* b) { floorCall; });            \
-    }                                                                               \
+// anchorShort and anchorLong: the anchor figures at 1,001 and 1,000,000 bars.
+#define ZENTRIK_PAIR(Name, libraryCall, floorCall, anchorShort, anchorLong)                       \
+    void BM_##Name(benchmark::State& s) {                                                         \
+        LibraryAndFloor(                                                                          \
+            s, [](double* r, std::int32_t n, const Bar* b) { return libraryCall; },               \
+            [](double* r, std::int32_t n, const Bar* b) { floorCall; }, anchorShort, anchorLong); \
+    }                                                                                             \
     BENCHMARK(BM_##Name)->Arg(1001)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
-ZENTRIK_PAIR(ExponentialAverage14, SredneeX(r, n, b, 14), FloorExponential(r, n, b, 14))
-ZENTRIK_PAIR(Rsi14, RSI(r, n, b, 14), FloorRsi(r, n, b, 14))
-ZENTRIK_PAIR(MacdLine12_26, MACD(r, n, b, 12, 26), FloorMacd(r, n, b, 12, 26))
-ZENTRIK_PAIR(ParabolicSar, SAR(r, n, b), FloorSar(r, n, b))
-ZENTRIK_PAIR(KaufmanAverage, KAMA(r, n, b), FloorKaufman(r, n, b))
-ZENTRIK_PAIR(MesaAverage, MAMA(r, n, b), FloorMesa(r, n, b))
-ZENTRIK_PAIR(HilbertTrendLine, TrendMode(r, n, b), FloorHilbertTrend(r, n, b))
-ZENTRIK_PAIR(WilliamsR14, WILL(r, n, b), FloorWilliams(r, n, b))
+ZENTRIK_PAIR(ExponentialAverage14, SredneeX(r, n, b, 14), FloorExponential(r, n, b, 14), 2.23, 2.69)
+ZENTRIK_PAIR(Rsi14, RSI(r, n, b, 14), FloorRsi(r, n, b, 14), 5.38, 6.45)
+ZENTRIK_PAIR(MacdLine12_26, MACD(r, n, b, 12, 26), FloorMacd(r, n, b, 12, 26), 2.52, 3.26)
+ZENTRIK_PAIR(ParabolicSar, SAR(r, n, b), FloorSar(r, n, b), 6.15, 6.73)
+ZENTRIK_PAIR(KaufmanAverage, KAMA(r, n, b), FloorKaufman(r, n, b), 2.30, 4.16)
+ZENTRIK_PAIR(MesaAverage, MAMA(r, n, b), FloorMesa(r, n, b), 62.0, 62.9)
+ZENTRIK_PAIR(HilbertTrendLine, TrendMode(r, n, b), FloorHilbertTrend(r, n, b), 60.7, 63.4)
+ZENTRIK_PAIR(WilliamsR14, WILL(r, n, b), FloorWilliams(r, n, b), 9.72, 10.43)
 
 void BM_HilbertTrendMode(benchmark::State& s) {
     PerBar(s, [](double* r, int32_t n, const Bar* b) { return Indikator(205, r, n, b); });
