@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "numeric/ExactMath.h"
 #include "numeric/Extended.h"
@@ -136,6 +137,23 @@ void CompareWithQuadPath(const char* what, int count, double minimumShare, Draw 
     EXPECT_GE(decided, minimumShare * count) << what << ": the fast path decided " << decided << " of " << count;
 }
 
+// The arctangent's fast path in each form that this processor runs: the
+// extended one everywhere, the fused multiply-add one where it has them.
+struct AtanForm {
+    const char* name;
+    bool (*decide)(Extended, Extended&);
+};
+std::vector<AtanForm> AtanForms() {
+    std::vector<AtanForm> forms{{"extended", ex::fast::extended::Atan}};
+    if (ex::fast::FusedAvailable()) forms.push_back({"fused", ex::fast::fused::Atan});
+    return forms;
+}
+std::string Named(const AtanForm& form, const char* what) { return std::string(form.name) + " " + what; }
+
+#define ZENTRIK_ATAN(form)                                                \
+    [&](Extended x, Extended, Extended& r) { return form.decide(x, r); }, \
+        [](Extended x, Extended) { return ex::Atan(x); }, [](Extended x, Extended) { return ref::Atan(x); }
+
 #define ZENTRIK_UNARY(name)                                                 \
     [](Extended x, Extended, Extended& r) { return ex::fast::name(x, r); }, \
         [](Extended x, Extended) { return ex::name(x); }, [](Extended x, Extended) { return ref::name(x); }
@@ -180,24 +198,26 @@ TEST_F(RandomArguments, Log2FastPathMatchesQuadPath) {
 }
 
 TEST_F(RandomArguments, AtanFastPathMatchesQuadPath) {
-    CompareWithQuadPath(
-        "atan -1e6..1e6", 100000, 0.99,
-        [&] {
-            return Pair{Uniform(-1e6L, 1e6L), 0};
-        },
-        ZENTRIK_UNARY(Atan));
-    CompareWithQuadPath(
-        "atan 1e-6..1e6", 100000, 0.99,
-        [&] {
-            return Pair{(random_() & 1 ? 1 : -1) * LogUniform(1e-6L, 1e6L), 0};
-        },
-        ZENTRIK_UNARY(Atan));
-    CompareWithQuadPath(
-        "atan 2^-60..2^-6", 50000, 0.99,
-        [&] {
-            return Pair{(random_() & 1 ? 1 : -1) * LogUniform(0x1p-60L, 0x1p-6L), 0};
-        },
-        ZENTRIK_UNARY(Atan));
+    for (const AtanForm& form : AtanForms()) {
+        CompareWithQuadPath(
+            Named(form, "atan -1e6..1e6").c_str(), 100000, 0.99,
+            [&] {
+                return Pair{Uniform(-1e6L, 1e6L), 0};
+            },
+            ZENTRIK_ATAN(form));
+        CompareWithQuadPath(
+            Named(form, "atan 1e-6..1e6").c_str(), 100000, 0.99,
+            [&] {
+                return Pair{(random_() & 1 ? 1 : -1) * LogUniform(1e-6L, 1e6L), 0};
+            },
+            ZENTRIK_ATAN(form));
+        CompareWithQuadPath(
+            Named(form, "atan 2^-60..2^-6").c_str(), 50000, 0.99,
+            [&] {
+                return Pair{(random_() & 1 ? 1 : -1) * LogUniform(0x1p-60L, 0x1p-6L), 0};
+            },
+            ZENTRIK_ATAN(form));
+    }
 }
 
 // The arctangent's fast path splits its range at the table points i/64 and
@@ -207,63 +227,67 @@ TEST_F(RandomArguments, AtanFastPathMatchesQuadPath) {
 // some up to 2^-6 away; powers of two (where the spacing below halves); and
 // the whole range from subnormal to the largest finite value.
 TEST_F(RandomArguments, AtanFastPathMatchesQuadPathAtItsEdges) {
-    const auto sign = [&] { return random_() & 1 ? 1.0L : -1.0L; };
-    // An offset of 0 .. 2^-70 .. 2^-6 in size, either sign.
-    const auto offset = [&] { return sign() * ScaleB(Uniform(0.0L, 1.0L), -static_cast<int>(random_() % 64) - 6); };
-    const auto ulps = [&] { return static_cast<Extended>(static_cast<int>(random_() % 17) - 8) * 0x1p-63L; };
-    CompareWithQuadPath(
-        "atan near i/64", 120000, 0.98,
-        [&] {
-            return Pair{sign() * (static_cast<Extended>(random_() % 65) / 64.0L + offset()), 0};
-        },
-        ZENTRIK_UNARY(Atan));
-    CompareWithQuadPath(
-        "atan near 64/i", 120000, 0.98,
-        [&] {
-            return Pair{sign() * (64.0L / static_cast<Extended>(1 + random_() % 64)) * (1.0L + offset()), 0};
-        },
-        ZENTRIK_UNARY(Atan));
-    CompareWithQuadPath(
-        "atan near the midpoints", 120000, 0.98,
-        [&] {
-            const Extended half = static_cast<Extended>(random_() % 129) + 0.5L;
-            const Extended point = random_() & 1 ? half / 64.0L : 64.0L / half;
-            return Pair{sign() * point * (1.0L + offset()), 0};
-        },
-        ZENTRIK_UNARY(Atan));
-    CompareWithQuadPath(
-        "atan a few ulps from table points, 1 and powers of two", 120000, 0.9,
-        [&] {
-            const int pick = static_cast<int>(random_() % 3);
-            const Extended point = pick == 0   ? static_cast<Extended>(random_() % 65) / 64.0L
-                                   : pick == 1 ? 64.0L / static_cast<Extended>(1 + random_() % 64)
-                                               : ScaleB(1.0L, static_cast<int>(random_() % 100) - 50);
-            return Pair{sign() * (point == 0.0L ? 0x1p-20L : point * (1.0L + ulps())), 0};
-        },
-        ZENTRIK_UNARY(Atan));
-    CompareWithQuadPath(
-        "atan near 2^-33 and 2^1000", 60000, 0.7,
-        [&] {
-            const Extended point = random_() & 1 ? 0x1p-33L : 0x1p1000L;
-            return Pair{sign() * point * (1.0L + offset() + ulps()), 0};
-        },
-        ZENTRIK_UNARY(Atan));
-    CompareWithQuadPath(
-        "atan over the whole range", 120000, 0.5,
-        [&] {
-            const int exponent = static_cast<int>(random_() % 32766) - 16382 - 63;
-            return Pair{sign() * ScaleB(Uniform(1.0L, 2.0L), exponent), 0};
-        },
-        ZENTRIK_UNARY(Atan));
+    for (const AtanForm& form : AtanForms()) {
+        const auto sign = [&] { return random_() & 1 ? 1.0L : -1.0L; };
+        // An offset of 0 .. 2^-70 .. 2^-6 in size, either sign.
+        const auto offset = [&] { return sign() * ScaleB(Uniform(0.0L, 1.0L), -static_cast<int>(random_() % 64) - 6); };
+        const auto ulps = [&] { return static_cast<Extended>(static_cast<int>(random_() % 17) - 8) * 0x1p-63L; };
+        CompareWithQuadPath(
+            Named(form, "atan near i/64").c_str(), 120000, 0.98,
+            [&] {
+                return Pair{sign() * (static_cast<Extended>(random_() % 65) / 64.0L + offset()), 0};
+            },
+            ZENTRIK_ATAN(form));
+        CompareWithQuadPath(
+            Named(form, "atan near 64/i").c_str(), 120000, 0.98,
+            [&] {
+                return Pair{sign() * (64.0L / static_cast<Extended>(1 + random_() % 64)) * (1.0L + offset()), 0};
+            },
+            ZENTRIK_ATAN(form));
+        CompareWithQuadPath(
+            Named(form, "atan near the midpoints").c_str(), 120000, 0.98,
+            [&] {
+                const Extended half = static_cast<Extended>(random_() % 129) + 0.5L;
+                const Extended point = random_() & 1 ? half / 64.0L : 64.0L / half;
+                return Pair{sign() * point * (1.0L + offset()), 0};
+            },
+            ZENTRIK_ATAN(form));
+        CompareWithQuadPath(
+            Named(form, "atan a few ulps from table points, 1 and powers of two").c_str(), 120000, 0.9,
+            [&] {
+                const int pick = static_cast<int>(random_() % 3);
+                const Extended point = pick == 0   ? static_cast<Extended>(random_() % 65) / 64.0L
+                                       : pick == 1 ? 64.0L / static_cast<Extended>(1 + random_() % 64)
+                                                   : ScaleB(1.0L, static_cast<int>(random_() % 100) - 50);
+                return Pair{sign() * (point == 0.0L ? 0x1p-20L : point * (1.0L + ulps())), 0};
+            },
+            ZENTRIK_ATAN(form));
+        CompareWithQuadPath(
+            Named(form, "atan near 2^-33 and 2^1000").c_str(), 60000, 0.7,
+            [&] {
+                const Extended point = random_() & 1 ? 0x1p-33L : 0x1p1000L;
+                return Pair{sign() * point * (1.0L + offset() + ulps()), 0};
+            },
+            ZENTRIK_ATAN(form));
+        CompareWithQuadPath(
+            Named(form, "atan over the whole range").c_str(), 120000, 0.5,
+            [&] {
+                const int exponent = static_cast<int>(random_() % 32766) - 16382 - 63;
+                return Pair{sign() * ScaleB(Uniform(1.0L, 2.0L), exponent), 0};
+            },
+            ZENTRIK_ATAN(form));
+    }
     for (const Extended x : std::initializer_list<Extended>{
              0.0L, -0.0L, std::numeric_limits<Extended>::infinity(), -std::numeric_limits<Extended>::infinity(),
              std::numeric_limits<Extended>::denorm_min(), -std::numeric_limits<Extended>::denorm_min(),
              std::numeric_limits<Extended>::min(), std::numeric_limits<Extended>::max(),
              -std::numeric_limits<Extended>::max()}) {
         EXPECT_TRUE(SameBits(ex::Atan(x), ref::Atan(x))) << Hex(x);
-        Extended value;
-        if (ex::fast::Atan(x, value)) {
-            EXPECT_TRUE(SameBits(value, ref::Atan(x))) << Hex(x);
+        for (const AtanForm& form : AtanForms()) {
+            Extended value;
+            if (form.decide(x, value)) {
+                EXPECT_TRUE(SameBits(value, ref::Atan(x))) << form.name << " " << Hex(x);
+            }
         }
     }
     EXPECT_TRUE(IsNaN(ex::Atan(std::numeric_limits<Extended>::quiet_NaN())));
@@ -400,6 +424,20 @@ TEST_F(AgainstMpfr, EveryFunction) {
     EXPECT_EQ(differences, 0);
 }
 #endif
+
+// The library takes the fused multiply-add forms of its fast paths exactly
+// where the processor has fused multiply-adds, so that the tests above run
+// both forms on such a processor and the extended one elsewhere.
+TEST(ExactMath, FusedFormsRunWhereTheProcessorHasFusedMultiplyAdds) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();
+    EXPECT_EQ(ex::fast::FusedAvailable(), __builtin_cpu_supports("fma") != 0);
+    Extended value = 0.0L;
+    EXPECT_EQ(ex::fast::fused::Atan(0.5L, value), ex::fast::FusedAvailable());
+#else
+    EXPECT_FALSE(ex::fast::FusedAvailable());
+#endif
+}
 
 TEST(ExactMath, PinnedValues) {
     struct Case {

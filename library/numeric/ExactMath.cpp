@@ -10,7 +10,10 @@
 //     pair of extended values (hi + lo, about 128 bits) together with a bound
 //     on the error of that pair. Ziv's test then asks whether every value within the
 //     bound rounds to the same extended value; if so that value is the
-//     correctly rounded result, otherwise the correct path decides.
+//     correctly rounded result, otherwise the correct path decides. The
+//     arctangent's fast path has a second form in double-double arithmetic
+//     with fused multiply-adds (ExactMathFused.cpp), taken where the
+//     processor has them: it decides the same values, faster.
 //
 // The quad routines work in software and may leave floating-point flags
 // behind (or not raise the ones the standard asks for), so the correct path
@@ -18,6 +21,8 @@
 // special cases are raised here deliberately by an extended operation that
 // raises exactly that exception.
 #include "ExactMath.h"
+
+#include "ExactMathFused.h"
 
 #include <cfenv>
 #include <cfloat>
@@ -1307,11 +1312,50 @@ inline bool IsOddInteger(Extended y) {
     return FastSinShifted(absX, 128u, result);
 }
 
-// The arctangent's fast path for |x| in (0, 2^1000]: NaN, zero, infinities
-// and larger values are left to the caller.
-[[gnu::always_inline]] inline bool FastAtan(Extended x, Extended& result) {
+// Whether the processor runs the fused multiply-add forms of the fast paths
+// (ExactMathFused.cpp). Read once when the library is loaded; a call before
+// that takes the extended forms, which decide the same values.
+#if defined(ZENTRIK_FUSED_PATHS)
+const bool kFusedPaths = fused_paths::Available();
+#endif
+
+#if defined(ZENTRIK_FUSED_PATHS)
+// Ziv's test on a bracket of the fused paths: true, with result = both ends
+// rounded to extended, where they round alike.
+[[gnu::always_inline]] inline bool BracketDecided(const fused_paths::Bracket& bracket, Extended& result) {
+    const Extended up = Extended(bracket.hi) + Extended(bracket.upperTail);
+    const Extended down = Extended(bracket.hi) + Extended(bracket.lowerTail);
+    result = up;
+    return up == down;
+}
+
+// atan x for x in [2^-33, 2^1000] in the fused form.
+[[gnu::always_inline]] inline bool FusedAtanPositive(Extended x, Extended& result) {
+    const double xh = static_cast<double>(x);
+    const double xl = static_cast<double>(x - Extended(xh));  // both exact
+    return BracketDecided(fused_paths::AtanPositive(xh, xl), result);
+}
+#endif
+
+// atan |x| for |x| in [2^-33, 2^1000], in the fused form where the processor
+// has it.
+[[gnu::always_inline]] inline bool FastAtanPositiveOnThisProcessor(Extended absX, Extended& result) {
+#if defined(ZENTRIK_FUSED_PATHS)
+    if (kFusedPaths) return FusedAtanPositive(absX, result);
+#endif
+    return FastAtanPositive(absX, result);
+}
+
+// The arctangent's fast path for |x| in (0, 2^1000], with the given form of
+// it for |x| from 2^-33: NaN, zero, infinities and larger values are left to
+// the caller.
+template <typename Positive>
+[[gnu::always_inline]] inline bool FastAtanInForm(Extended x, Extended& result, Positive positive) {
     if (x != x) return false;  // a NaN, by a comparison that raises nothing
-    const Extended absX = x < 0.0L ? -x : x;
+    // The sign as a flag: x itself would have to be kept in memory across
+    // a call of the positive part.
+    const bool negative = x < 0.0L;
+    const Extended absX = negative ? -x : x;
     if (!(absX > 0.0L && absX <= 0x1p1000L)) return false;
     // Below 2^-33 the cubic term x^3/3 lies below half the spacing of the
     // extended numbers under x (a quarter of it at a power of two), so
@@ -1321,9 +1365,14 @@ inline bool IsOddInteger(Extended y) {
         return true;
     }
     Extended value;
-    if (!FastAtanPositive(absX, value)) return false;
-    result = x < 0.0L ? -value : value;
+    if (!positive(absX, value)) return false;
+    result = negative ? -value : value;
     return true;
+}
+
+[[gnu::always_inline]] inline bool FastAtan(Extended x, Extended& result) {
+    return FastAtanInForm(x, result,
+                          [](Extended absX, Extended& value) { return FastAtanPositiveOnThisProcessor(absX, value); });
 }
 
 }  // namespace
@@ -1344,6 +1393,33 @@ bool Log2(Extended x, Extended& result) {
     return FastLog2(x, result);
 }
 bool Atan(Extended x, Extended& result) { return FastAtan(x, result); }
+
+namespace extended {
+bool Atan(Extended x, Extended& result) {
+    return FastAtanInForm(x, result, [](Extended absX, Extended& value) { return FastAtanPositive(absX, value); });
+}
+}  // namespace extended
+
+bool FusedAvailable() {
+#if defined(ZENTRIK_FUSED_PATHS)
+    return fused_paths::Available();
+#else
+    return false;
+#endif
+}
+
+namespace fused {
+bool Atan(Extended x, Extended& result) {
+#if defined(ZENTRIK_FUSED_PATHS)
+    if (FusedAvailable()) {
+        return FastAtanInForm(x, result, [](Extended absX, Extended& value) { return FusedAtanPositive(absX, value); });
+    }
+#endif
+    (void)x;
+    (void)result;
+    return false;
+}
+}  // namespace fused
 bool Sin(Extended x, Extended& result) { return FastSin(x, result); }
 bool Cos(Extended x, Extended& result) { return FastCos(x, result); }
 bool Pow(Extended x, Extended y, Extended& result) {
