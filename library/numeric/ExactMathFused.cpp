@@ -861,6 +861,13 @@ bool Available() {
     return available;
 }
 
+// The bracket's three doubles are stored one by one: the caller loads each
+// into the x87, and a load of half of a wider store (GCC would pair two of
+// them) waits for the store to reach the cache instead of being forwarded.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC push_options
+#pragma GCC optimize("no-tree-slp-vectorize")
+#endif
 ZENTRIK_FUSED Bracket AtanPositive(double xh, double xl) {
     const bool complement = xh > 1.0;
     const double reciprocal = 1.0 / xh;
@@ -921,6 +928,9 @@ ZENTRIK_FUSED Bracket AtanPositive(double xh, double xl) {
 
     return {h, tail + error, tail - error};
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC pop_options
+#endif
 
 }  // namespace zentrik::exact::fused_paths
 
