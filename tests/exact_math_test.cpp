@@ -137,22 +137,28 @@ void CompareWithQuadPath(const char* what, int count, double minimumShare, Draw 
     EXPECT_GE(decided, minimumShare * count) << what << ": the fast path decided " << decided << " of " << count;
 }
 
-// The arctangent's fast path in each form that this processor runs: the
-// extended one everywhere, the fused multiply-add one where it has them.
-struct AtanForm {
+// The fast paths of sine, cosine and arctangent in each form that this
+// processor runs: the extended one everywhere, the fused multiply-add one
+// where it has them.
+struct FastForm {
     const char* name;
-    bool (*decide)(Extended, Extended&);
+    bool (*Sin)(Extended, Extended&);
+    bool (*Cos)(Extended, Extended&);
+    bool (*Atan)(Extended, Extended&);
 };
-std::vector<AtanForm> AtanForms() {
-    std::vector<AtanForm> forms{{"extended", ex::fast::extended::Atan}};
-    if (ex::fast::FusedAvailable()) forms.push_back({"fused", ex::fast::fused::Atan});
+std::vector<FastForm> FastForms() {
+    std::vector<FastForm> forms{
+        {"extended", ex::fast::extended::Sin, ex::fast::extended::Cos, ex::fast::extended::Atan}};
+    if (ex::fast::FusedAvailable()) {
+        forms.push_back({"fused", ex::fast::fused::Sin, ex::fast::fused::Cos, ex::fast::fused::Atan});
+    }
     return forms;
 }
-std::string Named(const AtanForm& form, const char* what) { return std::string(form.name) + " " + what; }
+std::string Named(const FastForm& form, const char* what) { return std::string(form.name) + " " + what; }
 
-#define ZENTRIK_ATAN(form)                                                \
-    [&](Extended x, Extended, Extended& r) { return form.decide(x, r); }, \
-        [](Extended x, Extended) { return ex::Atan(x); }, [](Extended x, Extended) { return ref::Atan(x); }
+#define ZENTRIK_FORM(form, function)                                        \
+    [&](Extended x, Extended, Extended& r) { return form.function(x, r); }, \
+        [](Extended x, Extended) { return ex::function(x); }, [](Extended x, Extended) { return ref::function(x); }
 
 #define ZENTRIK_UNARY(name)                                                 \
     [](Extended x, Extended, Extended& r) { return ex::fast::name(x, r); }, \
@@ -198,25 +204,25 @@ TEST_F(RandomArguments, Log2FastPathMatchesQuadPath) {
 }
 
 TEST_F(RandomArguments, AtanFastPathMatchesQuadPath) {
-    for (const AtanForm& form : AtanForms()) {
+    for (const FastForm& form : FastForms()) {
         CompareWithQuadPath(
             Named(form, "atan -1e6..1e6").c_str(), 100000, 0.99,
             [&] {
                 return Pair{Uniform(-1e6L, 1e6L), 0};
             },
-            ZENTRIK_ATAN(form));
+            ZENTRIK_FORM(form, Atan));
         CompareWithQuadPath(
             Named(form, "atan 1e-6..1e6").c_str(), 100000, 0.99,
             [&] {
                 return Pair{(random_() & 1 ? 1 : -1) * LogUniform(1e-6L, 1e6L), 0};
             },
-            ZENTRIK_ATAN(form));
+            ZENTRIK_FORM(form, Atan));
         CompareWithQuadPath(
             Named(form, "atan 2^-60..2^-6").c_str(), 50000, 0.99,
             [&] {
                 return Pair{(random_() & 1 ? 1 : -1) * LogUniform(0x1p-60L, 0x1p-6L), 0};
             },
-            ZENTRIK_ATAN(form));
+            ZENTRIK_FORM(form, Atan));
     }
 }
 
@@ -227,7 +233,7 @@ TEST_F(RandomArguments, AtanFastPathMatchesQuadPath) {
 // some up to 2^-6 away; powers of two (where the spacing below halves); and
 // the whole range from subnormal to the largest finite value.
 TEST_F(RandomArguments, AtanFastPathMatchesQuadPathAtItsEdges) {
-    for (const AtanForm& form : AtanForms()) {
+    for (const FastForm& form : FastForms()) {
         const auto sign = [&] { return random_() & 1 ? 1.0L : -1.0L; };
         // An offset of 0 .. 2^-70 .. 2^-6 in size, either sign.
         const auto offset = [&] { return sign() * ScaleB(Uniform(0.0L, 1.0L), -static_cast<int>(random_() % 64) - 6); };
@@ -237,13 +243,13 @@ TEST_F(RandomArguments, AtanFastPathMatchesQuadPathAtItsEdges) {
             [&] {
                 return Pair{sign() * (static_cast<Extended>(random_() % 65) / 64.0L + offset()), 0};
             },
-            ZENTRIK_ATAN(form));
+            ZENTRIK_FORM(form, Atan));
         CompareWithQuadPath(
             Named(form, "atan near 64/i").c_str(), 120000, 0.98,
             [&] {
                 return Pair{sign() * (64.0L / static_cast<Extended>(1 + random_() % 64)) * (1.0L + offset()), 0};
             },
-            ZENTRIK_ATAN(form));
+            ZENTRIK_FORM(form, Atan));
         CompareWithQuadPath(
             Named(form, "atan near the midpoints").c_str(), 120000, 0.98,
             [&] {
@@ -251,7 +257,7 @@ TEST_F(RandomArguments, AtanFastPathMatchesQuadPathAtItsEdges) {
                 const Extended point = random_() & 1 ? half / 64.0L : 64.0L / half;
                 return Pair{sign() * point * (1.0L + offset()), 0};
             },
-            ZENTRIK_ATAN(form));
+            ZENTRIK_FORM(form, Atan));
         CompareWithQuadPath(
             Named(form, "atan a few ulps from table points, 1 and powers of two").c_str(), 120000, 0.9,
             [&] {
@@ -261,21 +267,21 @@ TEST_F(RandomArguments, AtanFastPathMatchesQuadPathAtItsEdges) {
                                                    : ScaleB(1.0L, static_cast<int>(random_() % 100) - 50);
                 return Pair{sign() * (point == 0.0L ? 0x1p-20L : point * (1.0L + ulps())), 0};
             },
-            ZENTRIK_ATAN(form));
+            ZENTRIK_FORM(form, Atan));
         CompareWithQuadPath(
             Named(form, "atan near 2^-33 and 2^1000").c_str(), 60000, 0.7,
             [&] {
                 const Extended point = random_() & 1 ? 0x1p-33L : 0x1p1000L;
                 return Pair{sign() * point * (1.0L + offset() + ulps()), 0};
             },
-            ZENTRIK_ATAN(form));
+            ZENTRIK_FORM(form, Atan));
         CompareWithQuadPath(
             Named(form, "atan over the whole range").c_str(), 120000, 0.5,
             [&] {
                 const int exponent = static_cast<int>(random_() % 32766) - 16382 - 63;
                 return Pair{sign() * ScaleB(Uniform(1.0L, 2.0L), exponent), 0};
             },
-            ZENTRIK_ATAN(form));
+            ZENTRIK_FORM(form, Atan));
     }
     for (const Extended x : std::initializer_list<Extended>{
              0.0L, -0.0L, std::numeric_limits<Extended>::infinity(), -std::numeric_limits<Extended>::infinity(),
@@ -283,9 +289,9 @@ TEST_F(RandomArguments, AtanFastPathMatchesQuadPathAtItsEdges) {
              std::numeric_limits<Extended>::min(), std::numeric_limits<Extended>::max(),
              -std::numeric_limits<Extended>::max()}) {
         EXPECT_TRUE(SameBits(ex::Atan(x), ref::Atan(x))) << Hex(x);
-        for (const AtanForm& form : AtanForms()) {
+        for (const FastForm& form : FastForms()) {
             Extended value;
-            if (form.decide(x, value)) {
+            if (form.Atan(x, value)) {
                 EXPECT_TRUE(SameBits(value, ref::Atan(x))) << form.name << " " << Hex(x);
             }
         }
@@ -306,8 +312,10 @@ TEST_F(RandomArguments, SinCosFastPathsMatchQuadPath) {
         return sign() * ((static_cast<Extended>(random_() % count) + shift) * step + offset() * step);
     };
     const auto both = [&](const char* what, int count, double share, auto draw) {
-        CompareWithQuadPath(what, count, share, draw, ZENTRIK_UNARY(Sin));
-        CompareWithQuadPath(what, count, share, draw, ZENTRIK_UNARY(Cos));
+        for (const FastForm& form : FastForms()) {
+            CompareWithQuadPath(Named(form, what).c_str(), count, share, draw, ZENTRIK_FORM(form, Sin));
+            CompareWithQuadPath(Named(form, what).c_str(), count, share, draw, ZENTRIK_FORM(form, Cos));
+        }
     };
     both("sin/cos of phase angles", 100000, 0.99, [&] {
         return Pair{(Uniform(-400.0L, 400.0L)) * 0.0174532925199432957692L, 0};
@@ -434,6 +442,8 @@ TEST(ExactMath, FusedFormsRunWhereTheProcessorHasFusedMultiplyAdds) {
     EXPECT_EQ(ex::fast::FusedAvailable(), __builtin_cpu_supports("fma") != 0);
     Extended value = 0.0L;
     EXPECT_EQ(ex::fast::fused::Atan(0.5L, value), ex::fast::FusedAvailable());
+    EXPECT_EQ(ex::fast::fused::Sin(0.5L, value), ex::fast::FusedAvailable());
+    EXPECT_EQ(ex::fast::fused::Cos(0.5L, value), ex::fast::FusedAvailable());
 #else
     EXPECT_FALSE(ex::fast::FusedAvailable());
 #endif

@@ -1284,34 +1284,6 @@ inline bool IsOddInteger(Extended y) {
     return static_cast<Extended>(n) == y && (n & 1) != 0;
 }
 
-// The fast paths of sine and cosine for |x| in (0, 2^10]: NaN, zero,
-// infinities and larger values are left to the caller.
-[[gnu::always_inline]] inline bool FastSin(Extended x, Extended& result) {
-    if (x != x) return false;  // a NaN, by a comparison that raises nothing
-    const Extended absX = Abs(x);
-    if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
-    // Below 2^-33 the cubic term x^3/6 lies below half the spacing of the
-    // extended numbers under x (a quarter of it at a power of two), so
-    // sin x rounds to x.
-    if (absX < 0x1p-33L) {
-        result = x;
-        return true;
-    }
-    return FastSinShifted(x, 0u, result);
-}
-[[gnu::always_inline]] inline bool FastCos(Extended x, Extended& result) {
-    if (x != x) return false;
-    const Extended absX = Abs(x);
-    if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
-    // Below 2^-33, x^2/2 lies below a quarter of the spacing of the extended
-    // numbers under 1, so cos x rounds to 1.
-    if (absX < 0x1p-33L) {
-        result = 1.0L;
-        return true;
-    }
-    return FastSinShifted(absX, 128u, result);
-}
-
 // Whether the processor runs the fused multiply-add forms of the fast paths
 // (ExactMathFused.cpp). Read once when the library is loaded; a call before
 // that takes the extended forms, which decide the same values.
@@ -1336,6 +1308,65 @@ const bool kFusedPaths = fused_paths::Available();
     return BracketDecided(fused_paths::AtanPositive(xh, xl), result);
 }
 #endif
+
+// The fast paths of sine and cosine for |x| in (0, 2^10], with the given
+// form of sin(x + shift pi/256) for |x| from 2^-33: NaN, zero, infinities
+// and larger values are left to the caller.
+template <typename Shifted>
+[[gnu::always_inline]] inline bool FastSinInForm(Extended x, Extended& result, Shifted shifted) {
+    if (x != x) return false;  // a NaN, by a comparison that raises nothing
+    const Extended absX = Abs(x);
+    if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
+    // Below 2^-33 the cubic term x^3/6 lies below half the spacing of the
+    // extended numbers under x (a quarter of it at a power of two), so
+    // sin x rounds to x.
+    if (absX < 0x1p-33L) {
+        result = x;
+        return true;
+    }
+    return shifted(x, 0u, result);
+}
+template <typename Shifted>
+[[gnu::always_inline]] inline bool FastCosInForm(Extended x, Extended& result, Shifted shifted) {
+    if (x != x) return false;
+    const Extended absX = Abs(x);
+    if (!(absX > 0.0L && absX <= 0x1p10L)) return false;
+    // Below 2^-33, x^2/2 lies below a quarter of the spacing of the extended
+    // numbers under 1, so cos x rounds to 1.
+    if (absX < 0x1p-33L) {
+        result = 1.0L;
+        return true;
+    }
+    return shifted(absX, 128u, result);
+}
+
+#if defined(ZENTRIK_FUSED_PATHS)
+// sin(x + shift pi/256) for |x| in [2^-33, 2^10] in the fused form.
+[[gnu::always_inline]] inline bool FusedSinShifted(Extended x, unsigned shift, Extended& result) {
+    const double xh = static_cast<double>(x);
+    const double xl = static_cast<double>(x - Extended(xh));  // both exact
+    return BracketDecided(fused_paths::SinShifted(xh, xl, shift), result);
+}
+#endif
+
+// sin(x + shift pi/256), in the fused form where the processor has it.
+[[gnu::always_inline]] inline bool FastSinShiftedOnThisProcessor(Extended x, unsigned shift, Extended& result) {
+#if defined(ZENTRIK_FUSED_PATHS)
+    if (kFusedPaths) return FusedSinShifted(x, shift, result);
+#endif
+    return FastSinShifted(x, shift, result);
+}
+
+[[gnu::always_inline]] inline bool FastSin(Extended x, Extended& result) {
+    return FastSinInForm(x, result, [](Extended y, unsigned shift, Extended& value) {
+        return FastSinShiftedOnThisProcessor(y, shift, value);
+    });
+}
+[[gnu::always_inline]] inline bool FastCos(Extended x, Extended& result) {
+    return FastCosInForm(x, result, [](Extended y, unsigned shift, Extended& value) {
+        return FastSinShiftedOnThisProcessor(y, shift, value);
+    });
+}
 
 // atan |x| for |x| in [2^-33, 2^1000], in the fused form where the processor
 // has it.
@@ -1395,6 +1426,14 @@ bool Log2(Extended x, Extended& result) {
 bool Atan(Extended x, Extended& result) { return FastAtan(x, result); }
 
 namespace extended {
+bool Sin(Extended x, Extended& result) {
+    return FastSinInForm(x, result,
+                         [](Extended y, unsigned shift, Extended& value) { return FastSinShifted(y, shift, value); });
+}
+bool Cos(Extended x, Extended& result) {
+    return FastCosInForm(x, result,
+                         [](Extended y, unsigned shift, Extended& value) { return FastSinShifted(y, shift, value); });
+}
 bool Atan(Extended x, Extended& result) {
     return FastAtanInForm(x, result, [](Extended absX, Extended& value) { return FastAtanPositive(absX, value); });
 }
@@ -1409,6 +1448,28 @@ bool FusedAvailable() {
 }
 
 namespace fused {
+bool Sin(Extended x, Extended& result) {
+#if defined(ZENTRIK_FUSED_PATHS)
+    if (FusedAvailable()) {
+        return FastSinInForm(
+            x, result, [](Extended y, unsigned shift, Extended& value) { return FusedSinShifted(y, shift, value); });
+    }
+#endif
+    (void)x;
+    (void)result;
+    return false;
+}
+bool Cos(Extended x, Extended& result) {
+#if defined(ZENTRIK_FUSED_PATHS)
+    if (FusedAvailable()) {
+        return FastCosInForm(
+            x, result, [](Extended y, unsigned shift, Extended& value) { return FusedSinShifted(y, shift, value); });
+    }
+#endif
+    (void)x;
+    (void)result;
+    return false;
+}
 bool Atan(Extended x, Extended& result) {
 #if defined(ZENTRIK_FUSED_PATHS)
     if (FusedAvailable()) {

@@ -63,16 +63,21 @@ bool Ln(Extended x, Extended& result);
 bool Log2(Extended x, Extended& result);
 bool Pow(Extended x, Extended y, Extended& result);
 
-// The arctangent's fast path exists in two forms, which decide the same
-// values: one in extended arithmetic, and one in double-double arithmetic
-// with fused multiply-adds, which the functions above take where the
-// processor has them (FusedAvailable). Each form alone, for the tests; the
-// fused form returns false where the processor lacks them.
+// The fast paths of sine, cosine and arctangent exist in two forms, which
+// decide the same values: one in extended arithmetic, and one in
+// double-double arithmetic with fused multiply-adds, which the functions
+// above take where the processor has them (FusedAvailable). Each form
+// alone, for the tests; the fused form returns false where the processor
+// lacks them.
 namespace extended {
+bool Sin(Extended x, Extended& result);
+bool Cos(Extended x, Extended& result);
 bool Atan(Extended x, Extended& result);
 }  // namespace extended
 bool FusedAvailable();
 namespace fused {
+bool Sin(Extended x, Extended& result);
+bool Cos(Extended x, Extended& result);
 bool Atan(Extended x, Extended& result);
 }  // namespace fused
 }  // namespace fast

@@ -851,6 +851,188 @@ constexpr AtanPoint kAtanPoints[65] = {
      {0.0, -0x1.999999999999ap-6, 0x1.5555555555555p-6, -0x1.2492492492492p-7, 0.0, 0x1.c71c71c71c71cp-9,
       -0x1.999999999999ap-9, 0x1.745d1745d1746p-10}}};
 
+// ---------------------------------------------------------------------------
+// Sine and cosine of x, |x| in [2^-33, 2^10].
+//
+// u = 2^-53. The caller passes x = xh + xl exactly (|xl| <= 2^-43). N =
+// xh 256/pi rounded to an integer (|N| < 2^17; the rounded product may
+// name the neighbour of the nearest integer only within 2^-36 of a half),
+// r = x - N pi/256 with pi/256 = P1 + P2 + P3 (36, 36 and 53 bits, within
+// 2^-137): N P1 and N P2 are exact, xh - N P1 is exact (Sterbenz's lemma, or
+// a difference below xh's own range for N = 1), b + be = xl - N P2 and
+// rh + re = (xh - N P1) + b by two-sums, rl = (re + be) - N P3 rounded; so
+// r = rh + rl within 2^-111.5 and |r| <= pi/512 (1 + 2^-35) < 2^-7.3. With
+// theta = N pi/256 from a table of sin(m pi/256), m = 0 .. 128, as pairs of
+// doubles (within 2^-106, computed in 400-bit arithmetic) and the quadrant of
+// N, S = sin theta and C = cos theta as pairs:
+//   sin x = S + C r + S (cos r - 1) + C (sin r - r)
+// (cos x the same with theta a quarter turn further). As pairs, each head
+// rounded and its error exactly by a fused multiply-add:
+//   - C r = p1 + p1Lo: p1 = Ch rh; Ch rl + Cl rh rounded.
+//   - -S r^2 / 2 = p2 + p2Lo: r^2 = s + sLo, s = rh^2 rounded, sLo its error
+//     plus 2 rh rl; p2 = Sh (-s/2); the rest of the product rounded.
+//   - -C r^3 / 6 = p3 + p3Lo: r^3 = t3 + t3Lo (t3 = rh s rounded, t3Lo its
+//     error, rh sLo and rl s); v = -t3/6 as a pair from -1/6 as a pair; p3 =
+//     Ch v; the rest of the products rounded.
+//   - the rest of the series, S (r^4/24 - r^6/720 + r^8/40320) and
+//     C (r^5/120 - r^7/5040 + r^9/362880), in double from rh and s
+//     (truncation below 2^-95; error below 8 u of each, 2^-54 |S| s^2 and
+//     2^-56 |rh| s^2, rl's share included).
+//   - S + p1 + p2 + p3 = h + e0 + e1 + e2 by three fast two-sums: for m >= 1
+//     |Sh| >= sin(pi/256) > 2^-6.4 > |p1| (<= 2^-7.3), and |h0| > 2^-7.4 >
+//     |p2| + |p3|; for m = 0, S = 0, h0 = p1 and |p1| > |p3|.
+//   - the tail: S's low part, the errors of the sums, the low parts of the
+//     products and the rest, summed in double.
+// Error of h + tail: the rest's error, below 2^-54 s^2 (|Sh| + |rh|); r's,
+// below 2^-111.5 (times |C| <= 1); the tables' pairs, the products' tails
+// and the summation, below 2^-102 |h| (|S| <= 2 |h| for m >= 1, as |S| >
+// 2 |r|; |r| <= 1.01 |h| for m = 0). Bound used: 2^-53 s^2 (|Sh| + |rh|) +
+// 2^-100 |h| + 2^-110, whose room holds the roundings of tail +- error.
+// ---------------------------------------------------------------------------
+constexpr double kInvPiBy256 = 0x1.45f306dc9c883p+6;
+constexpr double kPiBy256P1 = 0x1.921fb5444p-7;
+constexpr double kPiBy256P2 = 0x1.68c234c4cp-46;
+constexpr double kPiBy256P3 = 0x1.98a2e03707345p-84;
+constexpr double kMinusSixthHi = -0x1.5555555555555p-3;  // -1/6 as a pair
+constexpr double kMinusSixthLo = -0x1.5555555555555p-57;
+
+struct SinPoint {
+    double hi, lo;
+};
+// sin(m pi/256), m = 0 .. 128.
+constexpr SinPoint kSinTable[129] = {{0.0, 0.0},
+                                     {0x1.921d1fcdec784p-7, 0x1.9878ebe836d9dp-61},
+                                     {0x1.92155f7a3667ep-6, -0x1.b1d63091a013p-64},
+                                     {0x1.2d865759455cdp-5, 0x1.686f65ba93acp-61},
+                                     {0x1.91f65f10dd814p-5, -0x1.912bd0d569a9p-61},
+                                     {0x1.f656e79f820ep-5, -0x1.2e1ebe392bffep-61},
+                                     {0x1.2d52092ce19f6p-4, -0x1.9a088a8bf6b2cp-59},
+                                     {0x1.5f6d00a9aa419p-4, -0x1.f4022d03f6c9ap-59},
+                                     {0x1.917a6bc29b42cp-4, -0x1.e2718d26ed688p-60},
+                                     {0x1.c3785c79ec2d5p-4, -0x1.4f39df133fb21p-61},
+                                     {0x1.f564e56a9730ep-4, 0x1.a2704729ae56dp-59},
+                                     {0x1.139f0cedaf577p-3, -0x1.523434d1b3cfap-57},
+                                     {0x1.2c8106e8e613ap-3, 0x1.13000a89a11ep-58},
+                                     {0x1.45576b1293e5ap-3, -0x1.285a24119f7b1p-58},
+                                     {0x1.5e214448b3fc6p-3, 0x1.531ff779ddac6p-57},
+                                     {0x1.76dd9de50bf31p-3, 0x1.1d5eeec501b2fp-57},
+                                     {0x1.8f8b83c69a60bp-3, -0x1.26d19b9ff8d82p-57},
+                                     {0x1.a82a025b00451p-3, -0x1.87905ffd084adp-57},
+                                     {0x1.c0b826a7e4f63p-3, -0x1.af1439e521935p-62},
+                                     {0x1.d934fe5454311p-3, 0x1.75b92277107adp-57},
+                                     {0x1.f19f97b215f1bp-3, -0x1.42deef11da2c4p-57},
+                                     {0x1.04fb80e37fdaep-2, -0x1.412cdb72583ccp-63},
+                                     {0x1.111d262b1f677p-2, 0x1.824c20ab7aa9ap-56},
+                                     {0x1.1d3443f4cdb3ep-2, -0x1.720d41c13519ep-57},
+                                     {0x1.294062ed59f06p-2, -0x1.5d28da2c4612dp-56},
+                                     {0x1.35410c2e18152p-2, -0x1.3cb002f96e062p-56},
+                                     {0x1.4135c94176601p-2, 0x1.0c97c4afa2518p-56},
+                                     {0x1.4d1e24278e76ap-2, 0x1.2417218792858p-57},
+                                     {0x1.58f9a75ab1fddp-2, -0x1.efdc0d58cf62p-62},
+                                     {0x1.64c7ddd3f27c6p-2, 0x1.10d2b4a664121p-58},
+                                     {0x1.7088530fa459fp-2, -0x1.44b19e0864c5dp-56},
+                                     {0x1.7c3a9311dcce7p-2, 0x1.9a3f21ef3e8d9p-62},
+                                     {0x1.87de2a6aea963p-2, -0x1.72cedd3d5a61p-57},
+                                     {0x1.9372a63bc93d7p-2, 0x1.684319e5ad5b1p-57},
+                                     {0x1.9ef7943a8ed8ap-2, 0x1.6da81290bdbabp-57},
+                                     {0x1.aa6c82b6d3fcap-2, -0x1.d5f106ee5ccf7p-56},
+                                     {0x1.b5d1009e15ccp-2, 0x1.5b362cb974183p-57},
+                                     {0x1.c1249d8011ee7p-2, -0x1.813aabb515206p-56},
+                                     {0x1.cc66e9931c45ep-2, 0x1.6850e59c37f8fp-58},
+                                     {0x1.d79775b86e389p-2, 0x1.550ec87bc0575p-56},
+                                     {0x1.e2b5d3806f63bp-2, 0x1.e0d891d3c6841p-58},
+                                     {0x1.edc1952ef78d6p-2, -0x1.dd0f7c33edee6p-56},
+                                     {0x1.f8ba4dbf89abap-2, -0x1.2ec1fc1b776b8p-60},
+                                     {0x1.01cfc874c3eb7p-1, -0x1.34a35e7c2368cp-56},
+                                     {0x1.073879922ffeep-1, -0x1.a5a014347406cp-55},
+                                     {0x1.0c9704d5d898fp-1, -0x1.8d3d7de6ee9b2p-55},
+                                     {0x1.11eb3541b4b23p-1, -0x1.ef23b69abe4f1p-55},
+                                     {0x1.1734d63dedb49p-1, -0x1.7eef2ccc50575p-55},
+                                     {0x1.1c73b39ae68c8p-1, 0x1.b25dd267f66p-55},
+                                     {0x1.21a799933eb59p-1, -0x1.3a7b177c68fb2p-55},
+                                     {0x1.26d054cdd12dfp-1, -0x1.5da743ef3770cp-55},
+                                     {0x1.2bedb25faf3eap-1, -0x1.14981c796ee46p-58},
+                                     {0x1.30ff7fce17035p-1, -0x1.efcc626f74a6fp-57},
+                                     {0x1.36058b10659f3p-1, -0x1.1fcb3a35857e7p-55},
+                                     {0x1.3affa292050b9p-1, 0x1.e3e25e3954964p-56},
+                                     {0x1.3fed9534556d4p-1, 0x1.36916608c5061p-55},
+                                     {0x1.44cf325091dd6p-1, 0x1.8076a2cfdc6b3p-57},
+                                     {0x1.49a449b9b0939p-1, -0x1.27ee16d719b94p-55},
+                                     {0x1.4e6cabbe3e5e9p-1, 0x1.3c293edceb327p-57},
+                                     {0x1.5328292a35596p-1, -0x1.a12eb89da0257p-56},
+                                     {0x1.57d69348cecap-1, -0x1.75720992bfbb2p-55},
+                                     {0x1.5c77bbe65018cp-1, 0x1.069ea9c0bc32ap-55},
+                                     {0x1.610b7551d2cdfp-1, -0x1.251b352ff2a37p-56},
+                                     {0x1.6591925f0783dp-1, 0x1.c3d64fbf5de23p-55},
+                                     {0x1.6a09e667f3bcdp-1, -0x1.bdd3413b26456p-55},
+                                     {0x1.6e74454eaa8afp-1, -0x1.dbc03c84e226ep-55},
+                                     {0x1.72d0837efff96p-1, 0x1.0d4ef0f1d915cp-55},
+                                     {0x1.771e75f037261p-1, 0x1.5cfce8d84068fp-56},
+                                     {0x1.7b5df226aafafp-1, -0x1.0f537acdf0ad7p-56},
+                                     {0x1.7f8ece3571771p-1, -0x1.9c8d8ce93c917p-55},
+                                     {0x1.83b0e0bff976ep-1, -0x1.6f420f8ea3475p-56},
+                                     {0x1.87c400fba2ebfp-1, -0x1.2dabc0c3f64cdp-55},
+                                     {0x1.8bc806b151741p-1, -0x1.2c5e12ed1336dp-55},
+                                     {0x1.8fbcca3ef940dp-1, -0x1.6dfa99c86f2f1p-57},
+                                     {0x1.93a22499263fbp-1, 0x1.3d419a920df0bp-55},
+                                     {0x1.9777ef4c7d742p-1, -0x1.15479a240665ep-55},
+                                     {0x1.9b3e047f38741p-1, -0x1.30ee286712474p-55},
+                                     {0x1.9ef43ef29af94p-1, 0x1.b1dfcb60445c2p-56},
+                                     {0x1.a29a7a0462782p-1, -0x1.128bb015df175p-56},
+                                     {0x1.a63091b02fae2p-1, -0x1.e911152248d1p-56},
+                                     {0x1.a9b66290ea1a3p-1, 0x1.9f630e8b6dac8p-60},
+                                     {0x1.ad2bc9e21d511p-1, -0x1.47fbe07bea548p-55},
+                                     {0x1.b090a581502p-1, -0x1.926da300ffccep-55},
+                                     {0x1.b3e4d3ef55712p-1, -0x1.eb6b8bf11a493p-55},
+                                     {0x1.b728345196e3ep-1, -0x1.bc69f324e6d61p-55},
+                                     {0x1.ba5aa673590d2p-1, 0x1.7ea4e370753b6p-55},
+                                     {0x1.bd7c0ac6f952ap-1, -0x1.825a732ac700ap-55},
+                                     {0x1.c08c426725549p-1, 0x1.b157fd80e2946p-58},
+                                     {0x1.c38b2f180bdb1p-1, -0x1.6e0b1757c8d07p-56},
+                                     {0x1.c678b3488739bp-1, 0x1.d86cac7c5ff5bp-57},
+                                     {0x1.c954b213411f5p-1, -0x1.2fb761e946603p-58},
+                                     {0x1.cc1f0f3fcfc5cp-1, 0x1.e57613b68f6abp-56},
+                                     {0x1.ced7af43cc773p-1, -0x1.e7b6bb5ab58aep-58},
+                                     {0x1.d17e7743e35dcp-1, -0x1.101da3540130ap-58},
+                                     {0x1.d4134d14dc93ap-1, -0x1.4ef5295d25af2p-55},
+                                     {0x1.d696173c9e68bp-1, -0x1.e8c61c6393d55p-56},
+                                     {0x1.d906bcf328d46p-1, 0x1.457e610231ac2p-56},
+                                     {0x1.db6526238a09bp-1, -0x1.adee7eae6946p-56},
+                                     {0x1.ddb13b6ccc23cp-1, 0x1.83c37c6107db3p-55},
+                                     {0x1.dfeae622dbe2bp-1, -0x1.514ea88425567p-55},
+                                     {0x1.e212104f686e5p-1, -0x1.014c76c126527p-55},
+                                     {0x1.e426a4b2bc17ep-1, 0x1.a873889744882p-55},
+                                     {0x1.e6288ec48e112p-1, -0x1.16b56f2847754p-57},
+                                     {0x1.e817bab4cd10dp-1, -0x1.d0afe686b5e0ap-56},
+                                     {0x1.e9f4156c62ddap-1, 0x1.760b1e2e3f81ep-55},
+                                     {0x1.ebbd8c8df0b74p-1, 0x1.c6c8c615e7277p-56},
+                                     {0x1.ed740e7684963p-1, 0x1.e82c791f59cc2p-56},
+                                     {0x1.ef178a3e473c2p-1, 0x1.6310a67fe774fp-55},
+                                     {0x1.f0a7efb9230d7p-1, 0x1.52c7adc6b4989p-56},
+                                     {0x1.f2252f7763adap-1, -0x1.20cb81c8d94abp-55},
+                                     {0x1.f38f3ac64e589p-1, -0x1.d7bafb51f72e6p-56},
+                                     {0x1.f4e603b0b2f2dp-1, -0x1.8ee01e695ac05p-56},
+                                     {0x1.f6297cff75cbp-1, 0x1.562172a361fd3p-56},
+                                     {0x1.f7599a3a12077p-1, 0x1.84f31d743195cp-55},
+                                     {0x1.f8764fa714ba9p-1, 0x1.ab256778ffcb6p-56},
+                                     {0x1.f97f924c9099bp-1, -0x1.e2ae0eea5963bp-55},
+                                     {0x1.fa7557f08a517p-1, -0x1.7a0a8ca13571fp-55},
+                                     {0x1.fb5797195d741p-1, 0x1.1bfac7397cc08p-56},
+                                     {0x1.fc26470e19fd3p-1, 0x1.1ec8668ecaceep-55},
+                                     {0x1.fce15fd6da67bp-1, -0x1.5dd6f830d4c09p-56},
+                                     {0x1.fd88da3d12526p-1, -0x1.87df6378811c7p-55},
+                                     {0x1.fe1cafcbd5b09p-1, 0x1.a23e3202a884ep-57},
+                                     {0x1.fe9cdad01883ap-1, 0x1.521ecd0c67e35p-57},
+                                     {0x1.ff095658e71adp-1, 0x1.01a8ce18a4b9ep-55},
+                                     {0x1.ff621e3796d7ep-1, -0x1.c57bc2e24aa15p-57},
+                                     {0x1.ffa72effef75dp-1, -0x1.8b4cdcdb25956p-55},
+                                     {0x1.ffd886084cd0dp-1, -0x1.1354d4556e4cbp-55},
+                                     {0x1.fff62169b92dbp-1, 0x1.5dda3c81fbd0dp-55},
+                                     {0x1p+0, 0.0}};
+
+// The sign of the sine in each quadrant of theta.
+constexpr double kQuadrantSign[4] = {1.0, 1.0, -1.0, -1.0};
+
 }  // namespace
 
 bool Available() {
@@ -928,6 +1110,74 @@ ZENTRIK_FUSED Bracket AtanPositive(double xh, double xl) {
 
     return {h, tail + error, tail - error};
 }
+
+ZENTRIK_FUSED Bracket SinShifted(double xh, double xl, unsigned shift) {
+    constexpr double kShifter = 0x1.8p52;  // adding it rounds to an integer
+    const double shifted = std::fma(xh, kInvPiBy256, kShifter);
+    const double nf = shifted - kShifter;
+    std::uint64_t shiftedBits, shifterBits;
+    std::memcpy(&shiftedBits, &shifted, sizeof shiftedBits);
+    std::memcpy(&shifterBits, &kShifter, sizeof shifterBits);
+    const auto n = static_cast<unsigned>(shiftedBits - shifterBits);  // N modulo 2^32
+
+    const double a = std::fma(-nf, kPiBy256P1, xh);  // exact
+    const double np2 = nf * kPiBy256P2;              // exact
+    const double b = xl - np2;
+    const double bb = b - xl;
+    const double be = (xl - (b - bb)) + (-np2 - bb);
+    const double rh = a + b;
+    const double rb = rh - a;
+    const double re = (a - (rh - rb)) + (b - rb);
+    const double rl = std::fma(-nf, kPiBy256P3, re + be);
+
+    const unsigned j = (n + shift) & 511u;
+    const unsigned quadrant = j >> 7;
+    const unsigned m = j & 127u;
+    const bool odd = (quadrant & 1u) != 0;
+    const SinPoint& sineEntry = kSinTable[odd ? 128u - m : m];
+    const SinPoint& cosineEntry = kSinTable[odd ? m : 128u - m];
+    const double sineSign = kQuadrantSign[quadrant];
+    const double cosineSign = kQuadrantSign[(quadrant + 1u) & 3u];
+    const double sHi = sineSign * sineEntry.hi;
+    const double sLo = sineSign * sineEntry.lo;
+    const double cHi = cosineSign * cosineEntry.hi;
+    const double cLo = cosineSign * cosineEntry.lo;
+
+    // C r, -S r^2 / 2 and -C r^3 / 6 as pairs.
+    const double p1 = cHi * rh;
+    const double p1Lo = std::fma(cHi, rh, -p1) + std::fma(cHi, rl, cLo * rh);
+    const double s = rh * rh;
+    const double sError = std::fma(rh, rh, -s);
+    const double sTail = sError + 2.0 * rh * rl;
+    const double z = -0.5 * s;  // exact
+    const double p2 = sHi * z;
+    const double p2Lo = std::fma(sHi, z, -p2) + std::fma(sHi, -0.5 * sTail, sLo * z);
+    const double t3 = rh * s;
+    const double t3Lo = std::fma(rh, s, -t3) + std::fma(rh, sTail, rl * s);
+    const double v = kMinusSixthHi * t3;
+    const double vLo = std::fma(kMinusSixthHi, t3, -v) + std::fma(kMinusSixthHi, t3Lo, kMinusSixthLo * t3);
+    const double p3 = cHi * v;
+    const double p3Lo = std::fma(cHi, v, -p3) + std::fma(cHi, vLo, cLo * v);
+
+    // The rest of both series.
+    constexpr double c4 = 1.0 / 24.0, c6 = -1.0 / 720.0, c8 = 1.0 / 40320.0;
+    constexpr double s5 = 1.0 / 120.0, s7 = -1.0 / 5040.0, s9 = 1.0 / 362880.0;
+    const double s2 = s * s;
+    const double cosineRest = s2 * std::fma(s, std::fma(s, c8, c6), c4);
+    const double sineRest = rh * s2 * std::fma(s, std::fma(s, s9, s7), s5);
+    const double rest = std::fma(sHi, cosineRest, cHi * sineRest);
+
+    const double h0 = sHi + p1;
+    const double e0 = p1 - (h0 - sHi);
+    const double h1 = h0 + p2;
+    const double e1 = p2 - (h1 - h0);
+    const double h = h1 + p3;
+    const double e2 = p3 - (h - h1);
+    const double tail = (((sLo + e0) + e1) + e2) + (((p1Lo + p2Lo) + p3Lo) + rest);
+    const double error = 0x1p-53 * s2 * (std::fabs(sHi) + std::fabs(rh)) + 0x1p-100 * std::fabs(h) + 0x1p-110;
+    return {h, tail + error, tail - error};
+}
+
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC pop_options
 #endif

@@ -35,4 +35,8 @@ struct Bracket {
 // goes through memory on the way, which costs the x87 a slow round trip.
 Bracket AtanPositive(double xh, double xl);
 
+// sin(x + shift pi/256) for x = xh + xl with |x| in [2^-33, 2^10] (shift 0
+// gives the sine, 128 the cosine), as a bracket like the arctangent's.
+Bracket SinShifted(double xh, double xl, unsigned shift);
+
 }  // namespace zentrik::exact::fused_paths
