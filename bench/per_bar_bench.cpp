@@ -397,6 +397,30 @@ ZENTRIK_PAIR(MesaAverage, MAMA(r, n, b), FloorMesa(r, n, b), 62.0, 62.9)
 ZENTRIK_PAIR(HilbertTrendLine, TrendMode(r, n, b), FloorHilbertTrend(r, n, b), 60.7, 63.4)
 ZENTRIK_PAIR(WilliamsR14, WILL(r, n, b), FloorWilliams(r, n, b), 9.72, 10.43)
 
+// The exponential average's step in plain double arithmetic (every
+// operation rounded to double, as double-arithmetic libraries run it), not
+// the library's result: a calibration between machines. On the 2-core
+// x86-64 VM whose anchor figures are quoted above it took 2.4 ns per bar at
+// 1,001 bars (anchor_machine_ns), so per_bar / 2.4 is how much slower this
+// machine runs such a loop, and anchor_ns times that factor is what the
+// anchors would take here.
+void PlainDoubleExponential(double* r, std::int32_t n, const Bar* b, std::int32_t period) {
+    const double a = 2.0 / (period + 1.0);
+    double e = b[0].close;
+    for (std::int32_t i = 0; i < n; ++i) {
+        e = e + (b[i].close - e) * a;
+        r[i] = e;
+    }
+}
+void BM_PlainDoubleExponential14(benchmark::State& s) {
+    PerBar(s, [](double* r, int32_t n, const Bar* b) {
+        PlainDoubleExponential(r, n, b, 14);
+        return 0;
+    });
+    s.counters["anchor_machine_ns"] = 2.4;
+}
+BENCHMARK(BM_PlainDoubleExponential14)->Arg(1001)->Unit(benchmark::kMicrosecond);
+
 void BM_HilbertTrendMode(benchmark::State& s) {
     PerBar(s, [](double* r, int32_t n, const Bar* b) { return Indikator(205, r, n, b); });
 }
