@@ -1,12 +1,16 @@
 // Directional-movement kernels.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "Histories.h"
 #include "kernels/DirectionalMovement.h"
+#include "kernels/RecurrenceSteps.h"
 #include "numeric/Extended.h"
 
 namespace zentrik {
@@ -250,6 +254,69 @@ TEST(DirectionalMovement, SingleBarHistories) {
     EXPECT_EQ(result[0], kUntouched);
     AverageDirectionalMovement(c.high.data(), c.low.data(), c.close.data(), 0, 3, result.data());
     EXPECT_EQ(result[0], 0.0);
+}
+
+// One step of Wilder's running sum from 10 at period 5, in the branching
+// form (add the move where it is positive and the larger; the second
+// comparison runs only where the first holds) and as the library takes it.
+// Out of the compiler's sight (noipa), so that it cannot move their
+// arithmetic across the reading of the flags.
+[[gnu::noipa]] double BranchingSumStep(const double* high, const double* low, bool plus) {
+    const double up = ToDouble(Extended(high[1]) - high[0]);
+    const double down = ToDouble(Extended(low[0]) - low[1]);
+    double s = 10.0;
+    if (plus) {
+        if (up > 0.0 && up > down) s = ToDouble(Extended(s) + up);
+    } else if (down > 0.0 && up < down) {
+        s = ToDouble(Extended(s) + down);
+    }
+    return s;
+}
+[[gnu::noipa]] double LibrarySumStep(const double* high, const double* low, bool plus) {
+    DirectionalSumState state;
+    state.Start(5, plus);
+    state.s = 10.0;
+    return state.Step(high, low, 1, 5.0);
+}
+
+// Wilder's running sums choose what they add by masks, not branches. On
+// every pair of moves drawn from ordinary, equal, zero, infinite and
+// not-a-number (quiet and signalling) highs and lows, a step must give the
+// bits of the branching form and raise the invalid operation exactly where
+// that form does.
+TEST(DirectionalMovement, RunningSumStepsMatchTheBranchingFormOnSpecialValues) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double sNaN = std::numeric_limits<double>::signaling_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {100.0, 101.0, 99.0, 100.0, 0.0, -0.0, inf, -inf, nan, sNaN, 5e-324};
+    int differences = 0;
+    for (const bool plus : {true, false}) {
+        for (const double h0 : values) {
+            for (const double h1 : values) {
+                for (const double l0 : values) {
+                    for (const double l1 : values) {
+                        const double high[2] = {h0, h1};
+                        const double low[2] = {l0, l1};
+                        ClearFloatingPointFlags();
+                        const double expected = BranchingSumStep(high, low, plus);
+                        const bool expectedInvalid = TestFloatingPointFlags(FE_INVALID) != 0;
+                        ClearFloatingPointFlags();
+                        const double got = LibrarySumStep(high, low, plus);
+                        const bool gotInvalid = TestFloatingPointFlags(FE_INVALID) != 0;
+                        const bool sameValue =
+                            std::memcmp(&got, &expected, sizeof got) == 0 || (got != got && expected != expected);
+                        if ((!sameValue || gotInvalid != expectedInvalid) && ++differences <= 5) {
+                            ADD_FAILURE() << (plus ? "plus" : "minus") << " side, highs " << h0 << ", " << h1
+                                          << ", lows " << l0 << ", " << l1 << ": " << got << " (invalid " << gotInvalid
+                                          << ") against " << expected << " (invalid " << expectedInvalid << ")";
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0);
+    ClearFloatingPointFlags();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -48,6 +49,17 @@ inline double RunningMinOfTwo(double a, double b) {
 inline double RunningMaxOfTwo(double a, double b) { return SelectMaxOfTwo(a, b); }
 inline double RunningMinOfTwo(double a, double b) { return SelectMinOfTwo(a, b); }
 #endif
+// x where keep is true, else +0, by a mask and never by a branch: for
+// choices on data that the processor cannot predict.
+inline double Masked(bool keep, double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    bits &= std::uint64_t{0} - static_cast<std::uint64_t>(keep);
+    double result;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
+}
+
 // The greatest of the three; among equal greatest values the earlier one.
 double MaxOfThree(double a, double b, double c);
 // 1 if a > b, else 0.

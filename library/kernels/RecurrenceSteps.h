@@ -110,10 +110,20 @@ struct DirectionalSumState {
         const double up = ToDouble(Extended(high[k]) - high[k - 1]);
         const double down = ToDouble(Extended(low[k - 1]) - low[k]);
         if (k >= period) s = ToDouble(Extended(s) - Extended(s) / Extended(periodDivisor));
+        // The plus side adds up where up > 0 and up > down, the minus side
+        // down where down > 0 and up < down; else the sum gains +0, which
+        // leaves it as it is (it is never -0). By masks, not branches; the
+        // second comparison runs on 0 in place of the other move where the
+        // first failed, so it raises only what the first raised, as the
+        // skipped comparison raised nothing.
         if (plusSide) {
-            if (up > 0.0 && up > down) s = ToDouble(Extended(s) + up);
-        } else if (down > 0.0 && up < down) {
-            s = ToDouble(Extended(s) + down);
+            const bool positive = up > 0.0;
+            const bool take = up > Masked(positive, down);
+            s = ToDouble(Extended(s) + Masked(take, up));
+        } else {
+            const bool positive = down > 0.0;
+            const bool take = Masked(positive, up) < down;
+            s = ToDouble(Extended(s) + Masked(take, down));
         }
         return s;
     }
