@@ -4,23 +4,13 @@
 #include <cmath>
 
 #include "HilbertPipeline.h"
+#include "HilbertSteps.h"
 #include "RecurrenceSteps.h"
 #include "numeric/ExactMath.h"
 #include "numeric/Extended.h"
 
 namespace zentrik {
 namespace {
-
-// MESA limits (doubles).
-constexpr double kFastLimit = 0.5;
-constexpr double kSlowLimit = 0.05;
-constexpr std::int32_t kMesaBase = 50;
-constexpr std::int32_t kMesaWarmUp = 9;
-constexpr std::int32_t kMesaFirstBar = kMesaBase + 3 + kMesaWarmUp;  // 62
-constexpr std::int32_t kMesaFirstWritten = 100;
-
-// pi rounded to extended precision.
-constexpr Extended kPi = 3.14159265358979323846264338327950288_ext;
 
 // |a - b| formed in extended precision.
 Extended AbsDifference(double a, double b) { return KaufmanMove(a, b); }
@@ -60,27 +50,13 @@ void KaufmanAdaptiveAverage(double* result, CloseOfBars series, std::int32_t las
 
 void MesaAdaptiveAverage(double* result, const double* series, std::int32_t last) {
     if (last < kMesaFirstBar) return;
-    // Degrees per radian: 180 / pi.
-    const double degreesPerRadian = ToDouble(180.0_ext / kPi);
-
+    const double degreesPerRadian = MesaDegreesPerRadian();
     HilbertPipeline pipeline(series, last, kMesaBase, kMesaWarmUp, degreesPerRadian);
-    double previousPhase = 0.0;
-    double average = 0.0;
+    MesaState state;
     while (pipeline.Step()) {
         const HilbertState& h = pipeline.State();
-        const std::int32_t i = h.bar;
-        const double phase =
-            h.inPhase == 0.0 ? 0.0 : ToDouble(exact::Atan(Extended(h.quadrature) / h.inPhase) * degreesPerRadian);
-        double delta = ToDouble(Extended(previousPhase) - phase);
-        delta = std::max(delta, 1.0);
-        double alpha = kFastLimit;
-        if (delta > 1.0) {
-            const Extended ratio = Extended(kFastLimit) / delta;
-            alpha = ratio > kSlowLimit ? ToDouble(ratio) : kSlowLimit;
-        }
-        average = ToDouble(Extended(alpha) * series[i] + (1.0_ext - alpha) * average);
-        previousPhase = phase;
-        if (i >= kMesaFirstWritten) result[i] = average;
+        const double average = state.Step(MesaState::Phase(h, degreesPerRadian), series[h.bar]);
+        if (h.bar >= kMesaFirstWritten) result[h.bar] = average;
     }
 }
 

@@ -25,8 +25,9 @@ constexpr double kLongestPeriod = 50.0;
 }  // namespace
 
 HilbertPipeline::HilbertPipeline(const double* source, std::int32_t last, std::int32_t base, std::int32_t warmUp,
-                                 double degreesPerRadian)
+                                 double degreesPerRadian, std::ptrdiff_t stride)
     : source_(source),
+      stride_(stride),
       last_(last),
       firstBar_(std::int64_t{base} + 3 + warmUp),
       next_(std::int64_t{base} + 3 + warmUp),
@@ -37,14 +38,14 @@ HilbertPipeline::HilbertPipeline(const double* source, std::int32_t last, std::i
         return;
     }
     // Prime the running four-price sum and the weighted sum.
-    sub_ = source_[base];
-    sum_ = source_[base];
-    sub_ = ToDouble(Extended(sub_) + source_[base + 1]);
-    sum_ = ToDouble(Extended(sum_) + 2.0_ext * source_[base + 1]);
-    sub_ = ToDouble(Extended(sub_) + source_[base + 2]);
-    sum_ = ToDouble(Extended(sum_) + 3.0_ext * source_[base + 2]);
+    sub_ = Source(base);
+    sum_ = Source(base);
+    sub_ = ToDouble(Extended(sub_) + Source(base + 1));
+    sum_ = ToDouble(Extended(sum_) + 2.0_ext * Source(base + 1));
+    sub_ = ToDouble(Extended(sub_) + Source(base + 2));
+    sum_ = ToDouble(Extended(sum_) + 3.0_ext * Source(base + 2));
     // Warm-up steps: their smoothed values are dropped.
-    for (std::int64_t i = std::int64_t{base} + 3; i < firstBar_; ++i) Smooth(source_[i]);
+    for (std::int64_t i = std::int64_t{base} + 3; i < firstBar_; ++i) Smooth(Source(i));
 }
 
 // One smoothing step with the new price x: the weighted sum gains 4x and
@@ -53,7 +54,7 @@ HilbertPipeline::HilbertPipeline(const double* source, std::int32_t last, std::i
 double HilbertPipeline::Smooth(double x) {
     sub_ = ToDouble(Extended(sub_) + x - trailingValue_);
     sum_ = ToDouble(Extended(sum_) + 4.0_ext * x);
-    trailingValue_ = source_[trailingIndex_];
+    trailingValue_ = Source(trailingIndex_);
     ++trailingIndex_;
     const double smoothed = ToDouble(Extended(sum_) * kSmootherScale);
     sum_ = ToDouble(Extended(sum_) - sub_);
@@ -75,25 +76,36 @@ double HilbertPipeline::Transform(TransformSet& set, double input) const {
     return ToDouble(Extended(v) * state_.adj);
 }
 
-bool HilbertPipeline::Step() {
+bool HilbertPipeline::Begin() {
     if (next_ > last_) return false;
     const std::int64_t n = next_++;
     const bool odd = (n % 2) != 0;
-    const int parity = odd ? 1 : 0;
-
     state_.bar = static_cast<std::int32_t>(n);
     state_.odd = odd;
 
     // 1. Band factor from the previous bar's period; smoothing step.
     state_.adj = ToDouble(kBandSlope * period_ + kBandOffset);
-    const double s = Smooth(source_[n]);
-    state_.smoothed = s;
+    state_.smoothed = Smooth(Source(n));
+    state_.inPhase = odd ? x3_ : y3_;
+    return true;
+}
 
-    // 2./3. The four transforms with the set of this bar's parity.
-    const double inPhase = odd ? x3_ : y3_;
-    const double d = Transform(detrender_[parity], s);
-    const double q1 = Transform(quadrature_[parity], d);
-    const double ji = Transform(inPhaseJ_[parity], inPhase);
+// 2./3. The four transforms with the set of this bar's parity.
+void HilbertPipeline::Detrend() { state_.detrended = Transform(detrender_[state_.odd ? 1 : 0], state_.smoothed); }
+
+void HilbertPipeline::Quadrature() { state_.quadrature = Transform(quadrature_[state_.odd ? 1 : 0], state_.detrended); }
+
+void HilbertPipeline::TransformInPhase() {
+    state_.jI = Transform(inPhaseJ_[state_.odd ? 1 : 0], state_.inPhase);
+}
+
+void HilbertPipeline::Components() {
+    const bool odd = state_.odd;
+    const int parity = odd ? 1 : 0;
+    const double inPhase = state_.inPhase;
+    const double d = state_.detrended;
+    const double q1 = state_.quadrature;
+    const double ji = state_.jI;
     const double jq = Transform(quadratureJ_[parity], q1);
     if (odd) ringPosition_ = (ringPosition_ + 1) % 3;
     const double q2 = ToDouble(kNew * (Extended(q1) + ji) + kOld * q2Prev_);
@@ -112,6 +124,14 @@ bool HilbertPipeline::Step() {
     q2Prev_ = q2;
     i2Prev_ = i2;
 
+    state_.jQ = jq;
+    state_.i2 = i2;
+    state_.q2 = q2;
+    state_.re = re_;
+    state_.im = im_;
+}
+
+void HilbertPipeline::Measure() {
     // 5. Period measurement, limits and damping.
     const double q = period_;
     if (im_ != 0.0 && re_ != 0.0) {
@@ -125,18 +145,17 @@ bool HilbertPipeline::Step() {
         period_ = kLongestPeriod;
     }
     period_ = ToDouble(kNew * period_ + kOld * q);
-
-    state_.detrended = d;
-    state_.quadrature = q1;
-    state_.inPhase = inPhase;
-    state_.jI = ji;
-    state_.jQ = jq;
-    state_.i2 = i2;
-    state_.q2 = q2;
-    state_.re = re_;
-    state_.im = im_;
     state_.period = period_;
     state_.previousPeriod = q;
+}
+
+bool HilbertPipeline::Step() {
+    if (!Begin()) return false;
+    Detrend();
+    TransformInPhase();
+    Quadrature();
+    Components();
+    Measure();
     return true;
 }
 

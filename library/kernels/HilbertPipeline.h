@@ -43,9 +43,17 @@
 //
 // Safety: when last < FirstBar() (or base < 0 / warmUp < 0) the pipeline
 // reads nothing at all and the first Step() returns false. Otherwise it reads
-// only source[base .. last].
+// only source[base .. last] (element i at source + i * stride: a field read
+// in place from records of `stride` doubles).
+//
+// Step() in parts, for callers that advance several pipelines together so
+// that the processor overlaps their chains: Begin() (false, and nothing
+// changed, past `last`), then Detrend(), TransformInPhase(), Quadrature(),
+// Components() and Measure(), in that order, do exactly what one Step()
+// does (TransformInPhase() may also come before Detrend()).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace zentrik {
@@ -75,7 +83,7 @@ public:
     // caller computes it its own way (45 / atan(1), 180 / (4 atan(1)), ...)
     // and passes the double.
     HilbertPipeline(const double* source, std::int32_t last, std::int32_t base, std::int32_t warmUp,
-                    double degreesPerRadian);
+                    double degreesPerRadian, std::ptrdiff_t stride = 1);
 
     // base + 3 + warmUp: the first bar of the main loop.
     std::int64_t FirstBar() const { return firstBar_; }
@@ -83,6 +91,17 @@ public:
     // Runs the next bar of the main loop; false (and nothing changed) once
     // the bar would lie beyond `last`.
     bool Step();
+
+    // The parts of Step(): the band factor and the smoothed price; the
+    // detrended price; the transform of the in-phase component; the
+    // quadrature; the transform of the quadrature and the smoothing of both
+    // components with Re and Im; the period.
+    bool Begin();
+    void Detrend();
+    void TransformInPhase();
+    void Quadrature();
+    void Components();
+    void Measure();
 
     const HilbertState& State() const { return state_; }
 
@@ -95,8 +114,10 @@ private:
     };
     double Transform(TransformSet& set, double input) const;
     double Smooth(double x);
+    double Source(std::int64_t i) const { return source_[i * stride_]; }
 
     const double* source_;
+    std::ptrdiff_t stride_;
     std::int64_t last_;
     std::int64_t firstBar_;
     std::int64_t next_;  // the bar that the next Step() computes

@@ -49,6 +49,8 @@ void ParabolicLanes(const Lane* lanes, int n);           // ParabolicSar
 void DirectionalAverageLanes(const Lane* lanes, int n);  // AverageDirectionalMovement
 void PlusSumLanes(const Lane* lanes, int n);             // SmoothedPlusDm
 void MinusSumLanes(const Lane* lanes, int n);            // SmoothedMinusDm
+void MesaLanes(const Lane* lanes, int n);                // MesaAdaptiveAverage
+void TrendlineLanes(const Lane* lanes, int n);           // HilbertTrendline
 }  // namespace interleaved
 
 // The rises and falls of close over bars 1 .. last into up and down (bar 0

@@ -26,6 +26,37 @@ inline void Keep(double& state, double value) {
     asm("" : "+m"(state));
 }
 
+// The number of parts of a kernel's step: K::kParts where the kernel
+// splits its step (Step(lane, i, part) for part 0 .. kParts - 1, in order),
+// else 1. A long step in parts lets the processor overlap the lanes: each
+// part of every lane runs before the next part of any, so its window holds
+// one part of each lane instead of the whole step of one.
+template <class K>
+constexpr int PartsOf() {
+    if constexpr (requires { K::kParts; }) {
+        return K::kParts;
+    } else {
+        return 1;
+    }
+}
+
+template <class K, int part>
+void StepPart(K& state, const Lane& lane, std::int32_t i) {
+    if constexpr (PartsOf<K>() == 1) {
+        state.Step(lane, i);
+    } else {
+        state.Step(lane, i, part);
+    }
+}
+
+// Bar i of all L lanes, part by part.
+template <class K, int L, int part = 0>
+void StepLanes(K* state, const Lane* lanes, std::int32_t i) {
+#pragma GCC unroll 8
+    for (int j = 0; j < L; ++j) StepPart<K, part>(state[j], lanes[j], i);
+    if constexpr (part + 1 < PartsOf<K>()) StepLanes<K, L, part + 1>(state, lanes, i);
+}
+
 template <class K, int L>
 void Drive(const Lane* lanes) {
     K state[L];
@@ -35,12 +66,9 @@ void Drive(const Lane* lanes) {
         from = state[j].Start(lanes[j]);
         common = std::min(common, lanes[j].last);
     }
-    for (std::int32_t i = from; i <= common; ++i) {
-#pragma GCC unroll 8
-        for (int j = 0; j < L; ++j) state[j].Step(lanes[j], i);
-    }
+    for (std::int32_t i = from; i <= common; ++i) StepLanes<K, L>(state, lanes, i);
     for (int j = 0; j < L; ++j) {
-        for (std::int32_t i = common + 1; i <= lanes[j].last; ++i) state[j].Step(lanes[j], i);
+        for (std::int32_t i = common + 1; i <= lanes[j].last; ++i) StepLanes<K, 1>(&state[j], &lanes[j], i);
     }
 }
 

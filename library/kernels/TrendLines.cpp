@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "HilbertPipeline.h"
+#include "HilbertSteps.h"
 #include "MovingAverages.h"
 #include "WindowLanes.h"
 #include "numeric/ExactMath.h"
@@ -17,7 +18,7 @@ namespace {
 // decimals, not the full constant.
 constexpr Extended kInverseShortPi = 1.0_ext / 3.1415926_ext;
 
-// The first bar that the Hilbert trend line and the alligator flags write.
+// The first bar that the alligator flags write.
 constexpr std::int32_t kFirstWrittenBar = 100;
 
 // The three alligator lines of one call, each last + 5 doubles.
@@ -54,20 +55,6 @@ void WriteAlligatorFlags(std::uint8_t* flags, const double* close, std::int32_t 
     }
 }
 
-// The whole part of r = sp + 0.5 (sp a double, 0 <= r < 9e18), through a
-// double: a conversion of the extended value would switch the x87 control
-// word to truncation and back on every bar. Below 1 it is 0. From 1 on
-// (sp >= 0.5, sp in [2^e, 2^(e+1)) with e >= -1) r is a multiple of the
-// spacing of sp and below 2^(e+2); if it needs a 54th bit it lies in
-// [2^(e+1), 2^(e+1) + 0.5), where no integer is approached from below, so
-// rounding it to double never carries it across an integer and the
-// truncation of the double is the truncation of r. (From 2^52 on, sp is an
-// integer and r rounds back to it, its whole part.)
-std::int64_t WholePart(Extended r) {
-    if (r < 1.0_ext) return 0;
-    return static_cast<std::int64_t>(static_cast<double>(r));
-}
-
 }  // namespace
 
 namespace {
@@ -98,39 +85,13 @@ double TrendSlopeAngle(const double* series, std::int32_t start, std::int32_t en
 }
 
 void HilbertTrendline(double* result, const double* series, std::int32_t last) {
-    if (last < kFirstWrittenBar) return;
-    // Degrees per radian, 180 / (4 atan(1)), rounded to double.
-    const double degreesPerRadian = ToDouble(180.0_ext / (4.0_ext * exact::Atan(1.0_ext)));
-    HilbertPipeline pipeline(series, last, 0, 34, degreesPerRadian);  // first bar 37
-
-    double sp = 0.0;                      // smoothed cycle period
-    double t1 = 0.0, t2 = 0.0, t3 = 0.0;  // T of the three bars before (0 before bar 37)
+    if (last < kTrendlineFirstWritten) return;
+    HilbertPipeline pipeline(series, last, 0, kTrendlineWarmUp, TrendlineDegreesPerRadian());  // first bar 37
+    TrendlineState state;
     while (pipeline.Step()) {
         const HilbertState& h = pipeline.State();
-        const std::int32_t i = h.bar;
-        sp = ToDouble(0.33_ext * h.period + 0.67_ext * sp);
-        // A period that is not a number (from prices that are not), infinite
-        // or beyond the integer range gives no window: converting it would be
-        // undefined, and the processor's conversion yields a negative length
-        // for it anyway. A negative period rounds to a length below 1.
-        const Extended rounded = Extended(sp) + 0.5_ext;
-        std::int64_t length = rounded >= 0.0_ext && rounded < 9.0e18_ext ? WholePart(rounded) : 0;
-        // The period is limited to 50 and starts from 0, so the cycle length
-        // never reaches back before bar 0; clipped all the same.
-        length = std::min<std::int64_t>(length, std::int64_t{i} + 1);
-        double trend = 0.0;
-        if (length > 0) {
-            // The mean of series[i], series[i - 1], ..., series[i - L + 1],
-            // summed in a double in that order (newest price first).
-            double sum = 0.0;
-            for (std::int64_t j = i; j > i - length; --j) sum = ToDouble(Extended(sum) + series[j]);
-            trend = ToDouble(Extended(sum) / static_cast<Extended>(length));
-        }
-        const double line = ToDouble((4.0_ext * trend + 3.0_ext * t1 + 2.0_ext * t2 + t3) * 0.1_ext);
-        t3 = t2;
-        t2 = t1;
-        t1 = trend;
-        if (i >= kFirstWrittenBar) result[i] = line;
+        const double line = state.Step(series, h.bar, h.period);
+        if (h.bar >= kTrendlineFirstWritten) result[h.bar] = line;
     }
 }
 

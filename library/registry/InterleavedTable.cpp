@@ -11,6 +11,8 @@ const InterleavedKernel kInterleaved[] = {
     {&descriptors::AverageDirectionalMovement, &interleaved::DirectionalAverageLanes},
     {&descriptors::SmoothedPlusDm, &interleaved::PlusSumLanes},
     {&descriptors::SmoothedMinusDm, &interleaved::MinusSumLanes},
+    {&descriptors::MesaAdaptiveAverage, &interleaved::MesaLanes},
+    {&descriptors::HilbertTrendline, &interleaved::TrendlineLanes},
 };
 }  // namespace
 
