@@ -95,9 +95,7 @@ void HilbertPipeline::Detrend() { state_.detrended = Transform(detrender_[state_
 
 void HilbertPipeline::Quadrature() { state_.quadrature = Transform(quadrature_[state_.odd ? 1 : 0], state_.detrended); }
 
-void HilbertPipeline::TransformInPhase() {
-    state_.jI = Transform(inPhaseJ_[state_.odd ? 1 : 0], state_.inPhase);
-}
+void HilbertPipeline::TransformInPhase() { state_.jI = Transform(inPhaseJ_[state_.odd ? 1 : 0], state_.inPhase); }
 
 void HilbertPipeline::Components() {
     const bool odd = state_.odd;

@@ -22,22 +22,14 @@ HilbertPipeline PipelineOf(const Lane& lane, std::int32_t base, std::int32_t war
 // period.
 void PipelinePart(HilbertPipeline& pipeline, int part) {
     switch (part) {
-        case 0:
-            pipeline.Begin();
-            break;
+        case 0: pipeline.Begin(); break;
         case 1:
             pipeline.TransformInPhase();
             pipeline.Detrend();
             break;
-        case 2:
-            pipeline.Quadrature();
-            break;
-        case 3:
-            pipeline.Components();
-            break;
-        default:
-            pipeline.Measure();
-            break;
+        case 2: pipeline.Quadrature(); break;
+        case 3: pipeline.Components(); break;
+        default: pipeline.Measure(); break;
     }
 }
 
