@@ -9,9 +9,9 @@
 // The counter per_item_bar is the time of one iteration divided by the bars
 // of all its items (printed in seconds: 2.1n is 2.1 ns per history-bar).
 // Beside it, budget_ns is the most one history-bar may cost on one thread:
-// what the fastest double-arithmetic indicator libraries take per bar for the
-// same indicator on one series of a 2-core x86-64 VM (a reference figure from
-// that machine, not measured here; 0 where there is none). Two threads should
+// a reference time per bar for the same indicator on one series, computed in
+// plain double arithmetic on a 2-core x86-64 VM (a figure from that machine,
+// not measured here; 0 where there is none). Two threads should
 // take at most 1/1.8 of one thread's time.
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // and read the medians: the machine may be shared.

@@ -13,9 +13,9 @@
 // the pairs of entry and floor report library_ns and floor_ns (the medians
 // of their calls, per bar, timed in turn) and their ratio, beside the
 // budgets: budget_ratio, the most the entry may cost above its floor, and
-// anchor_ns, what the fastest double-arithmetic indicator libraries take per
-// bar for the same indicator on a 2-core x86-64 VM (a reference figure from
-// that machine, not measured here). Run with --benchmark_repetitions and
+// anchor_ns, a reference time per bar for the same indicator computed in
+// plain double arithmetic on a 2-core x86-64 VM (a figure from that machine,
+// not measured here). Run with --benchmark_repetitions and
 // compare medians: the machine may be shared.
 #include <benchmark/benchmark.h>
 
@@ -398,7 +398,7 @@ ZENTRIK_PAIR(HilbertTrendLine, TrendMode(r, n, b), FloorHilbertTrend(r, n, b), 6
 ZENTRIK_PAIR(WilliamsR14, WILL(r, n, b), FloorWilliams(r, n, b), 9.72, 10.43)
 
 // The exponential average's step in plain double arithmetic (every
-// operation rounded to double, as double-arithmetic libraries run it), not
+// operation rounded to double, as plain double code runs it), not
 // the library's result: a calibration between machines. On the 2-core
 // x86-64 VM whose anchor figures are quoted above it took 2.4 ns per bar at
 // 1,001 bars (anchor_machine_ns), so per_bar / 2.4 is how much slower this
