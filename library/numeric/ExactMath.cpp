@@ -23,6 +23,7 @@
 #include "ExactMath.h"
 
 #include "ExactMathFused.h"
+#include "SineRows.h"
 
 #include <cfenv>
 #include <cfloat>
@@ -1180,11 +1181,6 @@ constexpr SinPoint kSinTable[129] = {
     {0x8000000000000000p-63L, 0.0},
 };
 
-// The sign of the sine in each quadrant of theta, as doubles: the x87 then
-// multiplies by them straight from memory instead of holding them in its
-// registers.
-constexpr double kQuadrantSign[4] = {1.0, 1.0, -1.0, -1.0};
-
 // sin(x + shift pi/256); shift 0 gives the sine, 128 the cosine.
 // |x| in [2^-33, 2^10]; false where the test does not decide.
 [[gnu::always_inline]] inline bool FastSinShifted(Extended x, unsigned shift, Extended& result) {
@@ -1195,18 +1191,13 @@ constexpr double kQuadrantSign[4] = {1.0, 1.0, -1.0, -1.0};
     const Extended rHi = r0.hi;
     const Extended rLo = r0.lo - nf * kPiBy256P3;
 
-    const unsigned j = (static_cast<unsigned>(n) + shift) & 511u;
-    const unsigned quadrant = j >> 7;
-    const unsigned m = j & 127u;
-    const bool odd = (quadrant & 1u) != 0;
-    const SinPoint& sineEntry = kSinTable[odd ? 128u - m : m];
-    const SinPoint& cosineEntry = kSinTable[odd ? m : 128u - m];
-    const double sineSign = kQuadrantSign[quadrant];
-    const double cosineSign = kQuadrantSign[(quadrant + 1u) & 3u];
-    const Extended sHi = sineSign * sineEntry.hi;
-    const double sLo = sineSign * sineEntry.lo;
-    const Extended cHi = cosineSign * cosineEntry.hi;
-    const double cLo = cosineSign * cosineEntry.lo;
+    const SineRows rows = SineRowsOf(static_cast<unsigned>(n), shift);
+    const SinPoint& sineEntry = kSinTable[rows.sine];
+    const SinPoint& cosineEntry = kSinTable[rows.cosine];
+    const Extended sHi = rows.sineSign * sineEntry.hi;
+    const double sLo = rows.sineSign * sineEntry.lo;
+    const Extended cHi = rows.cosineSign * cosineEntry.hi;
+    const double cLo = rows.cosineSign * cosineEntry.lo;
 
     // The series past their first terms in double arithmetic, beside the
     // x87's: their terms are below 2^-14.7 of the first, so the double's

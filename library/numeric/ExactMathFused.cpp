@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "SineRows.h"
+
 namespace zentrik::exact::fused_paths {
 namespace {
 
@@ -388,9 +390,6 @@ constexpr SinPoint kSinTable[129] = {
 };
 // clang-format on
 
-// The sign of the sine in each quadrant of theta.
-constexpr double kQuadrantSign[4] = {1.0, 1.0, -1.0, -1.0};
-
 }  // namespace
 
 bool Available() {
@@ -488,18 +487,13 @@ ZENTRIK_FUSED Bracket SinShifted(double xh, double xl, unsigned shift) {
     const double re = (a - (rh - rb)) + (b - rb);
     const double rl = std::fma(-nf, kPiBy256P3, re + be);
 
-    const unsigned j = (n + shift) & 511u;
-    const unsigned quadrant = j >> 7;
-    const unsigned m = j & 127u;
-    const bool odd = (quadrant & 1u) != 0;
-    const SinPoint& sineEntry = kSinTable[odd ? 128u - m : m];
-    const SinPoint& cosineEntry = kSinTable[odd ? m : 128u - m];
-    const double sineSign = kQuadrantSign[quadrant];
-    const double cosineSign = kQuadrantSign[(quadrant + 1u) & 3u];
-    const double sHi = sineSign * sineEntry.hi;
-    const double sLo = sineSign * sineEntry.lo;
-    const double cHi = cosineSign * cosineEntry.hi;
-    const double cLo = cosineSign * cosineEntry.lo;
+    const SineRows rows = SineRowsOf(n, shift);
+    const SinPoint& sineEntry = kSinTable[rows.sine];
+    const SinPoint& cosineEntry = kSinTable[rows.cosine];
+    const double sHi = rows.sineSign * sineEntry.hi;
+    const double sLo = rows.sineSign * sineEntry.lo;
+    const double cHi = rows.cosineSign * cosineEntry.hi;
+    const double cLo = rows.cosineSign * cosineEntry.lo;
 
     // C r, -S r^2 / 2 and -C r^3 / 6 as pairs.
     const double p1 = cHi * rh;
