@@ -409,11 +409,10 @@ bool Available() {
 #endif
 ZENTRIK_FUSED Bracket AtanPositive(double xh, double xl) {
     const bool complement = xh > 1.0;
-    const double reciprocal = 1.0 / xh;
     double yh = xh;
     double yl = xl;
     if (complement) {
-        yh = reciprocal;
+        yh = 1.0 / xh;
         const double remainder = std::fma(-xh, yh, 1.0);  // exact
         yl = std::fma(-xl, yh, remainder) * yh;
     }
